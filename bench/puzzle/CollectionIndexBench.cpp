@@ -1,0 +1,49 @@
+// Building the index of a large collection file: what start-up and every
+// save or delete pay. Prints the time per build for a few file sizes.
+#include "puzzle/PuzzleCollectionFile.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_BuildIndex(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const gw::PuzzleCollectionFile file(dir.filePath(QStringLiteral("bench.gw3")));
+    std::vector<gw::PuzzleRecord> records(static_cast<std::size_t>(state.range(0)));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        records[i].setCategory(QStringLiteral("Category %1").arg(i % 12));
+        records[i].setTitle(QStringLiteral("Puzzle %1").arg(i));
+    }
+    if (!file.appendPuzzles(records)) {
+        state.SkipWithError("could not write the collection");
+        return;
+    }
+    for (auto _ : state) {
+        auto result = file.buildIndex();
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BuildIndex)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_DeleteFirstRecord(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const gw::PuzzleCollectionFile file(dir.filePath(QStringLiteral("bench.gw3")));
+    const std::vector<gw::PuzzleRecord> records(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        file.createEmpty();
+        file.appendPuzzles(records);
+        state.ResumeTiming();
+        file.deletePuzzle(0);
+    }
+}
+BENCHMARK(BM_DeleteFirstRecord)->Arg(500)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,18 @@
+# Options shared by every target of the project.
+add_library(gw_options INTERFACE)
+target_compile_features(gw_options INTERFACE cxx_std_20)
+target_compile_options(gw_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+target_compile_definitions(gw_options INTERFACE
+  QT_NO_KEYWORDS
+  GW_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+  GW_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+  GW_VERSION_RELEASE=${PROJECT_VERSION_PATCH}
+  GW_VERSION_BUILD=${PROJECT_VERSION_TWEAK})
+
+# The sanitizer variant of the core and its tests: the same sources, built a
+# second time with AddressSanitizer and UndefinedBehaviorSanitizer.
+add_library(gw_sanitize INTERFACE)
+target_compile_options(gw_sanitize INTERFACE
+  -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+target_link_options(gw_sanitize INTERFACE -fsanitize=address,undefined)

@@ -1,0 +1,49 @@
+# Shared set-up of scripts/run and scripts/test: installs the Debian packages
+# the build needs (only those missing), then configures and builds.
+# Sourced, not run.
+
+GW_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+GW_BUILD="${GW_BUILD_DIR:-$GW_ROOT/build}"
+
+GW_PACKAGES=(
+  # toolchain
+  g++ cmake ninja-build ccache pkg-config
+  # Qt 6
+  qt6-base-dev libqt6opengl6-dev qt6-svg-dev
+  # libraries
+  libexpected-dev libsimpleini-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # fonts with real metrics for "Arial" and "Calibri"
+  fonts-liberation fonts-crosextra-carlito
+  # a display for machines without one, and screenshots
+  xvfb xauth imagemagick poppler-utils
+)
+
+gw_install_packages() {
+  local missing=()
+  local pkg
+  for pkg in "${GW_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  if [ "${#missing[@]}" -eq 0 ]; then
+    return 0
+  fi
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+gw_configure() {
+  cmake -S "$GW_ROOT" -B "$GW_BUILD" -G Ninja "$@"
+}
+
+gw_build() {
+  cmake --build "$GW_BUILD" --parallel "$(nproc)" "$@"
+}

@@ -1,0 +1,40 @@
+#include "TaggedFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace gw {
+
+ImportResult<QByteArray> TaggedFile::read(const QString &path, QByteArrayView marker, qint64 recordSize)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return tl::unexpected(ImportError{ImportError::Kind::Io, file.errorString()});
+    const qint64 wanted = 6 + recordSize;
+    const QByteArray data = file.read(wanted);
+    if (file.error() != QFileDevice::NoError)
+        return tl::unexpected(ImportError{ImportError::Kind::Io, file.errorString()});
+    if (data.size() < 3 || QByteArrayView(data).first(3) != marker)
+        return tl::unexpected(ImportError{ImportError::Kind::Corrupt, {}});
+    if (data.size() < wanted)
+        return tl::unexpected(ImportError{ImportError::Kind::Corrupt, {}});
+    return data.mid(6, recordSize);
+}
+
+FileStatus TaggedFile::write(const QString &path, QByteArrayView tag, std::span<const std::uint8_t> record)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fileError(file.errorString());
+    if (file.write(tag.data(), tag.size()) != tag.size()
+        || file.write(reinterpret_cast<const char *>(record.data()), qint64(record.size())) != qint64(record.size())) {
+        const QString message = file.errorString();
+        file.cancelWriting();
+        return fileError(message);
+    }
+    if (!file.commit())
+        return fileError(file.errorString());
+    return {};
+}
+
+} // namespace gw

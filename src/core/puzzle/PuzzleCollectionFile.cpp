@@ -1,0 +1,55 @@
+#include "PuzzleCollectionFile.h"
+
+#include "common/ByteFields.h"
+
+namespace gw {
+
+namespace F = PuzzleRecordFormat;
+
+PuzzleCollectionFile::IndexResult PuzzleCollectionFile::buildIndex() const
+{
+    IndexResult result;
+    if (!m_file.exists()) {
+        if (auto ok = m_file.createEmpty(); !ok) {
+            result.status = IndexResult::Status::CreateError;
+            result.error = ok.error().message;
+        }
+        return result;
+    }
+    // Only category and title are needed: read the head of each record.
+    constexpr qint64 head = F::Title + F::TitleCap + 1;
+    auto ok = m_file.forEach(
+        [&](qint64 n, std::span<const std::uint8_t> bytes) {
+            result.index.add(ByteFields::shortString(bytes, F::Category, F::CategoryCap),
+                             ByteFields::shortString(bytes, F::Title, F::TitleCap), n);
+            return true;
+        },
+        head);
+    if (!ok) {
+        result.status = IndexResult::Status::ReadError;
+        result.error = ok.error().message;
+    }
+    return result;
+}
+
+FileResult<qint64> PuzzleCollectionFile::save(const PuzzleRecord &record, qint64 currentIndex, bool isNew,
+                                              RecordFile::Create create) const
+{
+    if (isNew) {
+        if (create == RecordFile::Create::No && !m_file.exists())
+            return fileError(QStringLiteral("No such file or directory"));
+        return append(record);
+    }
+    return m_file.write(currentIndex, record.bytes(), create);
+}
+
+FileStatus PuzzleCollectionFile::appendPuzzles(const std::vector<PuzzleRecord> &records) const
+{
+    std::vector<std::span<const std::uint8_t>> spans;
+    spans.reserve(records.size());
+    for (const PuzzleRecord &r : records)
+        spans.push_back(r.bytes());
+    return m_file.appendMany(spans, RecordFile::Create::Yes);
+}
+
+} // namespace gw

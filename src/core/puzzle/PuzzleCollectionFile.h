@@ -1,0 +1,46 @@
+#pragma once
+
+#include "PuzzleIndex.h"
+#include "PuzzleRecord.h"
+#include "common/TypedRecordFile.h"
+
+#include <vector>
+
+namespace gw {
+
+// A collection file (.GW3): a headerless sequence of puzzle records; a
+// puzzle's identity is its record number.
+class PuzzleCollectionFile : public TypedRecordFile<PuzzleRecord>
+{
+public:
+    static constexpr const char *DefaultFileName = "Puzzles.gw3";
+
+    using TypedRecordFile::TypedRecordFile;
+
+    // The result of building the index. After a read error the records read
+    // so far stay in the index.
+    struct IndexResult
+    {
+        enum class Status { Ok, ReadError, CreateError };
+        PuzzleIndex index;
+        Status status = Status::Ok;
+        QString error;
+    };
+    // Builds the index; a missing file is created empty first.
+    IndexResult buildIndex() const;
+
+    // Writes the record at `currentIndex`, or appends it when `isNew`;
+    // `create` says whether a missing file may be created. Returns the record
+    // number written.
+    FileResult<qint64> save(const PuzzleRecord &record, qint64 currentIndex, bool isNew,
+                            RecordFile::Create create) const;
+    // Appends records (creating the file when missing).
+    FileStatus appendPuzzles(const std::vector<PuzzleRecord> &records) const;
+    // Deletes record n in place (creating a missing file, which then holds
+    // nothing to delete).
+    FileStatus deletePuzzle(qint64 n) const { return m_file.remove(n); }
+    // Creates the file empty, truncating an existing one.
+    FileStatus createEmpty() const { return m_file.createEmpty(); }
+};
+
+} // namespace gw

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace gw {
+
+// Which category and puzzle the main window selects again after an operation
+// rebuilt the index.
+struct Reselection
+{
+    bool pending = false;
+    QString category;
+    QString title;
+
+    static Reselection of(const QString &category, const QString &title) { return {true, category, title}; }
+
+    // After deleting the puzzle at `position` of the category's list (in the
+    // order shown): nothing when it was the only one, its own title when it
+    // was the first, otherwise the title just above it.
+    static Reselection afterDelete(const QString &category, const QStringList &shownTitles, int position);
+};
+
+} // namespace gw

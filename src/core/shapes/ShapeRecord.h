@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ShapeRecordFormat.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace gw {
+
+// One puzzle shape: a name, a size and a 50 x 50 mask (non-zero = square).
+// 2,555 bytes, a plain value. Width and height are returned as stored.
+class ShapeRecord
+{
+public:
+    static constexpr std::size_t Size = ShapeRecordFormat::Size;
+    static constexpr int GridSize = 50;
+
+    ShapeRecord() { m_bytes.fill(0); }
+    explicit ShapeRecord(std::span<const std::uint8_t> bytes);
+
+    std::span<std::uint8_t> bytes() { return m_bytes; }
+    std::span<const std::uint8_t> bytes() const { return m_bytes; }
+
+    QString name() const;
+    void setName(const QString &name);
+    std::int16_t width() const;
+    void setWidth(std::int16_t w);
+    std::int16_t height() const;
+    void setHeight(std::int16_t h);
+
+    // Width and height clamped to 0..50: the part of the board to walk.
+    int usedWidth() const;
+    int usedHeight() const;
+
+    // Mask byte of cell index 1..2500; 0 outside that range.
+    std::uint8_t mask(int cellIndex) const;
+    void setMask(int cellIndex, std::uint8_t value);
+    bool isSquare(int row, int column) const;
+    void setSquare(int row, int column, bool on);
+
+    // Same size and the same 2,500 mask bytes (names are not compared).
+    bool sameShape(const ShapeRecord &other) const;
+
+    friend bool operator==(const ShapeRecord &, const ShapeRecord &) = default;
+
+private:
+    std::array<std::uint8_t, Size> m_bytes;
+};
+
+// The cell index of row r and column c (both from 1) on the 50 x 50 board.
+constexpr int CellIndex(int row, int column)
+{
+    return (row - 1) * 50 + column;
+}
+
+} // namespace gw
