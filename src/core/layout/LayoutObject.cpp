@@ -12,12 +12,6 @@ namespace gw {
 namespace F = PageLayoutFormat::Object;
 using BF = ByteFields;
 
-LayoutObject::LayoutObject(std::span<const std::uint8_t> bytes)
-{
-    m_bytes.fill(0);
-    std::memcpy(m_bytes.data(), bytes.data(), std::min(bytes.size(), m_bytes.size()));
-}
-
 std::int16_t LayoutObject::kindValue() const { return BF::i16(m_bytes, F::Kind); }
 void LayoutObject::setKind(ObjKind kind) { setKindValue(static_cast<std::int16_t>(kind)); }
 void LayoutObject::setKindValue(std::int16_t kind) { BF::setI16(m_bytes, F::Kind, kind); }

@@ -2,6 +2,8 @@
 
 #include "PageLayoutFormat.h"
 
+#include "common/PackedRecord.h"
+
 #include <QString>
 
 #include <array>
@@ -55,16 +57,12 @@ struct LayoutFont
 // One object slot of a page layout: 1,439 bytes, a plain value. Values are
 // returned as stored (a kind of 99 reads as 99); whoever uses a value
 // checks its range.
-class LayoutObject
+class LayoutObject : public PackedRecord<PageLayoutFormat::ObjectSize>
 {
 public:
-    static constexpr std::size_t Size = PageLayoutFormat::ObjectSize;
+    using PackedRecord::PackedRecord;
 
-    LayoutObject() { m_bytes.fill(0); }
-    explicit LayoutObject(std::span<const std::uint8_t> bytes);
 
-    std::span<std::uint8_t> bytes() { return m_bytes; }
-    std::span<const std::uint8_t> bytes() const { return m_bytes; }
 
     // The stored kind, and whether it is one of the 13 kinds.
     std::int16_t kindValue() const;
@@ -127,7 +125,6 @@ private:
     void writeFont(const LayoutFont &font, std::size_t nameOff, std::size_t sizeOff, std::size_t colorOff,
                    std::size_t styleOff);
 
-    std::array<std::uint8_t, Size> m_bytes;
 };
 
 // The text under which the designer lists a kind ("Title", ... "Circle");

@@ -11,12 +11,6 @@ namespace gw {
 namespace F = PageLayoutFormat;
 using BF = ByteFields;
 
-PageLayout::PageLayout(std::span<const std::uint8_t> bytes)
-{
-    m_bytes.fill(0);
-    std::memcpy(m_bytes.data(), bytes.data(), std::min(bytes.size(), m_bytes.size()));
-}
-
 QString PageLayout::layoutName() const { return BF::shortString(m_bytes, F::LayoutName, F::LayoutNameCap); }
 void PageLayout::setLayoutName(const QString &n) { BF::setShortString(m_bytes, F::LayoutName, F::LayoutNameCap, n); }
 QString PageLayout::paperName() const { return BF::shortString(m_bytes, F::PaperName, F::PaperNameCap); }

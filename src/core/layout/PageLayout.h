@@ -3,6 +3,8 @@
 #include "LayoutObject.h"
 #include "PageLayoutFormat.h"
 
+#include "common/PackedRecord.h"
+
 #include <QString>
 
 #include <array>
@@ -14,17 +16,13 @@ namespace gw {
 // The 28,868-byte page layout block: an 88-byte header and 20 object slots.
 // A plain value, copied whole. Counts are returned as stored; use
 // validObjectCount() to walk the objects.
-class PageLayout
+class PageLayout : public PackedRecord<PageLayoutFormat::Size>
 {
 public:
-    static constexpr std::size_t Size = PageLayoutFormat::Size;
+    using PackedRecord::PackedRecord;
     static constexpr int MaxObjects = PageLayoutFormat::MaxObjects;
 
-    PageLayout() { m_bytes.fill(0); }
-    explicit PageLayout(std::span<const std::uint8_t> bytes);
 
-    std::span<std::uint8_t> bytes() { return m_bytes; }
-    std::span<const std::uint8_t> bytes() const { return m_bytes; }
 
     QString layoutName() const;
     void setLayoutName(const QString &name);
@@ -92,8 +90,6 @@ public:
 
     friend bool operator==(const PageLayout &, const PageLayout &) = default;
 
-private:
-    std::array<std::uint8_t, Size> m_bytes;
 };
 
 } // namespace gw

@@ -10,12 +10,6 @@ namespace gw {
 namespace F = PuzzleRecordFormat;
 using BF = ByteFields;
 
-PuzzleRecord::PuzzleRecord(std::span<const std::uint8_t> bytes)
-{
-    m_bytes.fill(0);
-    std::memcpy(m_bytes.data(), bytes.data(), std::min(bytes.size(), m_bytes.size()));
-}
-
 QString PuzzleRecord::versionTag() const { return BF::shortString(m_bytes, F::VersionTag, F::VersionTagCap); }
 void PuzzleRecord::setVersionTag(const QString &t) { BF::setShortString(m_bytes, F::VersionTag, F::VersionTagCap, t); }
 QString PuzzleRecord::category() const { return BF::shortString(m_bytes, F::Category, F::CategoryCap); }

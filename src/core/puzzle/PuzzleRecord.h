@@ -4,6 +4,8 @@
 #include "layout/PageLayout.h"
 #include "shapes/ShapeRecord.h"
 
+#include "common/PackedRecord.h"
+
 #include <QString>
 
 #include <array>
@@ -17,18 +19,14 @@ namespace gw {
 // back as stored. Entry and cell numbers outside their ranges read as empty
 // and are ignored when written, and the used...() helpers give the stored
 // counts clamped to what the record can hold.
-class PuzzleRecord
+class PuzzleRecord : public PackedRecord<PuzzleRecordFormat::Size>
 {
 public:
-    static constexpr std::size_t Size = PuzzleRecordFormat::Size;
+    using PackedRecord::PackedRecord;
     static constexpr int MaxWords = PuzzleRecordFormat::MaxWords;
     static constexpr int GridSize = PuzzleRecordFormat::GridSize;
 
-    PuzzleRecord() { m_bytes.fill(0); }
-    explicit PuzzleRecord(std::span<const std::uint8_t> bytes);
 
-    std::span<std::uint8_t> bytes() { return m_bytes; }
-    std::span<const std::uint8_t> bytes() const { return m_bytes; }
 
     QString versionTag() const;
     void setVersionTag(const QString &tag);
@@ -108,8 +106,6 @@ public:
     static int clampWords(int n) { return n < 0 ? 0 : (n > MaxWords ? MaxWords : n); }
     static bool validEntry(int i) { return i >= 1 && i <= MaxWords; }
 
-private:
-    std::array<std::uint8_t, Size> m_bytes;
 };
 
 } // namespace gw

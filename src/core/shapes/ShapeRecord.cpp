@@ -10,12 +10,6 @@ namespace gw {
 namespace F = ShapeRecordFormat;
 using BF = ByteFields;
 
-ShapeRecord::ShapeRecord(std::span<const std::uint8_t> bytes)
-{
-    m_bytes.fill(0);
-    std::memcpy(m_bytes.data(), bytes.data(), std::min(bytes.size(), m_bytes.size()));
-}
-
 QString ShapeRecord::name() const { return BF::shortString(m_bytes, F::Name, F::NameCap); }
 void ShapeRecord::setName(const QString &name) { BF::setShortString(m_bytes, F::Name, F::NameCap, name); }
 std::int16_t ShapeRecord::width() const { return BF::i16(m_bytes, F::Width); }

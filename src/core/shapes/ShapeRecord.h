@@ -2,6 +2,8 @@
 
 #include "ShapeRecordFormat.h"
 
+#include "common/PackedRecord.h"
+
 #include <QString>
 
 #include <array>
@@ -12,17 +14,13 @@ namespace gw {
 
 // One puzzle shape: a name, a size and a 50 x 50 mask (non-zero = square).
 // 2,555 bytes, a plain value. Width and height are returned as stored.
-class ShapeRecord
+class ShapeRecord : public PackedRecord<ShapeRecordFormat::Size>
 {
 public:
-    static constexpr std::size_t Size = ShapeRecordFormat::Size;
+    using PackedRecord::PackedRecord;
     static constexpr int GridSize = 50;
 
-    ShapeRecord() { m_bytes.fill(0); }
-    explicit ShapeRecord(std::span<const std::uint8_t> bytes);
 
-    std::span<std::uint8_t> bytes() { return m_bytes; }
-    std::span<const std::uint8_t> bytes() const { return m_bytes; }
 
     QString name() const;
     void setName(const QString &name);
@@ -46,8 +44,6 @@ public:
 
     friend bool operator==(const ShapeRecord &, const ShapeRecord &) = default;
 
-private:
-    std::array<std::uint8_t, Size> m_bytes;
 };
 
 // The cell index of row r and column c (both from 1) on the 50 x 50 board.
