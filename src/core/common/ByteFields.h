@@ -72,15 +72,13 @@ public:
     static void setZeroString(Bytes b, std::size_t off, int size, const QString &text);
 
 private:
-    template<typename T>
-    static T load(ConstBytes b, std::size_t off)
+    template <typename T> static T load(ConstBytes b, std::size_t off)
     {
         if (!fits(b, off, sizeof(T)))
-            return T{};
+            return T {};
         return qFromLittleEndian<T>(b.data() + off);
     }
-    template<typename T>
-    static void store(Bytes b, std::size_t off, T v)
+    template <typename T> static void store(Bytes b, std::size_t off, T v)
     {
         if (fits(b, off, sizeof(T)))
             qToLittleEndian<T>(v, b.data() + off);

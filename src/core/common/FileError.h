@@ -14,13 +14,12 @@ struct FileError
     QString message;
 };
 
-template<typename T>
-using FileResult = tl::expected<T, FileError>;
+template <typename T> using FileResult = tl::expected<T, FileError>;
 using FileStatus = tl::expected<void, FileError>;
 
 inline tl::unexpected<FileError> fileError(const QString &message)
 {
-    return tl::unexpected<FileError>(FileError{message});
+    return tl::unexpected<FileError>(FileError { message });
 }
 
 } // namespace gw

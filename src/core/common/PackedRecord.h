@@ -11,8 +11,7 @@ namespace gw {
 // The storage of a packed file record: exactly N bytes, the same in memory
 // and on disk, copied and compared whole. The typed records derive from it
 // and add accessors.
-template<std::size_t N>
-class PackedRecord
+template <std::size_t N> class PackedRecord
 {
 public:
     static constexpr std::size_t Size = N;

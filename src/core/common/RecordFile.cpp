@@ -123,12 +123,11 @@ FileResult<qint64> RecordFile::write(qint64 n, std::span<const std::uint8_t> byt
 
 FileStatus RecordFile::append(std::span<const std::uint8_t> bytes, Create create) const
 {
-    const std::span<const std::uint8_t> one[] = {bytes};
+    const std::span<const std::uint8_t> one[] = { bytes };
     return appendMany(one, create);
 }
 
-FileStatus RecordFile::appendMany(std::span<const std::span<const std::uint8_t>> records,
-                                  Create create) const
+FileStatus RecordFile::appendMany(std::span<const std::span<const std::uint8_t>> records, Create create) const
 {
     QFile file(m_path);
     if (!file.open(writeMode(create)))

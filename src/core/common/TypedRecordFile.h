@@ -8,8 +8,7 @@ namespace gw {
 
 // A RecordFile whose records are values of type Record (a class with a
 // static Size, a constructor from bytes and a bytes() accessor).
-template<typename Record>
-class TypedRecordFile
+template <typename Record> class TypedRecordFile
 {
 public:
     explicit TypedRecordFile(const QString &path)

@@ -62,8 +62,6 @@ class LayoutObject : public PackedRecord<PageLayoutFormat::ObjectSize>
 public:
     using PackedRecord::PackedRecord;
 
-
-
     // The stored kind, and whether it is one of the 13 kinds.
     std::int16_t kindValue() const;
     bool hasValidKind() const { return kindValue() >= 1 && kindValue() <= 13; }
@@ -122,9 +120,8 @@ public:
 
 private:
     LayoutFont readFont(std::size_t nameOff, std::size_t sizeOff, std::size_t colorOff, std::size_t styleOff) const;
-    void writeFont(const LayoutFont &font, std::size_t nameOff, std::size_t sizeOff, std::size_t colorOff,
-                   std::size_t styleOff);
-
+    void writeFont(
+        const LayoutFont &font, std::size_t nameOff, std::size_t sizeOff, std::size_t colorOff, std::size_t styleOff);
 };
 
 // The text under which the designer lists a kind ("Title", ... "Circle");

@@ -11,26 +11,86 @@ namespace gw {
 namespace F = PageLayoutFormat;
 using BF = ByteFields;
 
-QString PageLayout::layoutName() const { return BF::shortString(m_bytes, F::LayoutName, F::LayoutNameCap); }
-void PageLayout::setLayoutName(const QString &n) { BF::setShortString(m_bytes, F::LayoutName, F::LayoutNameCap, n); }
-QString PageLayout::paperName() const { return BF::shortString(m_bytes, F::PaperName, F::PaperNameCap); }
-void PageLayout::setPaperName(const QString &n) { BF::setShortString(m_bytes, F::PaperName, F::PaperNameCap, n); }
-double PageLayout::pageWidth() const { return BF::f64(m_bytes, F::PageWidth); }
-void PageLayout::setPageWidth(double w) { BF::setF64(m_bytes, F::PageWidth, w); }
-double PageLayout::pageHeight() const { return BF::f64(m_bytes, F::PageHeight); }
-void PageLayout::setPageHeight(double h) { BF::setF64(m_bytes, F::PageHeight, h); }
-std::int16_t PageLayout::pageWidthPx() const { return BF::i16(m_bytes, F::PageWidthPx); }
-void PageLayout::setPageWidthPx(std::int16_t px) { BF::setI16(m_bytes, F::PageWidthPx, px); }
-std::int16_t PageLayout::pageHeightPx() const { return BF::i16(m_bytes, F::PageHeightPx); }
-void PageLayout::setPageHeightPx(std::int16_t px) { BF::setI16(m_bytes, F::PageHeightPx, px); }
-bool PageLayout::useInches() const { return BF::boolean(m_bytes, F::UseInches); }
-void PageLayout::setUseInches(bool on) { BF::setBoolean(m_bytes, F::UseInches, on); }
-std::int16_t PageLayout::objectCount() const { return BF::i16(m_bytes, F::ObjectCount); }
-void PageLayout::setObjectCount(std::int16_t n) { BF::setI16(m_bytes, F::ObjectCount, n); }
-bool PageLayout::portrait() const { return BF::boolean(m_bytes, F::Portrait); }
-void PageLayout::setPortrait(bool on) { BF::setBoolean(m_bytes, F::Portrait, on); }
-std::int16_t PageLayout::designZoom() const { return BF::i16(m_bytes, F::DesignZoom); }
-void PageLayout::setDesignZoom(std::int16_t z) { BF::setI16(m_bytes, F::DesignZoom, z); }
+QString PageLayout::layoutName() const
+{
+    return BF::shortString(m_bytes, F::LayoutName, F::LayoutNameCap);
+}
+void PageLayout::setLayoutName(const QString &n)
+{
+    BF::setShortString(m_bytes, F::LayoutName, F::LayoutNameCap, n);
+}
+QString PageLayout::paperName() const
+{
+    return BF::shortString(m_bytes, F::PaperName, F::PaperNameCap);
+}
+void PageLayout::setPaperName(const QString &n)
+{
+    BF::setShortString(m_bytes, F::PaperName, F::PaperNameCap, n);
+}
+double PageLayout::pageWidth() const
+{
+    return BF::f64(m_bytes, F::PageWidth);
+}
+void PageLayout::setPageWidth(double w)
+{
+    BF::setF64(m_bytes, F::PageWidth, w);
+}
+double PageLayout::pageHeight() const
+{
+    return BF::f64(m_bytes, F::PageHeight);
+}
+void PageLayout::setPageHeight(double h)
+{
+    BF::setF64(m_bytes, F::PageHeight, h);
+}
+std::int16_t PageLayout::pageWidthPx() const
+{
+    return BF::i16(m_bytes, F::PageWidthPx);
+}
+void PageLayout::setPageWidthPx(std::int16_t px)
+{
+    BF::setI16(m_bytes, F::PageWidthPx, px);
+}
+std::int16_t PageLayout::pageHeightPx() const
+{
+    return BF::i16(m_bytes, F::PageHeightPx);
+}
+void PageLayout::setPageHeightPx(std::int16_t px)
+{
+    BF::setI16(m_bytes, F::PageHeightPx, px);
+}
+bool PageLayout::useInches() const
+{
+    return BF::boolean(m_bytes, F::UseInches);
+}
+void PageLayout::setUseInches(bool on)
+{
+    BF::setBoolean(m_bytes, F::UseInches, on);
+}
+std::int16_t PageLayout::objectCount() const
+{
+    return BF::i16(m_bytes, F::ObjectCount);
+}
+void PageLayout::setObjectCount(std::int16_t n)
+{
+    BF::setI16(m_bytes, F::ObjectCount, n);
+}
+bool PageLayout::portrait() const
+{
+    return BF::boolean(m_bytes, F::Portrait);
+}
+void PageLayout::setPortrait(bool on)
+{
+    BF::setBoolean(m_bytes, F::Portrait, on);
+}
+std::int16_t PageLayout::designZoom() const
+{
+    return BF::i16(m_bytes, F::DesignZoom);
+}
+void PageLayout::setDesignZoom(std::int16_t z)
+{
+    BF::setI16(m_bytes, F::DesignZoom, z);
+}
 
 int PageLayout::validObjectCount() const
 {
@@ -137,9 +197,9 @@ int PageLayout::PixelsPerUnit(int zoom, bool inches)
 double PageLayout::zoomFactor(int fromZoom, int toZoom)
 {
     static constexpr double table[3][3] = {
-        {1.0, 1.5, 2.0},
-        {0.667, 1.0, 1.334},
-        {0.5, 0.75, 1.0},
+        { 1.0, 1.5, 2.0 },
+        { 0.667, 1.0, 1.334 },
+        { 0.5, 0.75, 1.0 },
     };
     const auto level = [](int z) { return (z >= 1 && z <= 3) ? z : 2; };
     return table[level(fromZoom) - 1][level(toZoom) - 1];
@@ -165,19 +225,19 @@ PageLayout PageLayout::builtInDefault()
         LayoutRect bounds;
     };
     static const Slot slots[] = {
-        {ObjKind::Title, "Title", {48, 48, 360, 72}},
-        {ObjKind::Puzzle, "Puzzle", {96, 76, 312, 292}},
-        {ObjKind::AcrossHeader, "Across Header", {48, 297, 192, 312}},
-        {ObjKind::DownHeader, "Down Header", {216, 297, 360, 312}},
-        {ObjKind::AcrossClues, "Across Clues", {48, 316, 192, 484}},
-        {ObjKind::DownClues, "Down Clues", {216, 316, 360, 484}},
+        { ObjKind::Title, "Title", { 48, 48, 360, 72 } },
+        { ObjKind::Puzzle, "Puzzle", { 96, 76, 312, 292 } },
+        { ObjKind::AcrossHeader, "Across Header", { 48, 297, 192, 312 } },
+        { ObjKind::DownHeader, "Down Header", { 216, 297, 360, 312 } },
+        { ObjKind::AcrossClues, "Across Clues", { 48, 316, 192, 484 } },
+        { ObjKind::DownClues, "Down Clues", { 216, 316, 360, 484 } },
     };
     for (const Slot &s : slots) {
         LayoutObject o;
         o.setKind(s.kind);
         o.setName(QString::fromLatin1(s.name));
         o.setBounds(s.bounds);
-        o.setFont({QStringLiteral("Arial"), 12, LayoutBlack, false, false, false, false});
+        o.setFont({ QStringLiteral("Arial"), 12, LayoutBlack, false, false, false, false });
         o.setTextAlign(2);
         o.setText({});
         o.setTransparent(true);
@@ -189,7 +249,7 @@ PageLayout PageLayout::builtInDefault()
         o.setFillColor(LayoutWhite);
         if (s.kind == ObjKind::Puzzle) {
             o.setFillColor(LayoutBlack);
-            o.setNumFont({QStringLiteral("Arial"), 5, LayoutBlack, false, false, false, false});
+            o.setNumFont({ QStringLiteral("Arial"), 5, LayoutBlack, false, false, false, false });
             o.setBlockColor(LayoutWhite);
             o.setLineColor(LayoutBlack);
             o.setNumbersHorizontal(true);
@@ -212,8 +272,8 @@ QString PageLayout::newObjectName(ObjKind kind) const
     return ObjKindName(k);
 }
 
-LayoutObject PageLayout::newObject(ObjKind kind, int x, int y, const QString &name, int ppu,
-                                   const QString &acrossLabel, const QString &downLabel)
+LayoutObject PageLayout::newObject(
+    ObjKind kind, int x, int y, const QString &name, int ppu, const QString &acrossLabel, const QString &downLabel)
 {
     LayoutObject o;
     o.setKind(kind);
@@ -231,8 +291,8 @@ LayoutObject PageLayout::newObject(ObjKind kind, int x, int y, const QString &na
     default:
         break;
     }
-    o.setFont({QStringLiteral("Arial"), 10, LayoutBlack, false, false, false, false});
-    o.setNumFont({QStringLiteral("Arial"), 5, LayoutBlack, false, false, false, false});
+    o.setFont({ QStringLiteral("Arial"), 10, LayoutBlack, false, false, false, false });
+    o.setNumFont({ QStringLiteral("Arial"), 5, LayoutBlack, false, false, false, false });
     o.setNumbersHorizontal(true);
     o.setUseFill(false);
     o.setFillColor(kind == ObjKind::Puzzle ? LayoutBlack : LayoutWhite);
@@ -276,7 +336,7 @@ LayoutObject PageLayout::newObject(ObjKind kind, int x, int y, const QString &na
         break;
     }
     const auto extent = [ppu](double factor) { return static_cast<int>(std::trunc(ppu * factor)); };
-    o.setBounds({x, y, x + extent(w), y + extent(h)});
+    o.setBounds({ x, y, x + extent(w), y + extent(h) });
     return o;
 }
 

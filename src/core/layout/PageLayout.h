@@ -22,8 +22,6 @@ public:
     using PackedRecord::PackedRecord;
     static constexpr int MaxObjects = PageLayoutFormat::MaxObjects;
 
-
-
     QString layoutName() const;
     void setLayoutName(const QString &name);
     QString paperName() const;
@@ -85,11 +83,10 @@ public:
 
     // A new object with the defaults the designer gives it, its top-left
     // corner at (x, y) at the given pixels per unit.
-    static LayoutObject newObject(ObjKind kind, int x, int y, const QString &name, int ppu,
-                                  const QString &acrossLabel, const QString &downLabel);
+    static LayoutObject newObject(
+        ObjKind kind, int x, int y, const QString &name, int ppu, const QString &acrossLabel, const QString &downLabel);
 
     friend bool operator==(const PageLayout &, const PageLayout &) = default;
-
 };
 
 } // namespace gw

@@ -14,16 +14,16 @@ namespace gw {
 // the puzzle's first byte.
 namespace GwkFormat {
 inline constexpr std::size_t Size = 30347;
-inline constexpr std::size_t Title = 0;       // string[35]
+inline constexpr std::size_t Title = 0; // string[35]
 inline constexpr int TitleCap = 35;
-inline constexpr std::size_t GridSize = 36;   // int16, both width and height
-inline constexpr std::size_t Grid = 40;       // 2,500 cells
+inline constexpr std::size_t GridSize = 36; // int16, both width and height
+inline constexpr std::size_t Grid = 40; // 2,500 cells
 inline constexpr std::size_t WordCount = 2540;
 inline constexpr std::size_t AcrossCount = 2542;
 inline constexpr std::size_t DownCount = 2544;
-inline constexpr std::size_t Words = 2546;    // 200 x string[30]
+inline constexpr std::size_t Words = 2546; // 200 x string[30]
 inline constexpr int WordCap = 30;
-inline constexpr std::size_t Clues = 8746;    // 200 x string[100]
+inline constexpr std::size_t Clues = 8746; // 200 x string[100]
 inline constexpr int ClueCap = 100;
 inline constexpr std::size_t StartCell = 28946;
 inline constexpr std::size_t WordLength = 29346;
@@ -49,7 +49,7 @@ public:
     void convertInto(PuzzleRecord &record, const QString &versionLabel) const;
 
 private:
-    std::array<std::uint8_t, GwkFormat::Size> m_bytes{};
+    std::array<std::uint8_t, GwkFormat::Size> m_bytes {};
 };
 
 } // namespace gw

@@ -21,7 +21,7 @@ PuzzleCollectionFile::IndexResult PuzzleCollectionFile::buildIndex() const
     auto ok = m_file.forEach(
         [&](qint64 n, std::span<const std::uint8_t> bytes) {
             result.index.add(ByteFields::shortString(bytes, F::Category, F::CategoryCap),
-                             ByteFields::shortString(bytes, F::Title, F::TitleCap), n);
+                ByteFields::shortString(bytes, F::Title, F::TitleCap), n);
             return true;
         },
         head);
@@ -32,8 +32,8 @@ PuzzleCollectionFile::IndexResult PuzzleCollectionFile::buildIndex() const
     return result;
 }
 
-FileResult<qint64> PuzzleCollectionFile::save(const PuzzleRecord &record, qint64 currentIndex, bool isNew,
-                                              RecordFile::Create create) const
+FileResult<qint64> PuzzleCollectionFile::save(
+    const PuzzleRecord &record, qint64 currentIndex, bool isNew, RecordFile::Create create) const
 {
     if (isNew) {
         if (create == RecordFile::Create::No && !m_file.exists())

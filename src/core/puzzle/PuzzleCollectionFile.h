@@ -32,8 +32,8 @@ public:
     // Writes the record at `currentIndex`, or appends it when `isNew`;
     // `create` says whether a missing file may be created. Returns the record
     // number written.
-    FileResult<qint64> save(const PuzzleRecord &record, qint64 currentIndex, bool isNew,
-                            RecordFile::Create create) const;
+    FileResult<qint64> save(
+        const PuzzleRecord &record, qint64 currentIndex, bool isNew, RecordFile::Create create) const;
     // Appends records (creating the file when missing).
     FileStatus appendPuzzles(const std::vector<PuzzleRecord> &records) const;
     // Deletes record n in place (creating a missing file, which then holds

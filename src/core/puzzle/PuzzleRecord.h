@@ -26,8 +26,6 @@ public:
     static constexpr int MaxWords = PuzzleRecordFormat::MaxWords;
     static constexpr int GridSize = PuzzleRecordFormat::GridSize;
 
-
-
     QString versionTag() const;
     void setVersionTag(const QString &tag);
     QString category() const;
@@ -105,7 +103,6 @@ public:
 
     static int clampWords(int n) { return n < 0 ? 0 : (n > MaxWords ? MaxWords : n); }
     static bool validEntry(int i) { return i >= 1 && i <= MaxWords; }
-
 };
 
 } // namespace gw

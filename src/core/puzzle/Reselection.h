@@ -15,12 +15,17 @@ struct Reselection
     QString category;
     QString title;
 
-    static Reselection of(const QString &category, const QString &title) { return {true, category, title}; }
+    static Reselection of(const QString &category, const QString &title) { return { true, category, title }; }
 
     // After deleting the puzzle at `position` of the category's list (in the
     // order shown): nothing when it was the only one, its own title when it
     // was the first, otherwise the title just above it.
     static Reselection afterDelete(const QString &category, const QStringList &shownTitles, int position);
+
+    // After puzzles were appended from another file: the selected category
+    // and puzzle, else the first of each (in the order shown), else nothing.
+    static Reselection afterAppend(const QString *selectedCategory, const QStringList &shownCategories,
+        const QString *selectedTitle, const QStringList &shownTitles);
 };
 
 } // namespace gw

@@ -20,8 +20,6 @@ public:
     using PackedRecord::PackedRecord;
     static constexpr int GridSize = 50;
 
-
-
     QString name() const;
     void setName(const QString &name);
     std::int16_t width() const;
@@ -43,7 +41,6 @@ public:
     bool sameShape(const ShapeRecord &other) const;
 
     friend bool operator==(const ShapeRecord &, const ShapeRecord &) = default;
-
 };
 
 // The cell index of row r and column c (both from 1) on the 50 x 50 board.

@@ -16,7 +16,7 @@ using BF = ByteFields;
 // A small older-format puzzle: a 5 x 5 grid with CAT across and CUP down.
 QByteArray oldPuzzle()
 {
-    std::array<std::uint8_t, G::Size> b{};
+    std::array<std::uint8_t, G::Size> b {};
     BF::setShortString(b, G::Title, 35, QStringLiteral("Old Times"));
     BF::setI16(b, G::GridSize, 5);
     for (int r = 1; r <= 5; ++r)
@@ -104,12 +104,12 @@ TEST(GwkFile, CorruptFilesAreRefused)
         QByteArray bytes;
     };
     const Case cases[] = {
-        {"empty", QByteArray()},
-        {"two bytes", QByteArray("GW")},
-        {"wrong marker", QByteArray("GW3") + char(0) + puzzle},
-        {"no length byte", QByteArray("GWK")},
-        {"text longer than the file", QByteArray("GWK") + char(200) + QByteArray(50, 'x')},
-        {"one byte short", gwkFile("abc", puzzle.left(puzzle.size() - 1))},
+        { "empty", QByteArray() },
+        { "two bytes", QByteArray("GW") },
+        { "wrong marker", QByteArray("GW3") + char(0) + puzzle },
+        { "no length byte", QByteArray("GWK") },
+        { "text longer than the file", QByteArray("GWK") + char(200) + QByteArray(50, 'x') },
+        { "one byte short", gwkFile("abc", puzzle.left(puzzle.size() - 1)) },
     };
     for (const Case &c : cases) {
         const QString path = dir.filePath(QString::fromLatin1(c.name));
