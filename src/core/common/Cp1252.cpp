@@ -43,15 +43,9 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x0178,
 };
 
-bool isUpperLetter(unsigned char b)
-{
-    return (b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7);
-}
+bool isUpperLetter(unsigned char b) { return (b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7); }
 
-bool isLowerLetter(unsigned char b)
-{
-    return (b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7);
-}
+bool isLowerLetter(unsigned char b) { return (b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7); }
 
 } // namespace
 

@@ -9,10 +9,7 @@ namespace gw {
 
 namespace {
 
-QString readPastEnd()
-{
-    return QStringLiteral("Read beyond end of file");
-}
+QString readPastEnd() { return QStringLiteral("Read beyond end of file"); }
 
 FileStatus checkedWrite(QFile &file, const void *data, qint64 size)
 {
@@ -58,10 +55,7 @@ RecordFile::RecordFile(QString path, qint64 recordSize)
 {
 }
 
-bool RecordFile::exists() const
-{
-    return QFileInfo(m_path).isFile();
-}
+bool RecordFile::exists() const { return QFileInfo(m_path).isFile(); }
 
 FileResult<qint64> RecordFile::count() const
 {

@@ -11,91 +11,28 @@ namespace gw {
 namespace F = PageLayoutFormat;
 using BF = ByteFields;
 
-QString PageLayout::layoutName() const
-{
-    return BF::shortString(m_bytes, F::LayoutName, F::LayoutNameCap);
-}
-void PageLayout::setLayoutName(const QString &n)
-{
-    BF::setShortString(m_bytes, F::LayoutName, F::LayoutNameCap, n);
-}
-QString PageLayout::paperName() const
-{
-    return BF::shortString(m_bytes, F::PaperName, F::PaperNameCap);
-}
-void PageLayout::setPaperName(const QString &n)
-{
-    BF::setShortString(m_bytes, F::PaperName, F::PaperNameCap, n);
-}
-double PageLayout::pageWidth() const
-{
-    return BF::f64(m_bytes, F::PageWidth);
-}
-void PageLayout::setPageWidth(double w)
-{
-    BF::setF64(m_bytes, F::PageWidth, w);
-}
-double PageLayout::pageHeight() const
-{
-    return BF::f64(m_bytes, F::PageHeight);
-}
-void PageLayout::setPageHeight(double h)
-{
-    BF::setF64(m_bytes, F::PageHeight, h);
-}
-std::int16_t PageLayout::pageWidthPx() const
-{
-    return BF::i16(m_bytes, F::PageWidthPx);
-}
-void PageLayout::setPageWidthPx(std::int16_t px)
-{
-    BF::setI16(m_bytes, F::PageWidthPx, px);
-}
-std::int16_t PageLayout::pageHeightPx() const
-{
-    return BF::i16(m_bytes, F::PageHeightPx);
-}
-void PageLayout::setPageHeightPx(std::int16_t px)
-{
-    BF::setI16(m_bytes, F::PageHeightPx, px);
-}
-bool PageLayout::useInches() const
-{
-    return BF::boolean(m_bytes, F::UseInches);
-}
-void PageLayout::setUseInches(bool on)
-{
-    BF::setBoolean(m_bytes, F::UseInches, on);
-}
-std::int16_t PageLayout::objectCount() const
-{
-    return BF::i16(m_bytes, F::ObjectCount);
-}
-void PageLayout::setObjectCount(std::int16_t n)
-{
-    BF::setI16(m_bytes, F::ObjectCount, n);
-}
-bool PageLayout::portrait() const
-{
-    return BF::boolean(m_bytes, F::Portrait);
-}
-void PageLayout::setPortrait(bool on)
-{
-    BF::setBoolean(m_bytes, F::Portrait, on);
-}
-std::int16_t PageLayout::designZoom() const
-{
-    return BF::i16(m_bytes, F::DesignZoom);
-}
-void PageLayout::setDesignZoom(std::int16_t z)
-{
-    BF::setI16(m_bytes, F::DesignZoom, z);
-}
+QString PageLayout::layoutName() const { return BF::shortString(m_bytes, F::LayoutName, F::LayoutNameCap); }
+void PageLayout::setLayoutName(const QString &n) { BF::setShortString(m_bytes, F::LayoutName, F::LayoutNameCap, n); }
+QString PageLayout::paperName() const { return BF::shortString(m_bytes, F::PaperName, F::PaperNameCap); }
+void PageLayout::setPaperName(const QString &n) { BF::setShortString(m_bytes, F::PaperName, F::PaperNameCap, n); }
+double PageLayout::pageWidth() const { return BF::f64(m_bytes, F::PageWidth); }
+void PageLayout::setPageWidth(double w) { BF::setF64(m_bytes, F::PageWidth, w); }
+double PageLayout::pageHeight() const { return BF::f64(m_bytes, F::PageHeight); }
+void PageLayout::setPageHeight(double h) { BF::setF64(m_bytes, F::PageHeight, h); }
+std::int16_t PageLayout::pageWidthPx() const { return BF::i16(m_bytes, F::PageWidthPx); }
+void PageLayout::setPageWidthPx(std::int16_t px) { BF::setI16(m_bytes, F::PageWidthPx, px); }
+std::int16_t PageLayout::pageHeightPx() const { return BF::i16(m_bytes, F::PageHeightPx); }
+void PageLayout::setPageHeightPx(std::int16_t px) { BF::setI16(m_bytes, F::PageHeightPx, px); }
+bool PageLayout::useInches() const { return BF::boolean(m_bytes, F::UseInches); }
+void PageLayout::setUseInches(bool on) { BF::setBoolean(m_bytes, F::UseInches, on); }
+std::int16_t PageLayout::objectCount() const { return BF::i16(m_bytes, F::ObjectCount); }
+void PageLayout::setObjectCount(std::int16_t n) { BF::setI16(m_bytes, F::ObjectCount, n); }
+bool PageLayout::portrait() const { return BF::boolean(m_bytes, F::Portrait); }
+void PageLayout::setPortrait(bool on) { BF::setBoolean(m_bytes, F::Portrait, on); }
+std::int16_t PageLayout::designZoom() const { return BF::i16(m_bytes, F::DesignZoom); }
+void PageLayout::setDesignZoom(std::int16_t z) { BF::setI16(m_bytes, F::DesignZoom, z); }
 
-int PageLayout::validObjectCount() const
-{
-    return std::clamp<int>(objectCount(), 0, MaxObjects);
-}
+int PageLayout::validObjectCount() const { return std::clamp<int>(objectCount(), 0, MaxObjects); }
 
 LayoutObject PageLayout::object(int slot) const
 {
@@ -143,10 +80,7 @@ void PageLayout::ModSizeObj(double f)
 namespace {
 // Truncates to two decimals the way the unit change does: the caller has
 // already multiplied by 100.
-double truncHundredths(double hundredths)
-{
-    return std::isfinite(hundredths) ? std::trunc(hundredths) / 100.0 : 0.0;
-}
+double truncHundredths(double hundredths) { return std::isfinite(hundredths) ? std::trunc(hundredths) / 100.0 : 0.0; }
 } // namespace
 
 void PageLayout::changeUnit(bool toInches)

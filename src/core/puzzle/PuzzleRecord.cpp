@@ -10,54 +10,18 @@ namespace gw {
 namespace F = PuzzleRecordFormat;
 using BF = ByteFields;
 
-QString PuzzleRecord::versionTag() const
-{
-    return BF::shortString(m_bytes, F::VersionTag, F::VersionTagCap);
-}
-void PuzzleRecord::setVersionTag(const QString &t)
-{
-    BF::setShortString(m_bytes, F::VersionTag, F::VersionTagCap, t);
-}
-QString PuzzleRecord::category() const
-{
-    return BF::shortString(m_bytes, F::Category, F::CategoryCap);
-}
-void PuzzleRecord::setCategory(const QString &c)
-{
-    BF::setShortString(m_bytes, F::Category, F::CategoryCap, c);
-}
-QString PuzzleRecord::title() const
-{
-    return BF::shortString(m_bytes, F::Title, F::TitleCap);
-}
-void PuzzleRecord::setTitle(const QString &t)
-{
-    BF::setShortString(m_bytes, F::Title, F::TitleCap, t);
-}
-std::int16_t PuzzleRecord::gridWidth() const
-{
-    return BF::i16(m_bytes, F::GridWidth);
-}
-void PuzzleRecord::setGridWidth(std::int16_t w)
-{
-    BF::setI16(m_bytes, F::GridWidth, w);
-}
-std::int16_t PuzzleRecord::gridHeight() const
-{
-    return BF::i16(m_bytes, F::GridHeight);
-}
-void PuzzleRecord::setGridHeight(std::int16_t h)
-{
-    BF::setI16(m_bytes, F::GridHeight, h);
-}
-int PuzzleRecord::usedGridWidth() const
-{
-    return std::clamp<int>(gridWidth(), 0, GridSize);
-}
-int PuzzleRecord::usedGridHeight() const
-{
-    return std::clamp<int>(gridHeight(), 0, GridSize);
-}
+QString PuzzleRecord::versionTag() const { return BF::shortString(m_bytes, F::VersionTag, F::VersionTagCap); }
+void PuzzleRecord::setVersionTag(const QString &t) { BF::setShortString(m_bytes, F::VersionTag, F::VersionTagCap, t); }
+QString PuzzleRecord::category() const { return BF::shortString(m_bytes, F::Category, F::CategoryCap); }
+void PuzzleRecord::setCategory(const QString &c) { BF::setShortString(m_bytes, F::Category, F::CategoryCap, c); }
+QString PuzzleRecord::title() const { return BF::shortString(m_bytes, F::Title, F::TitleCap); }
+void PuzzleRecord::setTitle(const QString &t) { BF::setShortString(m_bytes, F::Title, F::TitleCap, t); }
+std::int16_t PuzzleRecord::gridWidth() const { return BF::i16(m_bytes, F::GridWidth); }
+void PuzzleRecord::setGridWidth(std::int16_t w) { BF::setI16(m_bytes, F::GridWidth, w); }
+std::int16_t PuzzleRecord::gridHeight() const { return BF::i16(m_bytes, F::GridHeight); }
+void PuzzleRecord::setGridHeight(std::int16_t h) { BF::setI16(m_bytes, F::GridHeight, h); }
+int PuzzleRecord::usedGridWidth() const { return std::clamp<int>(gridWidth(), 0, GridSize); }
+int PuzzleRecord::usedGridHeight() const { return std::clamp<int>(gridHeight(), 0, GridSize); }
 
 std::uint8_t PuzzleRecord::cell(int k) const
 {
@@ -85,30 +49,12 @@ void PuzzleRecord::setCellAt(int row, int column, std::uint8_t value)
         setCell(CellIndex(row, column), value);
 }
 
-std::int16_t PuzzleRecord::wordCount() const
-{
-    return BF::i16(m_bytes, F::WordCount);
-}
-void PuzzleRecord::setWordCount(std::int16_t n)
-{
-    BF::setI16(m_bytes, F::WordCount, std::int16_t(clampWords(n)));
-}
-std::int16_t PuzzleRecord::acrossCount() const
-{
-    return BF::i16(m_bytes, F::AcrossCount);
-}
-void PuzzleRecord::setAcrossCount(std::int16_t n)
-{
-    BF::setI16(m_bytes, F::AcrossCount, n);
-}
-std::int16_t PuzzleRecord::downCount() const
-{
-    return BF::i16(m_bytes, F::DownCount);
-}
-void PuzzleRecord::setDownCount(std::int16_t n)
-{
-    BF::setI16(m_bytes, F::DownCount, n);
-}
+std::int16_t PuzzleRecord::wordCount() const { return BF::i16(m_bytes, F::WordCount); }
+void PuzzleRecord::setWordCount(std::int16_t n) { BF::setI16(m_bytes, F::WordCount, std::int16_t(clampWords(n))); }
+std::int16_t PuzzleRecord::acrossCount() const { return BF::i16(m_bytes, F::AcrossCount); }
+void PuzzleRecord::setAcrossCount(std::int16_t n) { BF::setI16(m_bytes, F::AcrossCount, n); }
+std::int16_t PuzzleRecord::downCount() const { return BF::i16(m_bytes, F::DownCount); }
+void PuzzleRecord::setDownCount(std::int16_t n) { BF::setI16(m_bytes, F::DownCount, n); }
 
 // Entry accessors: an entry number outside 1..200 reads as empty / 0 and
 // writes nothing (ByteFields drops accesses that would leave the record, but
@@ -147,33 +93,21 @@ GW_ENTRY_I16(wordLength, setWordLength, F::WordLength)
 GW_ENTRY_I16(clueNumber, setClueNumber, F::ClueNumber)
 #undef GW_ENTRY_I16
 
-bool PuzzleRecord::across(int i) const
-{
-    return validEntry(i) && BF::boolean(m_bytes, F::entry(F::Across, 1, i));
-}
+bool PuzzleRecord::across(int i) const { return validEntry(i) && BF::boolean(m_bytes, F::entry(F::Across, 1, i)); }
 void PuzzleRecord::setAcross(int i, bool on)
 {
     if (validEntry(i))
         BF::setBoolean(m_bytes, F::entry(F::Across, 1, i), on);
 }
-bool PuzzleRecord::used(int i) const
-{
-    return validEntry(i) && BF::boolean(m_bytes, F::entry(F::Used, 1, i));
-}
+bool PuzzleRecord::used(int i) const { return validEntry(i) && BF::boolean(m_bytes, F::entry(F::Used, 1, i)); }
 void PuzzleRecord::setUsed(int i, bool on)
 {
     if (validEntry(i))
         BF::setBoolean(m_bytes, F::entry(F::Used, 1, i), on);
 }
 
-bool PuzzleRecord::generated() const
-{
-    return BF::boolean(m_bytes, F::Generated);
-}
-void PuzzleRecord::setGenerated(bool on)
-{
-    BF::setBoolean(m_bytes, F::Generated, on);
-}
+bool PuzzleRecord::generated() const { return BF::boolean(m_bytes, F::Generated); }
+void PuzzleRecord::setGenerated(bool on) { BF::setBoolean(m_bytes, F::Generated, on); }
 
 PageLayout PuzzleRecord::pageLayout() const
 {
@@ -185,22 +119,13 @@ void PuzzleRecord::setPageLayout(const PageLayout &layout)
     std::memcpy(m_bytes.data() + F::PageLayout, layout.bytes().data(), PageLayout::Size);
 }
 
-QString PuzzleRecord::bonusQuestion() const
-{
-    return BF::shortString(m_bytes, F::BonusQuestion, F::BonusQuestionCap);
-}
+QString PuzzleRecord::bonusQuestion() const { return BF::shortString(m_bytes, F::BonusQuestion, F::BonusQuestionCap); }
 void PuzzleRecord::setBonusQuestion(const QString &q)
 {
     BF::setShortString(m_bytes, F::BonusQuestion, F::BonusQuestionCap, q);
 }
-bool PuzzleRecord::showLetterCount() const
-{
-    return BF::boolean(m_bytes, F::ShowLetterCount);
-}
-void PuzzleRecord::setShowLetterCount(bool on)
-{
-    BF::setBoolean(m_bytes, F::ShowLetterCount, on);
-}
+bool PuzzleRecord::showLetterCount() const { return BF::boolean(m_bytes, F::ShowLetterCount); }
+void PuzzleRecord::setShowLetterCount(bool on) { BF::setBoolean(m_bytes, F::ShowLetterCount, on); }
 
 void PuzzleRecord::resetForNewPuzzle(const PageLayout &layout)
 {
@@ -253,9 +178,6 @@ int PuzzleRecord::countUsedWords() const
     return n;
 }
 
-void PuzzleRecord::stampVersion(const QString &versionLabel)
-{
-    setVersionTag(versionLabel.left(F::VersionTagCap));
-}
+void PuzzleRecord::stampVersion(const QString &versionLabel) { setVersionTag(versionLabel.left(F::VersionTagCap)); }
 
 } // namespace gw

@@ -10,38 +10,14 @@ namespace gw {
 namespace F = ShapeRecordFormat;
 using BF = ByteFields;
 
-QString ShapeRecord::name() const
-{
-    return BF::shortString(m_bytes, F::Name, F::NameCap);
-}
-void ShapeRecord::setName(const QString &name)
-{
-    BF::setShortString(m_bytes, F::Name, F::NameCap, name);
-}
-std::int16_t ShapeRecord::width() const
-{
-    return BF::i16(m_bytes, F::Width);
-}
-void ShapeRecord::setWidth(std::int16_t w)
-{
-    BF::setI16(m_bytes, F::Width, w);
-}
-std::int16_t ShapeRecord::height() const
-{
-    return BF::i16(m_bytes, F::Height);
-}
-void ShapeRecord::setHeight(std::int16_t h)
-{
-    BF::setI16(m_bytes, F::Height, h);
-}
-int ShapeRecord::usedWidth() const
-{
-    return std::clamp<int>(width(), 0, GridSize);
-}
-int ShapeRecord::usedHeight() const
-{
-    return std::clamp<int>(height(), 0, GridSize);
-}
+QString ShapeRecord::name() const { return BF::shortString(m_bytes, F::Name, F::NameCap); }
+void ShapeRecord::setName(const QString &name) { BF::setShortString(m_bytes, F::Name, F::NameCap, name); }
+std::int16_t ShapeRecord::width() const { return BF::i16(m_bytes, F::Width); }
+void ShapeRecord::setWidth(std::int16_t w) { BF::setI16(m_bytes, F::Width, w); }
+std::int16_t ShapeRecord::height() const { return BF::i16(m_bytes, F::Height); }
+void ShapeRecord::setHeight(std::int16_t h) { BF::setI16(m_bytes, F::Height, h); }
+int ShapeRecord::usedWidth() const { return std::clamp<int>(width(), 0, GridSize); }
+int ShapeRecord::usedHeight() const { return std::clamp<int>(height(), 0, GridSize); }
 
 std::uint8_t ShapeRecord::mask(int cellIndex) const
 {

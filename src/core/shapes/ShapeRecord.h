@@ -44,9 +44,6 @@ public:
 };
 
 // The cell index of row r and column c (both from 1) on the 50 x 50 board.
-constexpr int CellIndex(int row, int column)
-{
-    return (row - 1) * 50 + column;
-}
+constexpr int CellIndex(int row, int column) { return (row - 1) * 50 + column; }
 
 } // namespace gw
