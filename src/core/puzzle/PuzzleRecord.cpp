@@ -78,20 +78,23 @@ void PuzzleRecord::setClue(int i, const QString &c)
         BF::setShortString(m_bytes, F::entry(F::Clues, F::ClueCap + 1, i), F::ClueCap, c);
 }
 
-#define GW_ENTRY_I16(getter, setter, base)                                                                             \
-    std::int16_t PuzzleRecord::getter(int i) const                                                                     \
-    {                                                                                                                  \
-        return validEntry(i) ? BF::i16(m_bytes, F::entry(base, 2, i)) : std::int16_t(0);                               \
-    }                                                                                                                  \
-    void PuzzleRecord::setter(int i, std::int16_t v)                                                                   \
-    {                                                                                                                  \
-        if (validEntry(i))                                                                                             \
-            BF::setI16(m_bytes, F::entry(base, 2, i), v);                                                              \
-    }
-GW_ENTRY_I16(startCell, setStartCell, F::StartCell)
-GW_ENTRY_I16(wordLength, setWordLength, F::WordLength)
-GW_ENTRY_I16(clueNumber, setClueNumber, F::ClueNumber)
-#undef GW_ENTRY_I16
+std::int16_t PuzzleRecord::entryI16(std::size_t base, int i) const
+{
+    return validEntry(i) ? BF::i16(m_bytes, F::entry(base, 2, i)) : std::int16_t(0);
+}
+
+void PuzzleRecord::setEntryI16(std::size_t base, int i, std::int16_t v)
+{
+    if (validEntry(i))
+        BF::setI16(m_bytes, F::entry(base, 2, i), v);
+}
+
+std::int16_t PuzzleRecord::startCell(int i) const { return entryI16(F::StartCell, i); }
+void PuzzleRecord::setStartCell(int i, std::int16_t v) { setEntryI16(F::StartCell, i, v); }
+std::int16_t PuzzleRecord::wordLength(int i) const { return entryI16(F::WordLength, i); }
+void PuzzleRecord::setWordLength(int i, std::int16_t v) { setEntryI16(F::WordLength, i, v); }
+std::int16_t PuzzleRecord::clueNumber(int i) const { return entryI16(F::ClueNumber, i); }
+void PuzzleRecord::setClueNumber(int i, std::int16_t v) { setEntryI16(F::ClueNumber, i, v); }
 
 bool PuzzleRecord::across(int i) const { return validEntry(i) && BF::boolean(m_bytes, F::entry(F::Across, 1, i)); }
 void PuzzleRecord::setAcross(int i, bool on)

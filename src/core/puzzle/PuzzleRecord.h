@@ -103,6 +103,10 @@ public:
 
     static int clampWords(int n) { return n < 0 ? 0 : (n > MaxWords ? MaxWords : n); }
     static bool validEntry(int i) { return i >= 1 && i <= MaxWords; }
+
+private:
+    std::int16_t entryI16(std::size_t base, int i) const;
+    void setEntryI16(std::size_t base, int i, std::int16_t v);
 };
 
 } // namespace gw
