@@ -1,7 +1,7 @@
 #include "TaggedFile.h"
 
+#include "WholeFileWriter.h"
 #include <QFile>
-#include <QSaveFile>
 
 namespace gw {
 
@@ -23,18 +23,9 @@ ImportResult<QByteArray> TaggedFile::read(const QString &path, QByteArrayView ma
 
 FileStatus TaggedFile::write(const QString &path, QByteArrayView tag, std::span<const std::uint8_t> record)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fileError(file.errorString());
-    if (file.write(tag.data(), tag.size()) != tag.size()
-        || file.write(reinterpret_cast<const char *>(record.data()), qint64(record.size())) != qint64(record.size())) {
-        const QString message = file.errorString();
-        file.cancelWriting();
-        return fileError(message);
-    }
-    if (!file.commit())
-        return fileError(file.errorString());
-    return {};
+    QByteArray data(tag.data(), tag.size());
+    data.append(reinterpret_cast<const char *>(record.data()), qsizetype(record.size()));
+    return WholeFileWriter::write(path, data);
 }
 
 } // namespace gw

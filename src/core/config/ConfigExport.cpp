@@ -1,0 +1,203 @@
+#include "ConfigExport.h"
+
+#include "ConfigXmlNames.h"
+#include "IniFile.h"
+#include "TConfigBase.h"
+#include "common/Cp1252.h"
+#include "common/VersionLabel.h"
+
+#include "common/WholeFileWriter.h"
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSysInfo>
+
+#include <map>
+#include <memory>
+
+namespace gw {
+
+namespace {
+
+const QString kQuickStartPrefix = QStringLiteral("Quillborne Software Solutions\\");
+
+// The sub-keys of the program key, from the section names of a layer file
+// ("$Temp\Windows" is the key "Windows" inside the key "$Temp"), in the order
+// in which they first appear.
+struct KeyNode
+{
+    QString name;
+    QString section; // empty when no section holds this key's own values
+    std::vector<std::unique_ptr<KeyNode>> children;
+
+    KeyNode *child(const QString &childName)
+    {
+        for (auto &c : children) {
+            if (c->name.compare(childName, Qt::CaseInsensitive) == 0)
+                return c.get();
+        }
+        children.push_back(std::make_unique<KeyNode>());
+        children.back()->name = childName;
+        return children.back().get();
+    }
+};
+
+QString systemVersion()
+{
+    static const QRegularExpression numbers(QStringLiteral("^(\\d+)(?:\\.(\\d+))?(?:\\.(\\d+))?"));
+    const auto m = numbers.match(QSysInfo::kernelVersion());
+    const auto part = [&](int i) { return m.captured(i).isEmpty() ? QStringLiteral("0") : m.captured(i); };
+    return part(1) + QLatin1Char('.') + part(2) + QLatin1Char('.') + part(3);
+}
+
+QString typeName(TConfigBase::ValueKind kind)
+{
+    switch (kind) {
+    case TConfigBase::ValueKind::Binary:
+        return QStringLiteral("binary");
+    case TConfigBase::ValueKind::Integer:
+    case TConfigBase::ValueKind::Boolean:
+        return QStringLiteral("integer");
+    default:
+        return QStringLiteral("string");
+    }
+}
+
+} // namespace
+
+ConfigExport::ConfigExport(TConfigBase &config)
+    : m_config(config)
+{
+}
+
+void ConfigExport::line(int level, const QString &text)
+{
+    m_text += QString(level * 2, QLatin1Char(' ')) + text + QStringLiteral("\r\n");
+}
+
+void ConfigExport::values(const IniFile &layer, const QString &section, int level)
+{
+    for (const QString &name : layer.names(section)) {
+        const QString element = ConfigXmlNames::encodeName(name);
+        if (name.isEmpty() || !ConfigXmlNames::isValidElementName(element))
+            continue; // a name no XML reader would accept
+        const QString raw = layer.value(section, name).value_or(QString());
+        const TConfigBase::ValueKind kind = m_config.storedKind(section, name);
+        QString text;
+        switch (kind) {
+        case TConfigBase::ValueKind::Binary: {
+            const QByteArray bytes = QByteArray::fromHex(raw.toLatin1());
+            for (const char b : bytes)
+                text += QStringLiteral("%1 ").arg(quint8(b), 2, 16, QLatin1Char('0')).toUpper();
+            break;
+        }
+        case TConfigBase::ValueKind::Integer:
+        case TConfigBase::ValueKind::Boolean: {
+            bool ok = false;
+            const qlonglong v = raw.trimmed().toLongLong(&ok);
+            text = QString::number(static_cast<qint32>(static_cast<quint32>(ok ? v : 0)));
+            break;
+        }
+        default:
+            text = ConfigXmlNames::encodeText(raw);
+            break;
+        }
+        line(level, QStringLiteral("<%1 type=\"%2\">%3</%1>").arg(element, typeName(kind), text));
+    }
+}
+
+void ConfigExport::programKey(const IniFile *layer, int level)
+{
+    if (!layer)
+        return;
+    const QString own = m_config.sectionForKey(TConfigBase::ProgramKey);
+    KeyNode root;
+    for (const QString &section : layer->sections()) {
+        if (section.compare(own, Qt::CaseInsensitive) == 0
+            || section.startsWith(kQuickStartPrefix, Qt::CaseInsensitive))
+            continue;
+        KeyNode *node = &root;
+        for (const QString &part : section.split(QLatin1Char('\\')))
+            node = node->child(part);
+        node->section = section;
+    }
+    values(*layer, own, level);
+    const auto write = [&](const auto &self, const KeyNode &node, int at) -> void {
+        const QString element = ConfigXmlNames::encodeName(node.name);
+        if (!ConfigXmlNames::isValidElementName(element))
+            return;
+        line(at, QStringLiteral("<%1>").arg(element));
+        if (!node.section.isEmpty())
+            values(*layer, node.section, at + 1);
+        for (const auto &c : node.children)
+            self(self, *c, at + 1);
+        line(at, QStringLiteral("</%1>").arg(element));
+    };
+    for (const auto &c : root.children)
+        write(write, *c, level);
+}
+
+void ConfigExport::quickStartKey(const IniFile *layer, int level)
+{
+    const QString section = m_config.sectionForKey(TConfigBase::QuickStartKey);
+    if (!layer || !layer->sections().contains(section, Qt::CaseInsensitive))
+        return;
+    const QString element = ConfigXmlNames::encodeName(TConfigBase::QuickStartKey.section(QLatin1Char('\\'), -1));
+    line(level, QStringLiteral("<%1>").arg(element));
+    values(*layer, section, level + 1);
+    line(level, QStringLiteral("</%1>").arg(element));
+}
+
+QByteArray ConfigExport::document()
+{
+    m_text.clear();
+    const QString n = ConfigXmlNames::encodeName(m_config.environment().programName);
+    const ProgramVersion v = CurrentProgramVersion();
+    line(0, QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>"));
+    line(0, QStringLiteral("<!DOCTYPE %1_Preferences>").arg(n));
+    line(0,
+        QStringLiteral("<%1_Preferences version=\"%2.%3.%4.%5\">")
+            .arg(n)
+            .arg(v.major)
+            .arg(v.minor)
+            .arg(v.release)
+            .arg(v.build));
+    line(0, QStringLiteral("<!-- Windows version %1 -->").arg(systemVersion()));
+
+    // A layer file that is missing or unreadable exports as an empty scope.
+    IniFile user;
+    IniFile machine;
+    const bool hasUser = QFileInfo::exists(m_config.userLayerPath()) && user.load(m_config.userLayerPath());
+    const bool hasMachine = QFileInfo::exists(m_config.machineLayerPath()) && machine.load(m_config.machineLayerPath());
+    const IniFile *layers[] = { hasUser ? &user : nullptr, hasMachine ? &machine : nullptr };
+    const char *scopes[] = { "PerUserRoam", "PerMachine" };
+
+    line(1, QStringLiteral("<%1>").arg(n));
+    for (int i = 0; i < 2; ++i) {
+        line(2, QStringLiteral("<%1>").arg(QLatin1String(scopes[i])));
+        programKey(layers[i], 3);
+        line(2, QStringLiteral("</%1>").arg(QLatin1String(scopes[i])));
+    }
+    line(1, QStringLiteral("</%1>").arg(n));
+    for (int i = 0; i < 2; ++i) {
+        line(1, QStringLiteral("<Quick_Start_Guide>"));
+        line(2, QStringLiteral("<%1>").arg(QLatin1String(scopes[i])));
+        quickStartKey(layers[i], 3);
+        line(2, QStringLiteral("</%1>").arg(QLatin1String(scopes[i])));
+        line(1, QStringLiteral("</Quick_Start_Guide>"));
+    }
+    line(0, QStringLiteral("</%1_Preferences>").arg(n));
+    return Cp1252::encode(m_text);
+}
+
+std::optional<ConfigMessage> ConfigExport::run(const QString &file)
+{
+    const auto written = WholeFileWriter::write(file, document());
+    if (written)
+        return std::nullopt;
+    const QString program = m_config.environment().programName;
+    return ConfigMessage { program,
+        QStringLiteral("Could not complete the export due to the following error:\r\n") + written.error().message
+            + QStringLiteral("ExportRegistryHead(%1, %2)").arg(program, file) };
+}
+
+} // namespace gw

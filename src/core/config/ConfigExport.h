@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ConfigMessage.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace gw {
+
+class IniFile;
+class TConfigBase;
+
+// Writes every stored value to a configuration file (".wcfg"): the program
+// key and the quick start key, each from the user layer ("PerUserRoam") and
+// the machine layer ("PerMachine"), as nested XML elements, one per line,
+// two blanks of indentation per level, lines ended by CR LF.
+class ConfigExport
+{
+public:
+    explicit ConfigExport(TConfigBase &config);
+
+    // The file's bytes (Windows-1252 text).
+    QByteArray document();
+    // Writes the file; the message to show on failure.
+    std::optional<ConfigMessage> run(const QString &file);
+
+private:
+    void line(int level, const QString &text);
+    void programKey(const IniFile *layer, int level);
+    void quickStartKey(const IniFile *layer, int level);
+    void values(const IniFile &layer, const QString &section, int level);
+
+    TConfigBase &m_config;
+    QString m_text;
+};
+
+} // namespace gw

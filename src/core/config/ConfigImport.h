@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ConfigMessage.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace gw {
+
+class TConfigBase;
+
+// Reads a configuration file (".wcfg") back into the current settings
+// location. Values stored before an error stay stored.
+class ConfigImport
+{
+public:
+    explicit ConfigImport(TConfigBase &config);
+
+    // The message to show when the import stopped, or nothing.
+    std::optional<ConfigMessage> run(const QString &file);
+
+    // An element of the file: its name, its "type" attribute, its text and
+    // its child elements.
+    struct Node
+    {
+        QString name;
+        QString type;
+        QString text;
+        bool hasText = false;
+        std::vector<std::unique_ptr<Node>> children;
+
+        bool holdsOnlyText() const { return children.empty() && hasText; }
+    };
+
+private:
+    // Each returns false after an error that stops the import (m_error).
+    bool importScope(const Node &scope, const QString &baseKey);
+    bool importGroup(const Node &group, const QString &baseKey, int scope);
+    bool storeValue(const Node &value, const QString &section);
+    bool closeGroup();
+
+    TConfigBase &m_config;
+    QString m_error;
+};
+
+} // namespace gw

@@ -1,0 +1,266 @@
+#include "config/ConfigXmlNames.h"
+#include "config/IniFile.h"
+#include "config/TConfigManager.h"
+
+#include "support/ConfigSandbox.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace gw {
+namespace {
+
+using test::ConfigSandbox;
+
+QString iniValue(const QString &file, const QString &section, const QString &name)
+{
+    IniFile ini;
+    EXPECT_TRUE(ini.load(file));
+    return ini.value(section, name).value_or(QStringLiteral("<missing>"));
+}
+
+// A configuration file around the given program element content.
+QByteArray wcfg(const QByteArray &programContent, const QByteArray &root = "Gridwright_Preferences")
+{
+    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<!DOCTYPE " + root + ">\r\n<" + root
+        + " version=\"5.0.0.1\">\r\n  <Gridwright>\r\n    <PerUserRoam>\r\n" + programContent
+        + "    </PerUserRoam>\r\n  </Gridwright>\r\n</" + root + ">\r\n";
+}
+
+TEST(ConfigXmlNames, Encodings)
+{
+    EXPECT_EQ(ConfigXmlNames::encodeName(QStringLiteral("$Temp")), QStringLiteral("_0x24_Temp"));
+    EXPECT_EQ(ConfigXmlNames::encodeName(QStringLiteral("Winner Sound Name")), QStringLiteral("Winner_Sound_Name"));
+    EXPECT_EQ(ConfigXmlNames::encodeName(QStringLiteral("[a] $b")), QStringLiteral("_0x5B_a_0x5D___0x24_b"));
+    EXPECT_EQ(ConfigXmlNames::decodeName(QStringLiteral("_0x5B_a_0x5D___0x24_b")), QStringLiteral("[a] $b"));
+    EXPECT_EQ(ConfigXmlNames::encodeText(QStringLiteral("\"'&<>$")),
+        QStringLiteral("&amp;#34;&amp;pos;&amp;&#36;lt;&#36;gt;&#36;"));
+}
+
+TEST(ConfigTransfer, ExportWritesTheLineFormat)
+{
+    ConfigSandbox sandbox;
+    auto config = sandbox.manager();
+    const QString file = sandbox.path(QStringLiteral("out.wcfg"));
+    ASSERT_FALSE(config->ExportConfiguration(file));
+    const QByteArray bytes = test::readFile(file);
+    const QList<QByteArray> lines = bytes.split('\n');
+    ASSERT_GT(lines.size(), 10);
+    EXPECT_EQ(lines[0], "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r");
+    EXPECT_EQ(lines[1], "<!DOCTYPE Gridwright_Preferences>\r");
+    EXPECT_EQ(lines[2], "<Gridwright_Preferences version=\"5.0.0.1\">\r");
+    EXPECT_TRUE(lines[3].startsWith("<!-- Windows version ")) << lines[3].toStdString();
+    EXPECT_EQ(lines[4], "  <Gridwright>\r");
+    EXPECT_EQ(lines[5], "    <PerUserRoam>\r");
+    EXPECT_TRUE(bytes.contains("      <Uses type=\"integer\">0</Uses>\r\n")) << "the program key's own values";
+    EXPECT_TRUE(
+        bytes.contains("      <Appearance>\r\n        <Puzzle_Color type=\"integer\">3416548</Puzzle_Color>\r\n"));
+    EXPECT_TRUE(bytes.contains("        <Edit_Font_Color type=\"integer\">-16777208</Edit_Font_Color>\r\n"));
+    EXPECT_TRUE(bytes.contains("      <_0x24_Temp>\r\n        <Misc>\r\n"));
+    EXPECT_TRUE(bytes.contains("    <PerMachine>\r\n    </PerMachine>\r\n")) << "an empty scope is still written";
+    EXPECT_TRUE(bytes.contains("  <Quick_Start_Guide>\r\n    <PerUserRoam>\r\n      <Gridwright>\r\n"
+                               "        <Load_Quick_Start type=\"integer\">0</Load_Quick_Start>\r\n"));
+    EXPECT_TRUE(bytes.endsWith("</Gridwright_Preferences>\r\n"));
+    EXPECT_FALSE(bytes.contains("\n\n"));
+}
+
+TEST(ConfigTransfer, RoundTripKeepsEveryKindOfText)
+{
+    ConfigSandbox from;
+    auto config = from.manager();
+    const QString tricky = QStringLiteral("a<b>c&d$e\"f'g caf\u00e9 \u20ac \u4e2d");
+    config->settings.html.author = tricky;
+    config->settings.html.firstHeader = QStringLiteral("line one\nline two");
+    config->settings.puzzleOptions.wordSepChar = QStringLiteral(" ");
+    config->settings.reports.boxColor = int(0xFF000012u);
+    config->settings.createOptions.shrink = true;
+    config->saveFormPos(QStringLiteral("MainWin"), StoredFormPos { 10, 20, 30, 40, false, 96, 96 });
+    const QString file = from.path(QStringLiteral("settings.wcfg"));
+    ASSERT_FALSE(config->ExportConfiguration(file));
+
+    ConfigSandbox to;
+    auto target = to.manager();
+    ASSERT_FALSE(target->ImportConfiguration(file));
+    const Settings &s = target->settings;
+    EXPECT_EQ(s.html.author, tricky);
+    EXPECT_EQ(s.html.firstHeader, QStringLiteral("line one\nline two"));
+    EXPECT_EQ(s.puzzleOptions.wordSepChar, QStringLiteral(" "));
+    EXPECT_EQ(s.puzzlePlayer.sounds.wrongAnswer, QStringLiteral("Bottle_pop (built in)"));
+    EXPECT_EQ(s.reports.boxColor, int(0xFF000012u));
+    EXPECT_TRUE(s.createOptions.shrink);
+    EXPECT_FALSE(target->loadFormPos(QStringLiteral("MainWin"))) << "window positions are not imported";
+    EXPECT_TRUE(to.messages().empty());
+}
+
+TEST(ConfigTransfer, GroupMappingAndSkippedGroups)
+{
+    ConfigSandbox sandbox;
+    const QString file = sandbox.path(QStringLiteral("in.wcfg"));
+    test::writeFile(file,
+        wcfg("      <Uses type=\"integer\">12</Uses>\r\n"
+             "      <appearance>\r\n"
+             "        <Puzzle_Color type=\"integer\">255</Puzzle_Color>\r\n"
+             "      </appearance>\r\n"
+             "      <Foo>\r\n"
+             "        <Bar type=\"string\">baz</Bar>\r\n"
+             "      </Foo>\r\n"
+             "      <_0x24_Temp>\r\n"
+             "        <Misc>\r\n"
+             "          <Last_File_1 type=\"string\">x</Last_File_1>\r\n"
+             "        </Misc>\r\n"
+             "      </_0x24_Temp>\r\n"
+             "      <Schedules>\r\n"
+             "        <When type=\"string\">now</When>\r\n"
+             "      </Schedules>\r\n"
+             "      <Reports>\r\n"
+             "        <Letters>no type</Letters>\r\n"
+             "        <Pixel_Width type=\"integer\">wide</Pixel_Width>\r\n"
+             "        <Answer_Key type=\"boolean\">5</Answer_Key>\r\n"
+             "        <Deeper><Nested type=\"string\">n</Nested></Deeper>\r\n"
+             "      </Reports>\r\n"));
+    auto config = sandbox.manager();
+    ASSERT_FALSE(config->ImportConfiguration(file));
+    const QString user = sandbox.userLayer();
+    EXPECT_EQ(iniValue(user, QStringLiteral("Gridwright"), QStringLiteral("Uses")), QStringLiteral("12"));
+    EXPECT_EQ(iniValue(user, QStringLiteral("Appearance"), QStringLiteral("Puzzle Color")), QStringLiteral("255"))
+        << "the group's own spelling";
+    EXPECT_EQ(iniValue(user, QStringLiteral("$Unknown\\Foo"), QStringLiteral("Bar")), QStringLiteral("baz"));
+    EXPECT_EQ(
+        iniValue(user, QStringLiteral("$Temp\\Misc"), QStringLiteral("Last File 1")), QStringLiteral("<missing>"));
+    EXPECT_EQ(iniValue(user, QStringLiteral("Schedules"), QStringLiteral("When")), QStringLiteral("<missing>"));
+    EXPECT_EQ(iniValue(user, QStringLiteral("Reports"), QStringLiteral("Letters")), QStringLiteral("<missing>"));
+    EXPECT_EQ(iniValue(user, QStringLiteral("Reports"), QStringLiteral("Pixel Width")), QStringLiteral("0"));
+    EXPECT_EQ(iniValue(user, QStringLiteral("Reports"), QStringLiteral("Answer Key")), QStringLiteral("1"));
+    EXPECT_EQ(config->settings.appearance.puzzleColor, 255) << "settings are read again after the import";
+    EXPECT_EQ(config->settings.program.uses, 12);
+}
+
+TEST(ConfigTransfer, BinaryParsing)
+{
+    struct Case
+    {
+        const char *text;
+        const char *stored; // nullptr: skipped
+    };
+    const Case cases[] = { { "0A 1B ", "0A1B" }, { "0A 1", "0A" }, { "0a1b", "0A1B" }, { "0G", nullptr },
+        { "0G1B", nullptr }, { "", "" } };
+    for (const Case &c : cases) {
+        ConfigSandbox sandbox;
+        const QString file = sandbox.path(QStringLiteral("bin.wcfg"));
+        test::writeFile(file,
+            wcfg(QByteArray("      <Reports>\r\n        <Blob type=\"binary\">") + c.text
+                + "</Blob>\r\n      </Reports>\r\n"));
+        auto config = sandbox.manager();
+        ASSERT_FALSE(config->ImportConfiguration(file)) << c.text;
+        EXPECT_EQ(iniValue(sandbox.userLayer(), QStringLiteral("Reports"), QStringLiteral("Blob")),
+            c.stored ? QString::fromLatin1(c.stored) : QStringLiteral("<missing>"))
+            << c.text;
+    }
+}
+
+TEST(ConfigTransfer, ForeignProgramIsRefused)
+{
+    ConfigSandbox sandbox;
+    const QString file = sandbox.path(QStringLiteral("other.wcfg"));
+    test::writeFile(file, wcfg("      <Uses type=\"integer\">12</Uses>\r\n", "Other_Program_Preferences"));
+    auto config = sandbox.manager();
+    const auto message = config->ImportConfiguration(file);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->caption, QStringLiteral("Gridwright"));
+    EXPECT_EQ(message->text,
+        QStringLiteral("This configuration file belongs to Other Program\r\n"
+                       "and is not compatible with Gridwright."));
+    EXPECT_FALSE(QFileInfo::exists(sandbox.userLayer())) << "nothing stored";
+}
+
+TEST(ConfigTransfer, BrokenFilesStopWithTheImportMessage)
+{
+    ConfigSandbox sandbox;
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        { "not xml", "this is not XML at all" },
+        { "cut short", wcfg("      <Uses type=\"integer\">12</Uses>\r\n").left(150) },
+        { "empty", "" },
+    };
+    for (const Case &c : cases) {
+        const QString file = sandbox.path(QString::fromLatin1(c.name));
+        test::writeFile(file, c.bytes);
+        auto config = sandbox.manager();
+        const auto message = config->ImportConfiguration(file);
+        ASSERT_TRUE(message) << c.name;
+        EXPECT_TRUE(message->text.startsWith(
+            QStringLiteral("Could not import the program configuration due to the following error:\r\n")))
+            << c.name;
+        EXPECT_TRUE(message->text.endsWith(QStringLiteral("\r\n\r\nFilename: ") + file)) << c.name;
+    }
+    auto config = sandbox.manager();
+    const auto missing = config->ImportConfiguration(
+        QStringLiteral("\"") + sandbox.path(QStringLiteral("nope.wcfg")) + QStringLiteral("\""));
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(missing->text.endsWith(QStringLiteral("Filename: ") + sandbox.path(QStringLiteral("nope.wcfg"))))
+        << "the quoted name is used";
+}
+
+TEST(ConfigTransfer, HostileNamesStoreNothingOutsideTheProgramsSections)
+{
+    ConfigSandbox sandbox;
+    const QString file = sandbox.path(QStringLiteral("hostile.wcfg"));
+    test::writeFile(file,
+        wcfg("      <Graphics>\r\n"
+             "        <JPEG_Compression_Quality type=\"integer\">80</JPEG_Compression_Quality>\r\n"
+             "      </Graphics>\r\n"
+             "      <a..b>\r\n"
+             "        <c type=\"string\">d</c>\r\n"
+             "      </a..b>\r\n"
+             "      <x_0x5D_y>\r\n"
+             "        <v type=\"string\">w</v>\r\n"
+             "      </x_0x5D_y>\r\n"
+             "      <Reports>\r\n"
+             "        <Never type=\"string\">stored</Never>\r\n"
+             "      </Reports>\r\n"));
+    auto config = sandbox.manager();
+    const auto message = config->ImportConfiguration(file);
+    ASSERT_TRUE(message) << "a name that cannot be stored stops the import";
+    EXPECT_TRUE(message->text.contains(QStringLiteral("x]y")));
+    IniFile ini;
+    ASSERT_TRUE(ini.load(sandbox.userLayer()));
+    EXPECT_EQ(ini.sections(), (QStringList { QStringLiteral("Graphics"), QStringLiteral("$Unknown\\a..b") }))
+        << "values stored before the error stay";
+    EXPECT_EQ(config->settings.graphics.jpegQuality, 80);
+    const QStringList files
+        = QDir(sandbox.path(QStringLiteral("config"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    EXPECT_EQ(files, QStringList { QStringLiteral("Quillborne Software Solutions") }) << "no file outside the store";
+}
+
+TEST(ConfigTransfer, EmptyScopeImportsNothing)
+{
+    ConfigSandbox sandbox;
+    const QString file = sandbox.path(QStringLiteral("empty.wcfg"));
+    test::writeFile(file, wcfg(""));
+    auto config = sandbox.manager();
+    EXPECT_FALSE(config->ImportConfiguration(file));
+    EXPECT_TRUE(sandbox.messages().empty());
+}
+
+TEST(ConfigTransfer, ExportIntoAMissingFolderReportsTheError)
+{
+    ConfigSandbox sandbox;
+    auto config = sandbox.manager();
+    const QString file = sandbox.path(QStringLiteral("no/such/folder/x.wcfg"));
+    const auto message = config->ExportConfiguration(file);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->caption, QStringLiteral("Gridwright"));
+    EXPECT_TRUE(
+        message->text.startsWith(QStringLiteral("Could not complete the export due to the following error:\r\n")));
+    EXPECT_TRUE(message->text.endsWith(QStringLiteral("ExportRegistryHead(Gridwright, ") + file + QLatin1Char(')')));
+}
+
+} // namespace
+} // namespace gw
