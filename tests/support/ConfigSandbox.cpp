@@ -2,20 +2,24 @@
 
 #include "TestSupport.h"
 
+#include "config/IniFile.h"
+
 #include <QDir>
+
+#include <gtest/gtest.h>
 
 namespace gw::test {
 
 namespace {
-const char *const kVariables[] = { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS" };
+const char *const kVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS"};
 }
 
 ConfigSandbox::ConfigSandbox()
 {
-    for (const char *sub : { "program", "home/Documents", "home/Desktop", "config", "data", "xdg", "tmp" })
+    for (const char *sub : {"program", "home/Documents", "home/Desktop", "config", "data", "xdg", "tmp"})
         QDir().mkpath(path(QString::fromLatin1(sub)));
-    const QString values[] = { path(QStringLiteral("home")), path(QStringLiteral("config")),
-        path(QStringLiteral("data")), path(QStringLiteral("xdg")) };
+    const QString values[] = {path(QStringLiteral("home")), path(QStringLiteral("config")),
+        path(QStringLiteral("data")), path(QStringLiteral("xdg"))};
     for (int i = 0; i < 4; ++i) {
         m_savedEnv.emplace_back(kVariables[i], qgetenv(kVariables[i]));
         qputenv(kVariables[i], values[i].toLocal8Bit());
@@ -43,6 +47,13 @@ ConfigEnvironment ConfigSandbox::environment() const
     f.localAppData = path(QStringLiteral("data"));
     f.commonAppData = path(QStringLiteral("xdg"));
     return env;
+}
+
+QString ConfigSandbox::iniValue(const QString &file, const QString &section, const QString &name)
+{
+    IniFile ini;
+    EXPECT_TRUE(ini.load(file));
+    return ini.value(section, name).value_or(QStringLiteral("<missing>"));
 }
 
 void ConfigSandbox::setLocation(const QString &value)

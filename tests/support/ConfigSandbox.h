@@ -29,6 +29,9 @@ public:
     const std::vector<ConfigMessage> &messages() const { return m_messages; }
     void clearMessages() { m_messages.clear(); }
 
+    // A value of an INI file as stored, or "<missing>".
+    static QString iniValue(const QString &file, const QString &section, const QString &name);
+
     QString userLayer() const { return path(QStringLiteral("config/Quillborne Software Solutions/Gridwright 5.ini")); }
     QString machineLayer() const { return path(QStringLiteral("xdg/Quillborne Software Solutions/Gridwright 5.ini")); }
 

@@ -15,6 +15,21 @@ void writeFile(const QString &path, const QByteArray &bytes);
 // differs from its neighbours, so a misplaced field shows.
 void fillPattern(std::span<std::uint8_t> bytes, unsigned seed);
 
+// While alive, files may grow to at most `bytes`: writes past the limit fail
+// with "File too large", the way a full disk makes them fail (for root too).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(unsigned long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    unsigned long long m_old = 0;
+    void (*m_oldHandler)(int) = nullptr;
+};
+
 inline QByteArray toByteArray(std::span<const std::uint8_t> bytes)
 {
     return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));

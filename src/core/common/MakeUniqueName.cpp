@@ -10,7 +10,7 @@ QString UniqueNameKey(const QString &entry)
     const qsizetype custom = key.indexOf(QLatin1String("(Custom"));
     if (custom >= 0)
         key.truncate(std::max<qsizetype>(custom - 1, 0));
-    static const char *const papers[] = { "(Letter)", "(Legal)", "(A4)", "(A5)", "(B5)", "(Executive)" };
+    static const char *const papers[] = {"(Letter)", "(Legal)", "(A4)", "(A5)", "(B5)", "(Executive)"};
     for (const char *paper : papers)
         key.remove(QLatin1String(paper), Qt::CaseInsensitive);
     return key.trimmed();

@@ -117,7 +117,7 @@ FileResult<qint64> RecordFile::write(qint64 n, std::span<const std::uint8_t> byt
 
 FileStatus RecordFile::append(std::span<const std::uint8_t> bytes, Create create) const
 {
-    const std::span<const std::uint8_t> one[] = { bytes };
+    const std::span<const std::uint8_t> one[] = {bytes};
     return appendMany(one, create);
 }
 

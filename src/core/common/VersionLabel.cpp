@@ -4,7 +4,7 @@ namespace gw {
 
 ProgramVersion CurrentProgramVersion()
 {
-    return { GW_VERSION_MAJOR, GW_VERSION_MINOR, GW_VERSION_RELEASE, GW_VERSION_BUILD };
+    return {GW_VERSION_MAJOR, GW_VERSION_MINOR, GW_VERSION_RELEASE, GW_VERSION_BUILD};
 }
 
 QString VersionLabel(const ProgramVersion &version)

@@ -168,8 +168,8 @@ QByteArray ConfigExport::document()
     IniFile machine;
     const bool hasUser = QFileInfo::exists(m_config.userLayerPath()) && user.load(m_config.userLayerPath());
     const bool hasMachine = QFileInfo::exists(m_config.machineLayerPath()) && machine.load(m_config.machineLayerPath());
-    const IniFile *layers[] = { hasUser ? &user : nullptr, hasMachine ? &machine : nullptr };
-    const char *scopes[] = { "PerUserRoam", "PerMachine" };
+    const IniFile *layers[] = {hasUser ? &user : nullptr, hasMachine ? &machine : nullptr};
+    const char *scopes[] = {"PerUserRoam", "PerMachine"};
 
     line(1, QStringLiteral("<%1>").arg(n));
     for (int i = 0; i < 2; ++i) {
@@ -195,9 +195,9 @@ std::optional<ConfigMessage> ConfigExport::run(const QString &file)
     if (written)
         return std::nullopt;
     const QString program = m_config.environment().programName;
-    return ConfigMessage { program,
+    return ConfigMessage {program,
         QStringLiteral("Could not complete the export due to the following error:\r\n") + written.error().message
-            + QStringLiteral("ExportRegistryHead(%1, %2)").arg(program, file) };
+            + QStringLiteral("ExportRegistryHead(%1, %2)").arg(program, file)};
 }
 
 } // namespace gw

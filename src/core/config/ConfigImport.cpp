@@ -86,8 +86,8 @@ Document parse(const QByteArray &bytes)
 QString leafText(const Node &n) { return n.children.empty() ? n.text : QString(); }
 
 const char *const kGroups[]
-    = { "AdvOptions", "Appearance", "File Paths", "Graphics", "Keyboard", "Language", "Puzzle Options", "Puzzle Player",
-          "Startup", "Create Options", "HTML", "Misc", "Page Layouts", "Reports", "HTML Template Editor" };
+    = {"AdvOptions", "Appearance", "File Paths", "Graphics", "Keyboard", "Language", "Puzzle Options", "Puzzle Player",
+        "Startup", "Create Options", "HTML", "Misc", "Page Layouts", "Reports", "HTML Template Editor"};
 
 } // namespace
 
@@ -214,10 +214,10 @@ std::optional<ConfigMessage> ConfigImport::run(const QString &fileName)
     }
     const QString program = m_config.environment().programName;
     const auto failed = [&](const QString &error) {
-        return ConfigMessage { program,
+        return ConfigMessage {program,
             QStringLiteral("Could not import the program configuration due to the following "
                            "error:\r\n")
-                + error + QStringLiteral("\r\n\r\nFilename: ") + file };
+                + error + QStringLiteral("\r\n\r\nFilename: ") + file};
     };
 
     QFile in(file);
@@ -243,9 +243,9 @@ std::optional<ConfigMessage> ConfigImport::run(const QString &fileName)
         QString other = offending;
         other.remove(QLatin1String("_Preferences"));
         other.replace(QLatin1Char('_'), QLatin1Char(' '));
-        return ConfigMessage { program,
+        return ConfigMessage {program,
             QStringLiteral("This configuration file belongs to ") + other
-                + QStringLiteral("\r\nand is not compatible with ") + program + QLatin1Char('.') };
+                + QStringLiteral("\r\nand is not compatible with ") + program + QLatin1Char('.')};
     }
 
     for (const auto &element : doc.root->children) {

@@ -47,15 +47,15 @@ QString PrefPathCodec::encode(const QString &path) const
         return startsWithFolder(p, root) ? replaceLeading(p, root, QStringLiteral("[ExeDrive]")) : path;
     }
     const std::pair<const QString *, const char *> order[] = {
-        { &m_folders.documents, "[My Documents]" },
-        { &m_folders.desktop, "[Desktop]" },
-        { &m_folders.temp, "[TEMP]" },
-        { &m_folders.programFiles, "[CSIDL-PROGRAM-FILES]" },
-        { &m_folders.commonProgramFiles, "[CSIDL-PROGRAM-FILES-COMMON]" },
-        { &m_folders.commonDocuments, "[CSIDL-COMMON-DOCUMENTS]" },
-        { &m_folders.roamingAppData, "[CSIDL-APPDATA]" },
-        { &m_folders.localAppData, "[CSIDL-LOCAL-APPDATA]" },
-        { &m_folders.commonAppData, "[CSIDL-COMMON-APPDATA]" },
+        {&m_folders.documents, "[My Documents]"},
+        {&m_folders.desktop, "[Desktop]"},
+        {&m_folders.temp, "[TEMP]"},
+        {&m_folders.programFiles, "[CSIDL-PROGRAM-FILES]"},
+        {&m_folders.commonProgramFiles, "[CSIDL-PROGRAM-FILES-COMMON]"},
+        {&m_folders.commonDocuments, "[CSIDL-COMMON-DOCUMENTS]"},
+        {&m_folders.roamingAppData, "[CSIDL-APPDATA]"},
+        {&m_folders.localAppData, "[CSIDL-LOCAL-APPDATA]"},
+        {&m_folders.commonAppData, "[CSIDL-COMMON-APPDATA]"},
     };
     for (const auto &[folder, placeholder] : order) {
         if (startsWithFolder(p, *folder))
@@ -81,16 +81,16 @@ QString PrefPathCodec::decode(const QString &stored) const
         s.replace(m->capturedStart(), m->capturedLength(), fixed);
     }
     const std::pair<const char *, QString> placeholders[] = {
-        { "[ExeDrive]", m_exeDrive },
-        { "[My Documents]", m_folders.documents },
-        { "[Desktop]", m_folders.desktop },
-        { "[TEMP]", m_folders.temp },
-        { "[CSIDL-PROGRAM-FILES-COMMON]", m_folders.commonProgramFiles },
-        { "[CSIDL-PROGRAM-FILES]", m_folders.programFiles },
-        { "[CSIDL-COMMON-DOCUMENTS]", m_folders.commonDocuments },
-        { "[CSIDL-APPDATA]", m_folders.roamingAppData },
-        { "[CSIDL-LOCAL-APPDATA]", m_folders.localAppData },
-        { "[CSIDL-COMMON-APPDATA]", m_folders.commonAppData },
+        {"[ExeDrive]", m_exeDrive},
+        {"[My Documents]", m_folders.documents},
+        {"[Desktop]", m_folders.desktop},
+        {"[TEMP]", m_folders.temp},
+        {"[CSIDL-PROGRAM-FILES-COMMON]", m_folders.commonProgramFiles},
+        {"[CSIDL-PROGRAM-FILES]", m_folders.programFiles},
+        {"[CSIDL-COMMON-DOCUMENTS]", m_folders.commonDocuments},
+        {"[CSIDL-APPDATA]", m_folders.roamingAppData},
+        {"[CSIDL-LOCAL-APPDATA]", m_folders.localAppData},
+        {"[CSIDL-COMMON-APPDATA]", m_folders.commonAppData},
     };
     for (const auto &[placeholder, folder] : placeholders) {
         const QString ph = QString::fromLatin1(placeholder);

@@ -52,26 +52,26 @@ QString SettingsDefaults::windowsLanguageId(const QLocale &locale)
         int id;
     };
     static const Primary primaries[] = {
-        { QLocale::English, 0x09 },
-        { QLocale::Spanish, 0x0A },
-        { QLocale::Italian, 0x10 },
-        { QLocale::French, 0x0C },
-        { QLocale::German, 0x07 },
-        { QLocale::Dutch, 0x13 },
-        { QLocale::Swedish, 0x1D },
-        { QLocale::Portuguese, 0x16 },
-        { QLocale::Danish, 0x06 },
-        { QLocale::NorwegianBokmal, 0x14 },
-        { QLocale::Finnish, 0x0B },
-        { QLocale::Polish, 0x15 },
-        { QLocale::Czech, 0x05 },
-        { QLocale::Hungarian, 0x0E },
-        { QLocale::Greek, 0x08 },
-        { QLocale::Russian, 0x19 },
-        { QLocale::Turkish, 0x1F },
-        { QLocale::Japanese, 0x11 },
-        { QLocale::Chinese, 0x04 },
-        { QLocale::Korean, 0x12 },
+        {QLocale::English, 0x09},
+        {QLocale::Spanish, 0x0A},
+        {QLocale::Italian, 0x10},
+        {QLocale::French, 0x0C},
+        {QLocale::German, 0x07},
+        {QLocale::Dutch, 0x13},
+        {QLocale::Swedish, 0x1D},
+        {QLocale::Portuguese, 0x16},
+        {QLocale::Danish, 0x06},
+        {QLocale::NorwegianBokmal, 0x14},
+        {QLocale::Finnish, 0x0B},
+        {QLocale::Polish, 0x15},
+        {QLocale::Czech, 0x05},
+        {QLocale::Hungarian, 0x0E},
+        {QLocale::Greek, 0x08},
+        {QLocale::Russian, 0x19},
+        {QLocale::Turkish, 0x1F},
+        {QLocale::Japanese, 0x11},
+        {QLocale::Chinese, 0x04},
+        {QLocale::Korean, 0x12},
     };
     int primary = 0;
     for (const Primary &p : primaries) {
@@ -86,21 +86,21 @@ QString SettingsDefaults::windowsLanguageId(const QLocale &locale)
             int sub;
         };
         static const English english[] = {
-            { QLocale::UnitedStates, 1 },
-            { QLocale::UnitedKingdom, 2 },
-            { QLocale::Australia, 3 },
-            { QLocale::Canada, 4 },
-            { QLocale::NewZealand, 5 },
-            { QLocale::Ireland, 6 },
-            { QLocale::SouthAfrica, 7 },
-            { QLocale::Jamaica, 8 },
-            { QLocale::Belize, 10 },
-            { QLocale::TrinidadAndTobago, 11 },
-            { QLocale::Zimbabwe, 12 },
-            { QLocale::Philippines, 13 },
-            { QLocale::India, 16 },
-            { QLocale::Malaysia, 17 },
-            { QLocale::Singapore, 18 },
+            {QLocale::UnitedStates, 1},
+            {QLocale::UnitedKingdom, 2},
+            {QLocale::Australia, 3},
+            {QLocale::Canada, 4},
+            {QLocale::NewZealand, 5},
+            {QLocale::Ireland, 6},
+            {QLocale::SouthAfrica, 7},
+            {QLocale::Jamaica, 8},
+            {QLocale::Belize, 10},
+            {QLocale::TrinidadAndTobago, 11},
+            {QLocale::Zimbabwe, 12},
+            {QLocale::Philippines, 13},
+            {QLocale::India, 16},
+            {QLocale::Malaysia, 17},
+            {QLocale::Singapore, 18},
         };
         for (const English &e : english) {
             if (e.territory == locale.territory())
@@ -112,10 +112,10 @@ QString SettingsDefaults::windowsLanguageId(const QLocale &locale)
 
 int SettingsDefaults::dictionaryFor(const QString &id)
 {
-    static const QStringList us { QStringLiteral("0409"), QStringLiteral("1009"), QStringLiteral("2009"),
-        QStringLiteral("2409"), QStringLiteral("2809"), QStringLiteral("2C09"), QStringLiteral("3409") };
-    static const QStringList uk { QStringLiteral("0809"), QStringLiteral("0C09"), QStringLiteral("1409"),
-        QStringLiteral("1809"), QStringLiteral("1C09"), QStringLiteral("3009") };
+    static const QStringList us {QStringLiteral("0409"), QStringLiteral("1009"), QStringLiteral("2009"),
+        QStringLiteral("2409"), QStringLiteral("2809"), QStringLiteral("2C09"), QStringLiteral("3409")};
+    static const QStringList uk {QStringLiteral("0809"), QStringLiteral("0C09"), QStringLiteral("1409"),
+        QStringLiteral("1809"), QStringLiteral("1C09"), QStringLiteral("3009")};
     const QString upper = id.toUpper();
     if (us.contains(upper))
         return 1;
@@ -123,7 +123,7 @@ int SettingsDefaults::dictionaryFor(const QString &id)
         return 2;
     const QString last = upper.right(2);
     static const std::pair<const char *, int> byLanguage[]
-        = { { "0A", 3 }, { "10", 4 }, { "0C", 5 }, { "07", 6 }, { "13", 7 }, { "1D", 8 } };
+        = {{"0A", 3}, {"10", 4}, {"0C", 5}, {"07", 6}, {"13", 7}, {"1D", 8}};
     for (const auto &[code, dictionary] : byLanguage) {
         if (last == QLatin1String(code))
             return dictionary;
@@ -152,9 +152,9 @@ Settings SettingsDefaults::make(const ConfigEnvironment &env, bool portable, con
     a.titleColor = 837107;
     a.bonusColor = 15430325;
     a.shapesColor = 13785918;
-    a.editFont = { uiFont, 10, ColorWindowText, 0 };
-    a.labelFont = { tahoma, 8, ColorButtonText, 0 };
-    a.buttonFont = { tahoma, 8, ColorButtonText, 0 };
+    a.editFont = {uiFont, 10, ColorWindowText, 0};
+    a.labelFont = {tahoma, 8, ColorButtonText, 0};
+    a.buttonFont = {tahoma, 8, ColorButtonText, 0};
 
     auto &f = s.filePaths;
     f.errorPath = nativeFolder(
@@ -168,7 +168,7 @@ Settings SettingsDefaults::make(const ConfigEnvironment &env, bool portable, con
     s.graphics.jpegQuality = 100;
 
     static const char *const keys[]
-        = { "0225", "0233", "0237", "0243", "0241", "0246", "0250", "0228", "0229", "0224", "0232", "0242" };
+        = {"0225", "0233", "0237", "0243", "0241", "0246", "0250", "0228", "0229", "0224", "0232", "0242"};
     for (std::size_t i = 0; i < 12; ++i)
         s.keyboard.intKeys[i] = QLatin1String(keys[i]);
 
@@ -191,17 +191,17 @@ Settings SettingsDefaults::make(const ConfigEnvironment &env, bool portable, con
 
     auto &h = s.html;
     h.webTitle = QStringLiteral("Crossword Puzzle");
-    h.firstHeaderFont = { uiFont, 14, ColorButtonText, 0 };
-    h.secondHeaderFont = { uiFont, 9, ColorButtonText, 0 };
-    h.firstFooterFont = { uiFont, 12, ColorButtonText, 0 };
-    h.secondFooterFont = { uiFont, 12, ColorButtonText, 0 };
+    h.firstHeaderFont = {uiFont, 14, ColorButtonText, 0};
+    h.secondHeaderFont = {uiFont, 9, ColorButtonText, 0};
+    h.firstFooterFont = {uiFont, 12, ColorButtonText, 0};
+    h.secondFooterFont = {uiFont, 12, ColorButtonText, 0};
     const QString surprise = QStringLiteral("Surprise me (let computer choose)");
-    h.sounds = { surprise, surprise, surprise, surprise };
+    h.sounds = {surprise, surprise, surprise, surprise};
 
     static const int foregrounds[]
-        = { 0x800000, 0x757575, 0x000080, 0x800000, ColorNone, 0x990033, 0x030303, 0xFF3300, 0x336600 };
+        = {0x800000, 0x757575, 0x000080, 0x800000, ColorNone, 0x990033, 0x030303, 0xFF3300, 0x336600};
     for (std::size_t i = 0; i < 9; ++i)
-        s.htmlTemplateEditor.styles[i] = { ColorNone, foregrounds[i], 0 };
+        s.htmlTemplateEditor.styles[i] = {ColorNone, foregrounds[i], 0};
     return s;
 }
 

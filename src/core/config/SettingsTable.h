@@ -46,7 +46,7 @@ template <typename S, typename V> void SettingsTable::visit(S &s, const Settings
 {
     using K = TConfigBase::ValueKind;
     const auto entry = [](int g, const QString &name, K kind, bool readOnly = false) {
-        return SettingEntry { g, name, kind, readOnly };
+        return SettingEntry {g, name, kind, readOnly};
     };
 #define GW_SET(g, name, kind, field) v(entry(g, QStringLiteral(name), kind), s.field, d.field)
 #define GW_INT(g, name, field) GW_SET(g, name, K::Integer, field)
@@ -188,7 +188,7 @@ template <typename S, typename V> void SettingsTable::visit(S &s, const Settings
     GW_INT(15, "Printer Index", reports.printerIndex);
 
     static const char *const kinds[]
-        = { "And", "Comment", "Identifier", "Key", "Space", "Symbol", "Text", "Undefined Key", "Value" };
+        = {"And", "Comment", "Identifier", "Key", "Space", "Symbol", "Text", "Undefined Key", "Value"};
     for (std::size_t i = 0; i < 9; ++i) {
         const QString base = QStringLiteral("HTML ") + QLatin1String(kinds[i]);
         auto &st = s.htmlTemplateEditor.styles[i];

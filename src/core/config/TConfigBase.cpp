@@ -107,7 +107,7 @@ void TConfigBase::readLocation()
 
 QString TConfigBase::LocationName() const
 {
-    static const char *const names[] = { "Registry", "File", "On USB", "Registry Classic" };
+    static const char *const names[] = {"Registry", "File", "On USB", "Registry Classic"};
     return QString::fromLatin1(names[m_location]);
 }
 
@@ -174,7 +174,7 @@ QString TConfigBase::sectionFor(const QString &section) const
 void TConfigBase::report(const QString &caption, const QString &text)
 {
     if (m_sink)
-        m_sink({ caption, text });
+        m_sink({caption, text});
 }
 
 bool TConfigBase::OpenPref(DataScope scope, const QString &key, const QString &operation)
@@ -199,7 +199,7 @@ bool TConfigBase::OpenPref(DataScope scope, const QString &key, const QString &o
         return false;
     };
     const auto load = [](const QString &path) -> FileResult<Layer> {
-        Layer layer { path, IniFile() };
+        Layer layer {path, IniFile()};
         if (auto ok = layer.ini.load(path); !ok)
             return tl::unexpected(ok.error());
         return layer;
@@ -413,7 +413,7 @@ FormPlacement::Result TConfigBase::AdjustFormPos(const QString &formName, const 
 
 TConfigBase::ValueKind TConfigBase::storedKind(const QString &section, const QString &) const
 {
-    static const char *const binarySections[] = { "$Temp\\Windows", "$Temp\\Toolbars6", "$Temp\\Grids" };
+    static const char *const binarySections[] = {"$Temp\\Windows", "$Temp\\Toolbars6", "$Temp\\Grids"};
     for (const char *prefix : binarySections) {
         if (section.startsWith(QLatin1String(prefix), Qt::CaseInsensitive))
             return ValueKind::Binary;

@@ -21,8 +21,8 @@ void LayoutObject::setName(const QString &name) { BF::setShortString(m_bytes, F:
 
 LayoutRect LayoutObject::bounds() const
 {
-    return { BF::i32(m_bytes, F::Bounds), BF::i32(m_bytes, F::Bounds + 4), BF::i32(m_bytes, F::Bounds + 8),
-        BF::i32(m_bytes, F::Bounds + 12) };
+    return {BF::i32(m_bytes, F::Bounds), BF::i32(m_bytes, F::Bounds + 4), BF::i32(m_bytes, F::Bounds + 8),
+        BF::i32(m_bytes, F::Bounds + 12)};
 }
 
 void LayoutObject::setBounds(const LayoutRect &r)
@@ -117,13 +117,13 @@ std::int32_t scaled(std::int32_t v, double f)
 void LayoutObject::scaleBounds(double f)
 {
     const LayoutRect r = bounds();
-    setBounds({ scaled(r.left, f), scaled(r.top, f), scaled(r.right, f), scaled(r.bottom, f) });
+    setBounds({scaled(r.left, f), scaled(r.top, f), scaled(r.right, f), scaled(r.bottom, f)});
 }
 
 QString ObjKindName(std::int16_t kind)
 {
-    static const char *const names[] = { "Title", "Puzzle", "Down Header", "Across Header", "Down Clues",
-        "Across Clues", "Word List", "Bonus Question", "Combined Clues", "Text", "Image", "Rectangle", "Circle" };
+    static const char *const names[] = {"Title", "Puzzle", "Down Header", "Across Header", "Down Clues", "Across Clues",
+        "Word List", "Bonus Question", "Combined Clues", "Text", "Image", "Rectangle", "Circle"};
     if (kind < 1 || kind > 13)
         return {};
     return QString::fromLatin1(names[kind - 1]);

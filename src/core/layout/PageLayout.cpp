@@ -131,9 +131,9 @@ int PageLayout::PixelsPerUnit(int zoom, bool inches)
 double PageLayout::zoomFactor(int fromZoom, int toZoom)
 {
     static constexpr double table[3][3] = {
-        { 1.0, 1.5, 2.0 },
-        { 0.667, 1.0, 1.334 },
-        { 0.5, 0.75, 1.0 },
+        {1.0, 1.5, 2.0},
+        {0.667, 1.0, 1.334},
+        {0.5, 0.75, 1.0},
     };
     const auto level = [](int z) { return (z >= 1 && z <= 3) ? z : 2; };
     return table[level(fromZoom) - 1][level(toZoom) - 1];
@@ -159,19 +159,19 @@ PageLayout PageLayout::builtInDefault()
         LayoutRect bounds;
     };
     static const Slot slots[] = {
-        { ObjKind::Title, "Title", { 48, 48, 360, 72 } },
-        { ObjKind::Puzzle, "Puzzle", { 96, 76, 312, 292 } },
-        { ObjKind::AcrossHeader, "Across Header", { 48, 297, 192, 312 } },
-        { ObjKind::DownHeader, "Down Header", { 216, 297, 360, 312 } },
-        { ObjKind::AcrossClues, "Across Clues", { 48, 316, 192, 484 } },
-        { ObjKind::DownClues, "Down Clues", { 216, 316, 360, 484 } },
+        {ObjKind::Title, "Title", {48, 48, 360, 72}},
+        {ObjKind::Puzzle, "Puzzle", {96, 76, 312, 292}},
+        {ObjKind::AcrossHeader, "Across Header", {48, 297, 192, 312}},
+        {ObjKind::DownHeader, "Down Header", {216, 297, 360, 312}},
+        {ObjKind::AcrossClues, "Across Clues", {48, 316, 192, 484}},
+        {ObjKind::DownClues, "Down Clues", {216, 316, 360, 484}},
     };
     for (const Slot &s : slots) {
         LayoutObject o;
         o.setKind(s.kind);
         o.setName(QString::fromLatin1(s.name));
         o.setBounds(s.bounds);
-        o.setFont({ QStringLiteral("Arial"), 12, LayoutBlack, false, false, false, false });
+        o.setFont({QStringLiteral("Arial"), 12, LayoutBlack, false, false, false, false});
         o.setTextAlign(2);
         o.setText({});
         o.setTransparent(true);
@@ -183,7 +183,7 @@ PageLayout PageLayout::builtInDefault()
         o.setFillColor(LayoutWhite);
         if (s.kind == ObjKind::Puzzle) {
             o.setFillColor(LayoutBlack);
-            o.setNumFont({ QStringLiteral("Arial"), 5, LayoutBlack, false, false, false, false });
+            o.setNumFont({QStringLiteral("Arial"), 5, LayoutBlack, false, false, false, false});
             o.setBlockColor(LayoutWhite);
             o.setLineColor(LayoutBlack);
             o.setNumbersHorizontal(true);
@@ -225,8 +225,8 @@ LayoutObject PageLayout::newObject(
     default:
         break;
     }
-    o.setFont({ QStringLiteral("Arial"), 10, LayoutBlack, false, false, false, false });
-    o.setNumFont({ QStringLiteral("Arial"), 5, LayoutBlack, false, false, false, false });
+    o.setFont({QStringLiteral("Arial"), 10, LayoutBlack, false, false, false, false});
+    o.setNumFont({QStringLiteral("Arial"), 5, LayoutBlack, false, false, false, false});
     o.setNumbersHorizontal(true);
     o.setUseFill(false);
     o.setFillColor(kind == ObjKind::Puzzle ? LayoutBlack : LayoutWhite);
@@ -270,7 +270,7 @@ LayoutObject PageLayout::newObject(
         break;
     }
     const auto extent = [ppu](double factor) { return static_cast<int>(std::trunc(ppu * factor)); };
-    o.setBounds({ x, y, x + extent(w), y + extent(h) });
+    o.setBounds({x, y, x + extent(w), y + extent(h)});
     return o;
 }
 

@@ -19,7 +19,7 @@ void PuzzleIndex::add(const QString &category, const QString &title, qint64 reco
         m_categories.append(category);
         m_foldedCategories.append(Cp1252::toLower(category));
     }
-    m_titles.push_back({ title, record, index });
+    m_titles.push_back({title, record, index});
 }
 
 int PuzzleIndex::findCategory(const QString &category) const

@@ -35,14 +35,14 @@ TEST(Cp1252, CaseFolding)
     {
         unsigned char upper, lower;
     };
-    const Case pairs[] = { { 'A', 'a' }, { 'Z', 'z' }, { 0xC0, 0xE0 }, { 0xC9, 0xE9 }, { 0xDE, 0xFE } };
+    const Case pairs[] = {{'A', 'a'}, {'Z', 'z'}, {0xC0, 0xE0}, {0xC9, 0xE9}, {0xDE, 0xFE}};
     for (const Case &c : pairs) {
         EXPECT_EQ(Cp1252::toLower(c.upper), c.lower);
         EXPECT_EQ(Cp1252::toUpper(c.lower), c.upper);
     }
     // Not letters of the casing rule: multiplication and division signs,
     // sharp s, y with diaeresis, and the 0x80..0xBF range.
-    for (int b : { 0xD7, 0xF7, 0xDF, 0xFF, 0x8A, 0x9A, int('1'), int('[') })
+    for (int b : {0xD7, 0xF7, 0xDF, 0xFF, 0x8A, 0x9A, int('1'), int('[')})
         EXPECT_EQ(Cp1252::toLower(static_cast<unsigned char>(b)), b) << b;
     EXPECT_TRUE(Cp1252::equalsIgnoreCase(QStringLiteral("\u00c9T\u00c9"), QStringLiteral("\u00e9t\u00e9")));
     EXPECT_FALSE(Cp1252::equalsIgnoreCase(QStringLiteral("a"), QStringLiteral("ab")));

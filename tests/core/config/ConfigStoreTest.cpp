@@ -11,21 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-
-#include <sys/resource.h>
-
 namespace gw {
 namespace {
 
 using test::ConfigSandbox;
-
-QString iniValue(const QString &file, const QString &section, const QString &name)
-{
-    IniFile ini;
-    EXPECT_TRUE(ini.load(file));
-    return ini.value(section, name).value_or(QStringLiteral("<missing>"));
-}
 
 void writeIni(const QString &file, const QByteArray &text)
 {
@@ -41,9 +30,8 @@ TEST(ConfigStore, LocationComesFromPrefLocationIni)
         int location;
         const char *name;
     };
-    const Case cases[]
-        = { { nullptr, 0, "Registry" }, { "1", 1, "File" }, { "2", 2, "On USB" }, { "3", 3, "Registry Classic" },
-              { "7", 0, "Registry" }, { "-1", 0, "Registry" }, { "two", 0, "Registry" }, { "", 0, "Registry" } };
+    const Case cases[] = {{nullptr, 0, "Registry"}, {"1", 1, "File"}, {"2", 2, "On USB"}, {"3", 3, "Registry Classic"},
+        {"7", 0, "Registry"}, {"-1", 0, "Registry"}, {"two", 0, "Registry"}, {"", 0, "Registry"}};
     for (const Case &c : cases) {
         ConfigSandbox sandbox;
         if (c.value)
@@ -63,10 +51,10 @@ TEST(ConfigStore, EachLocationWritesItsOwnFile)
         const char *section;
     };
     const Case cases[] = {
-        { "0", "config/Quillborne Software Solutions/Gridwright 5.ini", "Puzzle Options" },
-        { "1", "config/Quillborne Software/Gridwright 5/gridwright.ini", "Puzzle Options" },
-        { "2", "program/gridwright.ini", "Puzzle Options" },
-        { "3", "config/Quillborne Software Solutions/Gridwright 5.ini", "Puzzle Options" },
+        {"0", "config/Quillborne Software Solutions/Gridwright 5.ini", "Puzzle Options"},
+        {"1", "config/Quillborne Software/Gridwright 5/gridwright.ini", "Puzzle Options"},
+        {"2", "program/gridwright.ini", "Puzzle Options"},
+        {"3", "config/Quillborne Software Solutions/Gridwright 5.ini", "Puzzle Options"},
     };
     for (const Case &c : cases) {
         ConfigSandbox sandbox;
@@ -76,10 +64,11 @@ TEST(ConfigStore, EachLocationWritesItsOwnFile)
         config->settings.program.uses = 4;
         config->SaveSettings(0);
         const QString file = sandbox.path(QLatin1String(c.file));
-        EXPECT_EQ(
-            iniValue(file, QLatin1String(c.section), QStringLiteral("Across Label")), QStringLiteral("Horizontal"))
+        EXPECT_EQ(ConfigSandbox::iniValue(file, QLatin1String(c.section), QStringLiteral("Across Label")),
+            QStringLiteral("Horizontal"))
             << c.location;
-        EXPECT_EQ(iniValue(file, QStringLiteral("Gridwright"), QStringLiteral("Uses")), QStringLiteral("4"))
+        EXPECT_EQ(
+            ConfigSandbox::iniValue(file, QStringLiteral("Gridwright"), QStringLiteral("Uses")), QStringLiteral("4"))
             << "the program key's own values";
         EXPECT_EQ(QDir::fromNativeSeparators(config->LocationPath(DataScope::PerUserRoam)), file);
 
@@ -96,9 +85,9 @@ TEST(ConfigStore, QuickStartKeyHasItsOwnPlace)
     auto config = sandbox.manager();
     config->settings.loadQuickStart = true;
     config->SaveSettings(0);
-    EXPECT_EQ(
-        iniValue(sandbox.userLayer(), QStringLiteral("Quillborne Software Solutions\\Quick Start Guide\\Gridwright"),
-            QStringLiteral("Load Quick Start")),
+    EXPECT_EQ(ConfigSandbox::iniValue(sandbox.userLayer(),
+                  QStringLiteral("Quillborne Software Solutions\\Quick Start Guide\\Gridwright"),
+                  QStringLiteral("Load Quick Start")),
         QStringLiteral("1"));
 
     ConfigSandbox portable;
@@ -106,8 +95,8 @@ TEST(ConfigStore, QuickStartKeyHasItsOwnPlace)
     auto usb = portable.manager();
     usb->settings.loadQuickStart = true;
     usb->SaveSettings(0);
-    EXPECT_EQ(iniValue(portable.path(QStringLiteral("program/ZeRurod.ini")), QStringLiteral("Gridwright"),
-                  QStringLiteral("Load Quick Start")),
+    EXPECT_EQ(ConfigSandbox::iniValue(portable.path(QStringLiteral("program/ZeRurod.ini")),
+                  QStringLiteral("Gridwright"), QStringLiteral("Load Quick Start")),
         QStringLiteral("1"));
 }
 
@@ -121,25 +110,30 @@ TEST(ConfigStore, LayeredReadsAndWrites)
     EXPECT_EQ(config->settings.puzzleOptions.creationAttempts, 50);
 
     config->SaveSettings(7);
-    EXPECT_EQ(iniValue(sandbox.userLayer(), QStringLiteral("Puzzle Options"), QStringLiteral("Across Label")),
+    EXPECT_EQ(
+        ConfigSandbox::iniValue(sandbox.userLayer(), QStringLiteral("Puzzle Options"), QStringLiteral("Across Label")),
         QStringLiteral("<missing>"))
         << "a value equal to the machine layer's is not copied";
-    EXPECT_EQ(iniValue(sandbox.userLayer(), QStringLiteral("Puzzle Options"), QStringLiteral("Down Label")),
+    EXPECT_EQ(
+        ConfigSandbox::iniValue(sandbox.userLayer(), QStringLiteral("Puzzle Options"), QStringLiteral("Down Label")),
         QStringLiteral("Down"))
         << "a value the machine layer lacks is written";
 
     config->settings.puzzleOptions.acrossLabel = QStringLiteral("Across");
     config->SaveSettings(7);
-    EXPECT_EQ(iniValue(sandbox.userLayer(), QStringLiteral("Puzzle Options"), QStringLiteral("Across Label")),
+    EXPECT_EQ(
+        ConfigSandbox::iniValue(sandbox.userLayer(), QStringLiteral("Puzzle Options"), QStringLiteral("Across Label")),
         QStringLiteral("Across"));
 
     // Once the user layer has the value it is kept there, even when it
     // equals the machine's again.
     config->settings.puzzleOptions.acrossLabel = QStringLiteral("Horizontal");
     config->SaveSettings(7);
-    EXPECT_EQ(iniValue(sandbox.userLayer(), QStringLiteral("Puzzle Options"), QStringLiteral("Across Label")),
+    EXPECT_EQ(
+        ConfigSandbox::iniValue(sandbox.userLayer(), QStringLiteral("Puzzle Options"), QStringLiteral("Across Label")),
         QStringLiteral("Horizontal"));
-    EXPECT_EQ(iniValue(sandbox.machineLayer(), QStringLiteral("Puzzle Options"), QStringLiteral("Across Label")),
+    EXPECT_EQ(ConfigSandbox::iniValue(
+                  sandbox.machineLayer(), QStringLiteral("Puzzle Options"), QStringLiteral("Across Label")),
         QStringLiteral("Horizontal"))
         << "the machine layer is never written by a user group";
 }
@@ -154,7 +148,8 @@ TEST(ConfigStore, MachineScopeUsesTheMachineLayerAloneWhenWritable)
     EXPECT_TRUE(config->settings.advOptions.selectFonts);
     config->settings.advOptions.selectFonts = false;
     config->SaveSettings(0);
-    EXPECT_EQ(iniValue(sandbox.machineLayer(), QStringLiteral("AdvOptions"), QStringLiteral("Select Fonts")),
+    EXPECT_EQ(
+        ConfigSandbox::iniValue(sandbox.machineLayer(), QStringLiteral("AdvOptions"), QStringLiteral("Select Fonts")),
         QStringLiteral("1"))
         << "AdvOptions is never saved";
 }
@@ -223,9 +218,10 @@ TEST(ConfigStore, PathsAreStoredWithPlaceholders)
     config->settings.filePaths.lastGroup = sandbox.path(QStringLiteral("home/Documents/Puzzles/x.gw3"));
     config->settings.misc.lastFiles[0] = sandbox.path(QStringLiteral("home/Desktop/y.gw3"));
     config->SaveSettings(0);
-    EXPECT_EQ(iniValue(sandbox.userLayer(), QStringLiteral("File Paths"), QStringLiteral("Last Group")),
+    EXPECT_EQ(ConfigSandbox::iniValue(sandbox.userLayer(), QStringLiteral("File Paths"), QStringLiteral("Last Group")),
         QStringLiteral("[My Documents]/Puzzles/x.gw3"));
-    EXPECT_EQ(iniValue(sandbox.userLayer(), QStringLiteral("$Temp\\Misc"), QStringLiteral("Last File 1")),
+    EXPECT_EQ(
+        ConfigSandbox::iniValue(sandbox.userLayer(), QStringLiteral("$Temp\\Misc"), QStringLiteral("Last File 1")),
         QStringLiteral("[Desktop]/y.gw3"));
     auto again = sandbox.manager();
     again->ReadSettings(0);
@@ -250,17 +246,17 @@ TEST(PrefPathCodec, PlaceholdersRoundTrip)
         const char *path, *stored;
     };
     const Case cases[] = {
-        { "/home/u/Documents/Quillborne Software/Crossword/", "[My Documents]/Quillborne Software/Crossword/" },
-        { "/home/u/Documents", "[My Documents]/" },
-        { "/home/u/DocumentsOld/a", "/home/u/DocumentsOld/a" }, // not inside the folder
-        { "/home/u/documents/a", "/home/u/documents/a" }, // file names are case sensitive
-        { "/tmp/gw", "[TEMP]/gw" },
-        { "/opt/gw/share/x", "[CSIDL-PROGRAM-FILES]/share/x" }, // program files comes first
-        { "/home/u/.config/a.ini", "[CSIDL-APPDATA]/a.ini" },
-        { "/home/u/.local/share/b", "[CSIDL-LOCAL-APPDATA]/b" },
-        { "/etc/xdg/c", "[CSIDL-COMMON-APPDATA]/c" },
-        { "/srv/puzzles/p.gw3", "/srv/puzzles/p.gw3" },
-        { "", "" },
+        {"/home/u/Documents/Quillborne Software/Crossword/", "[My Documents]/Quillborne Software/Crossword/"},
+        {"/home/u/Documents", "[My Documents]/"},
+        {"/home/u/DocumentsOld/a", "/home/u/DocumentsOld/a"}, // not inside the folder
+        {"/home/u/documents/a", "/home/u/documents/a"}, // file names are case sensitive
+        {"/tmp/gw", "[TEMP]/gw"},
+        {"/opt/gw/share/x", "[CSIDL-PROGRAM-FILES]/share/x"}, // program files comes first
+        {"/home/u/.config/a.ini", "[CSIDL-APPDATA]/a.ini"},
+        {"/home/u/.local/share/b", "[CSIDL-LOCAL-APPDATA]/b"},
+        {"/etc/xdg/c", "[CSIDL-COMMON-APPDATA]/c"},
+        {"/srv/puzzles/p.gw3", "/srv/puzzles/p.gw3"},
+        {"", ""},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(codec.encode(QString::fromUtf8(c.path)), QString::fromUtf8(c.stored)) << c.path;
@@ -296,8 +292,8 @@ TEST(ConfigStore, MaxSearchHistoryIsCappedAndNeverSaved)
     config->ReadSettings(0);
     EXPECT_EQ(config->settings.searchHistory.maxSearchHistory, 50);
     config->SaveSettings(0);
-    EXPECT_EQ(
-        iniValue(sandbox.userLayer(), QStringLiteral("$Temp\\\\Search History"), QStringLiteral("Max Search History")),
+    EXPECT_EQ(ConfigSandbox::iniValue(
+                  sandbox.userLayer(), QStringLiteral("$Temp\\\\Search History"), QStringLiteral("Max Search History")),
         QStringLiteral("80"));
 }
 
@@ -307,20 +303,13 @@ TEST(ConfigStore, UnwritableFileReportsAndKeepsTheOtherSettings)
     ConfigSandbox sandbox;
     sandbox.setLocation(QStringLiteral("1"));
     auto config = sandbox.manager();
-    config->saveFormPos(QStringLiteral("Other"), StoredFormPos { 1, 2, 3, 4, false, 96, 96 });
+    config->saveFormPos(QStringLiteral("Other"), StoredFormPos {1, 2, 3, 4, false, 96, 96});
     ASSERT_TRUE(sandbox.messages().empty());
 
-    struct rlimit old
     {
-    };
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limited = old;
-    limited.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    config->saveFormPos(QStringLiteral("MainWin"), StoredFormPos { 10, 20, 300, 200, false, 96, 96 });
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previousHandler);
+        test::FileSizeLimit limit(16);
+        config->saveFormPos(QStringLiteral("MainWin"), StoredFormPos {10, 20, 300, 200, false, 96, 96});
+    }
 
     ASSERT_EQ(sandbox.messages().size(), 1u);
     const ConfigMessage &m = sandbox.messages().front();
@@ -355,9 +344,10 @@ TEST(ConfigStore, WindowPositionsRoundTrip)
 {
     ConfigSandbox sandbox;
     auto config = sandbox.manager();
-    const StoredFormPos pos { -5, 20, 640, 480, true, 120, 120 };
+    const StoredFormPos pos {-5, 20, 640, 480, true, 120, 120};
     config->saveFormPos(QStringLiteral("MainWin"), pos);
-    EXPECT_EQ(iniValue(sandbox.userLayer(), QStringLiteral("$Temp\\Windows"), QStringLiteral("gridwright_MainWin")),
+    EXPECT_EQ(ConfigSandbox::iniValue(
+                  sandbox.userLayer(), QStringLiteral("$Temp\\Windows"), QStringLiteral("gridwright_MainWin")),
         QStringLiteral("FBFFFFFF1400000080020000E00100000178000000780000 00").remove(QLatin1Char(' ')));
     const auto back = config->loadFormPos(QStringLiteral("MainWin"));
     ASSERT_TRUE(back);

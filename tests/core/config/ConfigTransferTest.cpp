@@ -15,13 +15,6 @@ namespace {
 
 using test::ConfigSandbox;
 
-QString iniValue(const QString &file, const QString &section, const QString &name)
-{
-    IniFile ini;
-    EXPECT_TRUE(ini.load(file));
-    return ini.value(section, name).value_or(QStringLiteral("<missing>"));
-}
-
 // A configuration file around the given program element content.
 QByteArray wcfg(const QByteArray &programContent, const QByteArray &root = "Gridwright_Preferences")
 {
@@ -77,7 +70,7 @@ TEST(ConfigTransfer, RoundTripKeepsEveryKindOfText)
     config->settings.puzzleOptions.wordSepChar = QStringLiteral(" ");
     config->settings.reports.boxColor = int(0xFF000012u);
     config->settings.createOptions.shrink = true;
-    config->saveFormPos(QStringLiteral("MainWin"), StoredFormPos { 10, 20, 30, 40, false, 96, 96 });
+    config->saveFormPos(QStringLiteral("MainWin"), StoredFormPos {10, 20, 30, 40, false, 96, 96});
     const QString file = from.path(QStringLiteral("settings.wcfg"));
     ASSERT_FALSE(config->ExportConfiguration(file));
 
@@ -124,16 +117,23 @@ TEST(ConfigTransfer, GroupMappingAndSkippedGroups)
     auto config = sandbox.manager();
     ASSERT_FALSE(config->ImportConfiguration(file));
     const QString user = sandbox.userLayer();
-    EXPECT_EQ(iniValue(user, QStringLiteral("Gridwright"), QStringLiteral("Uses")), QStringLiteral("12"));
-    EXPECT_EQ(iniValue(user, QStringLiteral("Appearance"), QStringLiteral("Puzzle Color")), QStringLiteral("255"))
-        << "the group's own spelling";
-    EXPECT_EQ(iniValue(user, QStringLiteral("$Unknown\\Foo"), QStringLiteral("Bar")), QStringLiteral("baz"));
     EXPECT_EQ(
-        iniValue(user, QStringLiteral("$Temp\\Misc"), QStringLiteral("Last File 1")), QStringLiteral("<missing>"));
-    EXPECT_EQ(iniValue(user, QStringLiteral("Schedules"), QStringLiteral("When")), QStringLiteral("<missing>"));
-    EXPECT_EQ(iniValue(user, QStringLiteral("Reports"), QStringLiteral("Letters")), QStringLiteral("<missing>"));
-    EXPECT_EQ(iniValue(user, QStringLiteral("Reports"), QStringLiteral("Pixel Width")), QStringLiteral("0"));
-    EXPECT_EQ(iniValue(user, QStringLiteral("Reports"), QStringLiteral("Answer Key")), QStringLiteral("1"));
+        ConfigSandbox::iniValue(user, QStringLiteral("Gridwright"), QStringLiteral("Uses")), QStringLiteral("12"));
+    EXPECT_EQ(ConfigSandbox::iniValue(user, QStringLiteral("Appearance"), QStringLiteral("Puzzle Color")),
+        QStringLiteral("255"))
+        << "the group's own spelling";
+    EXPECT_EQ(
+        ConfigSandbox::iniValue(user, QStringLiteral("$Unknown\\Foo"), QStringLiteral("Bar")), QStringLiteral("baz"));
+    EXPECT_EQ(ConfigSandbox::iniValue(user, QStringLiteral("$Temp\\Misc"), QStringLiteral("Last File 1")),
+        QStringLiteral("<missing>"));
+    EXPECT_EQ(ConfigSandbox::iniValue(user, QStringLiteral("Schedules"), QStringLiteral("When")),
+        QStringLiteral("<missing>"));
+    EXPECT_EQ(ConfigSandbox::iniValue(user, QStringLiteral("Reports"), QStringLiteral("Letters")),
+        QStringLiteral("<missing>"));
+    EXPECT_EQ(
+        ConfigSandbox::iniValue(user, QStringLiteral("Reports"), QStringLiteral("Pixel Width")), QStringLiteral("0"));
+    EXPECT_EQ(
+        ConfigSandbox::iniValue(user, QStringLiteral("Reports"), QStringLiteral("Answer Key")), QStringLiteral("1"));
     EXPECT_EQ(config->settings.appearance.puzzleColor, 255) << "settings are read again after the import";
     EXPECT_EQ(config->settings.program.uses, 12);
 }
@@ -145,8 +145,8 @@ TEST(ConfigTransfer, BinaryParsing)
         const char *text;
         const char *stored; // nullptr: skipped
     };
-    const Case cases[] = { { "0A 1B ", "0A1B" }, { "0A 1", "0A" }, { "0a1b", "0A1B" }, { "0G", nullptr },
-        { "0G1B", nullptr }, { "", "" } };
+    const Case cases[]
+        = {{"0A 1B ", "0A1B"}, {"0A 1", "0A"}, {"0a1b", "0A1B"}, {"0G", nullptr}, {"0G1B", nullptr}, {"", ""}};
     for (const Case &c : cases) {
         ConfigSandbox sandbox;
         const QString file = sandbox.path(QStringLiteral("bin.wcfg"));
@@ -155,7 +155,7 @@ TEST(ConfigTransfer, BinaryParsing)
                 + "</Blob>\r\n      </Reports>\r\n"));
         auto config = sandbox.manager();
         ASSERT_FALSE(config->ImportConfiguration(file)) << c.text;
-        EXPECT_EQ(iniValue(sandbox.userLayer(), QStringLiteral("Reports"), QStringLiteral("Blob")),
+        EXPECT_EQ(ConfigSandbox::iniValue(sandbox.userLayer(), QStringLiteral("Reports"), QStringLiteral("Blob")),
             c.stored ? QString::fromLatin1(c.stored) : QStringLiteral("<missing>"))
             << c.text;
     }
@@ -185,9 +185,9 @@ TEST(ConfigTransfer, BrokenFilesStopWithTheImportMessage)
         QByteArray bytes;
     };
     const Case cases[] = {
-        { "not xml", "this is not XML at all" },
-        { "cut short", wcfg("      <Uses type=\"integer\">12</Uses>\r\n").left(150) },
-        { "empty", "" },
+        {"not xml", "this is not XML at all"},
+        {"cut short", wcfg("      <Uses type=\"integer\">12</Uses>\r\n").left(150)},
+        {"empty", ""},
     };
     for (const Case &c : cases) {
         const QString file = sandbox.path(QString::fromLatin1(c.name));
@@ -231,12 +231,12 @@ TEST(ConfigTransfer, HostileNamesStoreNothingOutsideTheProgramsSections)
     EXPECT_TRUE(message->text.contains(QStringLiteral("x]y")));
     IniFile ini;
     ASSERT_TRUE(ini.load(sandbox.userLayer()));
-    EXPECT_EQ(ini.sections(), (QStringList { QStringLiteral("Graphics"), QStringLiteral("$Unknown\\a..b") }))
+    EXPECT_EQ(ini.sections(), (QStringList {QStringLiteral("Graphics"), QStringLiteral("$Unknown\\a..b")}))
         << "values stored before the error stay";
     EXPECT_EQ(config->settings.graphics.jpegQuality, 80);
     const QStringList files
         = QDir(sandbox.path(QStringLiteral("config"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
-    EXPECT_EQ(files, QStringList { QStringLiteral("Quillborne Software Solutions") }) << "no file outside the store";
+    EXPECT_EQ(files, QStringList {QStringLiteral("Quillborne Software Solutions")}) << "no file outside the store";
 }
 
 TEST(ConfigTransfer, EmptyScopeImportsNothing)

@@ -11,7 +11,7 @@ FormPlacement::Input screen1280()
     in.window = QRect(0, 0, 400, 300);
     in.desktop = QSize(1280, 1024);
     in.screen = QRect(0, 0, 1280, 1024);
-    in.monitors = { QRect(0, 0, 1280, 1024) };
+    in.monitors = {QRect(0, 0, 1280, 1024)};
     in.ownerWorkArea = QRect(0, 0, 1280, 984);
     return in;
 }
@@ -27,16 +27,15 @@ TEST(FormPlacement, StoredPositionCases)
         bool maximized;
     };
     const Case cases[] = {
-        { "restored", { 100, 50, 500, 350, false, 96, 96 }, true, true, QRect(100, 50, 500, 350), false },
-        { "other dpi keeps the designed size", { 100, 50, 500, 350, false, 120, 120 }, true, true,
-            QRect(100, 50, 400, 300), false },
-        { "fixed size window", { 100, 50, 500, 350, false, 96, 96 }, false, true, QRect(100, 50, 400, 300), false },
-        { "maximised", { 100, 50, 500, 350, true, 96, 96 }, true, true, QRect(100, 50, 500, 350), true },
-        { "dialog cannot maximise", { 100, 50, 500, 350, true, 96, 96 }, true, false, QRect(100, 50, 500, 350), false },
-        { "left beyond the desktop", { 1500, 50, 500, 350, false, 96, 96 }, true, true, QRect(440, 362, 400, 300),
-            false },
-        { "taller than the desktop", { 0, 0, 500, 2000, false, 96, 96 }, true, true, QRect(440, 362, 400, 300), false },
-        { "on no monitor", { -900, 50, 500, 350, false, 96, 96 }, true, true, QRect(390, 337, 500, 350), false },
+        {"restored", {100, 50, 500, 350, false, 96, 96}, true, true, QRect(100, 50, 500, 350), false},
+        {"other dpi keeps the designed size", {100, 50, 500, 350, false, 120, 120}, true, true,
+            QRect(100, 50, 400, 300), false},
+        {"fixed size window", {100, 50, 500, 350, false, 96, 96}, false, true, QRect(100, 50, 400, 300), false},
+        {"maximised", {100, 50, 500, 350, true, 96, 96}, true, true, QRect(100, 50, 500, 350), true},
+        {"dialog cannot maximise", {100, 50, 500, 350, true, 96, 96}, true, false, QRect(100, 50, 500, 350), false},
+        {"left beyond the desktop", {1500, 50, 500, 350, false, 96, 96}, true, true, QRect(440, 362, 400, 300), false},
+        {"taller than the desktop", {0, 0, 500, 2000, false, 96, 96}, true, true, QRect(440, 362, 400, 300), false},
+        {"on no monitor", {-900, 50, 500, 350, false, 96, 96}, true, true, QRect(390, 337, 500, 350), false},
     };
     for (const Case &c : cases) {
         FormPlacement::Input in = screen1280();
@@ -67,7 +66,7 @@ TEST(FormPlacement, WithoutAStoredPosition)
 
 TEST(StoredFormPos, OnlyTwentyFiveBytesDecode)
 {
-    const StoredFormPos pos { 1, 2, 3, 4, true, 96, 144 };
+    const StoredFormPos pos {1, 2, 3, 4, true, 96, 144};
     const QByteArray bytes = pos.encode();
     ASSERT_EQ(bytes.size(), 25);
     const auto back = StoredFormPos::decode(bytes);

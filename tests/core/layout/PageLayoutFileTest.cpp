@@ -28,7 +28,7 @@ protected:
 TEST_F(PageLayoutFileTest, LibraryOperations)
 {
     const PageLayoutFile file(path(QStringLiteral("GWFPAGE.DAT")));
-    for (const char *name : { "A", "B", "C" })
+    for (const char *name : {"A", "B", "C"})
         ASSERT_TRUE(file.append(namedLayout(QString::fromLatin1(name))));
     EXPECT_EQ(file.append(namedLayout(QStringLiteral("D"))).value(), 3);
     ASSERT_TRUE(file.overwrite(1, namedLayout(QStringLiteral("b2"))));
@@ -38,7 +38,7 @@ TEST_F(PageLayoutFileTest, LibraryOperations)
     QStringList names;
     for (const PageLayout &l : *all)
         names << l.layoutName();
-    EXPECT_EQ(names, (QStringList { QStringLiteral("b2"), QStringLiteral("C"), QStringLiteral("D") }));
+    EXPECT_EQ(names, (QStringList {QStringLiteral("b2"), QStringLiteral("C"), QStringLiteral("D")}));
     EXPECT_EQ(QFileInfo(file.path()).size(), 3 * 28868);
     EXPECT_FALSE(file.read(3)) << "past the end";
 }
@@ -86,13 +86,13 @@ TEST_F(PageLayoutFileTest, CorruptPagFilesAreRefused)
         bool accepted;
     };
     const Case cases[] = {
-        { "empty", QByteArray(), false },
-        { "marker only", QByteArray("PA"), false },
-        { "wrong marker", "LAY1.0" + body, false },
-        { "short body", "PAG1.0" + body.left(28867), false },
-        { "no version", QByteArray("PAG"), false },
-        { "exact", "PAG1.0" + body, true },
-        { "any version, extra bytes", "PAG9.9" + body + "trailing", true },
+        {"empty", QByteArray(), false},
+        {"marker only", QByteArray("PA"), false},
+        {"wrong marker", "LAY1.0" + body, false},
+        {"short body", "PAG1.0" + body.left(28867), false},
+        {"no version", QByteArray("PAG"), false},
+        {"exact", "PAG1.0" + body, true},
+        {"any version, extra bytes", "PAG9.9" + body + "trailing", true},
     };
     for (const Case &c : cases) {
         const QString p = path(QString::fromLatin1(c.name));

@@ -18,7 +18,7 @@ TEST(PageLayout, FieldOffsetsMatchTheFileFormat)
     layout.setDesignZoom(2);
     LayoutObject o;
     o.setKind(ObjKind::Circle);
-    o.setBounds({ 1, 2, 3, -4 });
+    o.setBounds({1, 2, 3, -4});
     o.setImagePath(QStringLiteral("p.png"));
     o.setBorderWidth(7);
     layout.setObject(2, o);
@@ -71,12 +71,12 @@ TEST(PageLayout, BuiltInDefault)
         LayoutRect bounds;
     };
     const Expected expected[] = {
-        { ObjKind::Title, "Title", { 48, 48, 360, 72 } },
-        { ObjKind::Puzzle, "Puzzle", { 96, 76, 312, 292 } },
-        { ObjKind::AcrossHeader, "Across Header", { 48, 297, 192, 312 } },
-        { ObjKind::DownHeader, "Down Header", { 216, 297, 360, 312 } },
-        { ObjKind::AcrossClues, "Across Clues", { 48, 316, 192, 484 } },
-        { ObjKind::DownClues, "Down Clues", { 216, 316, 360, 484 } },
+        {ObjKind::Title, "Title", {48, 48, 360, 72}},
+        {ObjKind::Puzzle, "Puzzle", {96, 76, 312, 292}},
+        {ObjKind::AcrossHeader, "Across Header", {48, 297, 192, 312}},
+        {ObjKind::DownHeader, "Down Header", {216, 297, 360, 312}},
+        {ObjKind::AcrossClues, "Across Clues", {48, 316, 192, 484}},
+        {ObjKind::DownClues, "Down Clues", {216, 316, 360, 484}},
     };
     for (int slot = 1; slot <= 6; ++slot) {
         const LayoutObject o = d.object(slot);
@@ -84,7 +84,7 @@ TEST(PageLayout, BuiltInDefault)
         EXPECT_EQ(o.kind(), e.kind);
         EXPECT_EQ(o.name(), QString::fromLatin1(e.name));
         EXPECT_EQ(o.bounds(), e.bounds);
-        EXPECT_EQ(o.font(), (LayoutFont { QStringLiteral("Arial"), 12, LayoutBlack }));
+        EXPECT_EQ(o.font(), (LayoutFont {QStringLiteral("Arial"), 12, LayoutBlack}));
         EXPECT_EQ(o.textAlign(), 2);
         EXPECT_TRUE(o.transparent());
         EXPECT_TRUE(o.makeItFit());
@@ -94,7 +94,7 @@ TEST(PageLayout, BuiltInDefault)
         EXPECT_EQ(o.fillColor(), e.kind == ObjKind::Puzzle ? LayoutBlack : LayoutWhite);
     }
     const LayoutObject puzzle = d.object(2);
-    EXPECT_EQ(puzzle.numFont(), (LayoutFont { QStringLiteral("Arial"), 5, LayoutBlack }));
+    EXPECT_EQ(puzzle.numFont(), (LayoutFont {QStringLiteral("Arial"), 5, LayoutBlack}));
     EXPECT_EQ(puzzle.blockColor(), LayoutWhite);
     EXPECT_TRUE(puzzle.numbersHorizontal());
     EXPECT_EQ(puzzle.lineWidth(), 1);
@@ -113,13 +113,13 @@ TEST(PageLayout, ZoomChangeRescalesWithTheFactorsAsUsed)
 
     PageLayout layout;
     LayoutObject o;
-    o.setBounds({ 72, 72, 216, 90 });
+    o.setBounds({72, 72, 216, 90});
     layout.appendObject(o);
-    o.setBounds({ 1, -1, 3, 3 });
+    o.setBounds({1, -1, 3, 3});
     layout.appendObject(o);
     layout.ModSizeObj(PageLayout::zoomFactor(2, 1));
-    EXPECT_EQ(layout.object(1).bounds(), (LayoutRect { 48, 48, 144, 60 }));
-    EXPECT_EQ(layout.object(2).bounds(), (LayoutRect { 0, 0, 2, 2 })) << "truncated toward zero";
+    EXPECT_EQ(layout.object(1).bounds(), (LayoutRect {48, 48, 144, 60}));
+    EXPECT_EQ(layout.object(2).bounds(), (LayoutRect {0, 0, 2, 2})) << "truncated toward zero";
 }
 
 TEST(PageLayout, PixelsPerUnit)
@@ -130,8 +130,8 @@ TEST(PageLayout, PixelsPerUnit)
         bool inches;
         int ppu;
     };
-    const Case cases[] = { { 1, true, 48 }, { 2, true, 72 }, { 3, true, 96 }, { 1, false, 20 }, { 2, false, 30 },
-        { 3, false, 40 }, { 0, true, 72 }, { 7, false, 30 } };
+    const Case cases[] = {{1, true, 48}, {2, true, 72}, {3, true, 96}, {1, false, 20}, {2, false, 30}, {3, false, 40},
+        {0, true, 72}, {7, false, 30}};
     for (const Case &c : cases)
         EXPECT_EQ(PageLayout::PixelsPerUnit(c.zoom, c.inches), c.ppu) << c.zoom << c.inches;
 }
@@ -144,13 +144,13 @@ TEST(PageLayout, UnitChangeKeepsPhysicalSize)
     EXPECT_DOUBLE_EQ(layout.pageWidth(), 21.59);
     EXPECT_DOUBLE_EQ(layout.pageHeight(), 27.94);
     // (48, 48, 360, 72) * 1.0583333333333333, truncated.
-    EXPECT_EQ(layout.object(1).bounds(), (LayoutRect { 50, 50, 381, 76 }));
+    EXPECT_EQ(layout.object(1).bounds(), (LayoutRect {50, 50, 381, 76}));
 
     layout.changeUnit(true);
     EXPECT_TRUE(layout.useInches());
     EXPECT_DOUBLE_EQ(layout.pageWidth(), 8.5);
     EXPECT_DOUBLE_EQ(layout.pageHeight(), 11.0);
-    EXPECT_EQ(layout.object(1).bounds(), (LayoutRect { 47, 47, 360, 71 }));
+    EXPECT_EQ(layout.object(1).bounds(), (LayoutRect {47, 47, 360, 71}));
 
     const PageLayout before = layout;
     layout.changeUnit(true);
@@ -166,18 +166,18 @@ TEST(PageLayout, NewObjectDefaults)
         int w, h;
     };
     const Case sizes[] = {
-        { ObjKind::Title, 72, 144, 18 },
-        { ObjKind::Title, 20, 40, 5 },
-        { ObjKind::Puzzle, 48, 144, 144 },
-        { ObjKind::WordList, 30, 60, 90 },
-        { ObjKind::BonusQuestion, 96, 384, 24 },
-        { ObjKind::CombinedClues, 40, 160, 120 },
-        { ObjKind::Circle, 72, 144, 144 },
-        { ObjKind::AcrossHeader, 30, 60, 7 },
+        {ObjKind::Title, 72, 144, 18},
+        {ObjKind::Title, 20, 40, 5},
+        {ObjKind::Puzzle, 48, 144, 144},
+        {ObjKind::WordList, 30, 60, 90},
+        {ObjKind::BonusQuestion, 96, 384, 24},
+        {ObjKind::CombinedClues, 40, 160, 120},
+        {ObjKind::Circle, 72, 144, 144},
+        {ObjKind::AcrossHeader, 30, 60, 7},
     };
     for (const Case &c : sizes) {
         const LayoutObject o = PageLayout::newObject(c.kind, 10, 20, QStringLiteral("n"), c.ppu, {}, {});
-        EXPECT_EQ(o.bounds(), (LayoutRect { 10, 20, 10 + c.w, 20 + c.h })) << int(c.kind) << " at " << c.ppu;
+        EXPECT_EQ(o.bounds(), (LayoutRect {10, 20, 10 + c.w, 20 + c.h})) << int(c.kind) << " at " << c.ppu;
     }
 
     const QString across = QStringLiteral("ACROSS");
@@ -196,7 +196,7 @@ TEST(PageLayout, NewObjectDefaults)
     EXPECT_TRUE(make(ObjKind::Text).transparent());
     EXPECT_EQ(make(ObjKind::Puzzle).fillColor(), LayoutBlack);
     EXPECT_EQ(make(ObjKind::Text).fillColor(), LayoutWhite);
-    EXPECT_EQ(make(ObjKind::Text).font(), (LayoutFont { QStringLiteral("Arial"), 10, LayoutBlack }));
+    EXPECT_EQ(make(ObjKind::Text).font(), (LayoutFont {QStringLiteral("Arial"), 10, LayoutBlack}));
     EXPECT_EQ(PageLayout::newObject(ObjKind::Text, 0, 0, QStringLiteral("A name far too long"), 48, {}, {}).name(),
         QStringLiteral("A name far too "));
 }
@@ -214,7 +214,7 @@ TEST(PageLayout, NewObjectNames)
 
 TEST(PageLayout, HostileCountsAreClampedWhereUsed)
 {
-    for (std::int16_t count : { std::int16_t(-3), std::int16_t(400), std::int16_t(21) }) {
+    for (std::int16_t count : {std::int16_t(-3), std::int16_t(400), std::int16_t(21)}) {
         PageLayout layout;
         test::fillPattern(layout.bytes(), unsigned(count + 1000));
         layout.setObjectCount(count);

@@ -104,12 +104,12 @@ TEST(GwkFile, CorruptFilesAreRefused)
         QByteArray bytes;
     };
     const Case cases[] = {
-        { "empty", QByteArray() },
-        { "two bytes", QByteArray("GW") },
-        { "wrong marker", QByteArray("GW3") + char(0) + puzzle },
-        { "no length byte", QByteArray("GWK") },
-        { "text longer than the file", QByteArray("GWK") + char(200) + QByteArray(50, 'x') },
-        { "one byte short", gwkFile("abc", puzzle.left(puzzle.size() - 1)) },
+        {"empty", QByteArray()},
+        {"two bytes", QByteArray("GW")},
+        {"wrong marker", QByteArray("GW3") + char(0) + puzzle},
+        {"no length byte", QByteArray("GWK")},
+        {"text longer than the file", QByteArray("GWK") + char(200) + QByteArray(50, 'x')},
+        {"one byte short", gwkFile("abc", puzzle.left(puzzle.size() - 1))},
     };
     for (const Case &c : cases) {
         const QString path = dir.filePath(QString::fromLatin1(c.name));

@@ -24,16 +24,16 @@ struct Hostile
 };
 
 const Hostile kHostile[] = {
-    { "WordCount 5000", [](PuzzleRecord &r) { ByteFields::setI16(r.bytes(), F::WordCount, 5000); } },
-    { "WordCount -1", [](PuzzleRecord &r) { ByteFields::setI16(r.bytes(), F::WordCount, -1); } },
-    { "StartCell 0 and 9999",
+    {"WordCount 5000", [](PuzzleRecord &r) { ByteFields::setI16(r.bytes(), F::WordCount, 5000); }},
+    {"WordCount -1", [](PuzzleRecord &r) { ByteFields::setI16(r.bytes(), F::WordCount, -1); }},
+    {"StartCell 0 and 9999",
         [](PuzzleRecord &r) {
             r.setStartCell(1, 0);
             r.setStartCell(2, 9999);
             r.setStartCell(3, -32768);
-        } },
-    { "length byte 255 on string[20]", [](PuzzleRecord &r) { r.bytes()[F::Category] = 255; } },
-    { "length bytes 255 everywhere",
+        }},
+    {"length byte 255 on string[20]", [](PuzzleRecord &r) { r.bytes()[F::Category] = 255; }},
+    {"length bytes 255 everywhere",
         [](PuzzleRecord &r) {
             r.bytes()[F::Title] = 255;
             r.bytes()[F::BonusQuestion] = 255;
@@ -41,21 +41,21 @@ const Hostile kHostile[] = {
                 r.bytes()[F::entry(F::Words, 31, i)] = 255;
                 r.bytes()[F::entry(F::Clues, 151, i)] = 255;
             }
-        } },
-    { "GridWidth 0, GridHeight 300",
+        }},
+    {"GridWidth 0, GridHeight 300",
         [](PuzzleRecord &r) {
             r.setGridWidth(0);
             r.setGridHeight(300);
-        } },
-    { "GridWidth -5", [](PuzzleRecord &r) { r.setGridWidth(-5); } },
-    { "WordLength 30000", [](PuzzleRecord &r) { r.setWordLength(1, 30000); } },
-    { "ObjectCount -3",
+        }},
+    {"GridWidth -5", [](PuzzleRecord &r) { r.setGridWidth(-5); }},
+    {"WordLength 30000", [](PuzzleRecord &r) { r.setWordLength(1, 30000); }},
+    {"ObjectCount -3",
         [](PuzzleRecord &r) {
             PageLayout l = r.pageLayout();
             l.setObjectCount(-3);
             r.setPageLayout(l);
-        } },
-    { "ObjectCount 400, kind 99",
+        }},
+    {"ObjectCount 400, kind 99",
         [](PuzzleRecord &r) {
             PageLayout l = r.pageLayout();
             l.setObjectCount(400);
@@ -63,7 +63,7 @@ const Hostile kHostile[] = {
             o.setKindValue(99);
             l.setObject(1, o);
             r.setPageLayout(l);
-        } },
+        }},
 };
 
 void exerciseEverything(const PuzzleRecord &input)
@@ -89,7 +89,7 @@ void exerciseEverything(const PuzzleRecord &input)
         for (int j = 0; j < length; ++j)
             (void)r.cell(r.startCell(i) + (r.across(i) ? j : 50 * j));
     }
-    for (int k : { -1, 0, 1, 2500, 2501, 9999 })
+    for (int k : {-1, 0, 1, 2500, 2501, 9999})
         (void)r.cell(k);
     EXPECT_GE(r.usedWordCount(), 0);
     EXPECT_LE(r.usedWordCount(), 200);

@@ -9,9 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace gw {
@@ -50,19 +47,18 @@ protected:
     }
 
     QTemporaryDir dir;
-    PuzzleCollectionFile file { dir.filePath(QStringLiteral("Puzzles.gw3")) };
+    PuzzleCollectionFile file {dir.filePath(QStringLiteral("Puzzles.gw3"))};
 };
 
 TEST_F(CollectionTest, IndexFoldsCategoriesAndKeepsTheFirstSpelling)
 {
-    fill({ { "Animals", "Cats" }, { "Food", "Bread" }, { "ANIMALS", "Dogs" }, { "", "Untitled" },
-        { "\xC9t\xE9", "Sun" }, { "\xE9T\xC9", "Sea" } });
+    fill({{"Animals", "Cats"}, {"Food", "Bread"}, {"ANIMALS", "Dogs"}, {"", "Untitled"}, {"\xC9t\xE9", "Sun"},
+        {"\xE9T\xC9", "Sea"}});
     const auto result = file.buildIndex();
     ASSERT_EQ(result.status, Status::Ok);
     const PuzzleIndex &index = result.index;
     EXPECT_EQ(index.categoryNames(),
-        (QStringList {
-            QStringLiteral("Animals"), QStringLiteral("Food"), QString(), QStringLiteral("\u00c9t\u00e9") }));
+        (QStringList {QStringLiteral("Animals"), QStringLiteral("Food"), QString(), QStringLiteral("\u00c9t\u00e9")}));
     ASSERT_EQ(index.puzzleCount(), 6);
     EXPECT_EQ(index.titles()[2].category, 0);
     EXPECT_EQ(index.titles()[2].key(), 0 * 65536 + 2);
@@ -94,7 +90,7 @@ TEST_F(CollectionTest, MissingFileInAMissingFolderReportsTheCreateError)
 
 TEST_F(CollectionTest, PartialTrailingRecordIsNeverRead)
 {
-    fill({ { "A", "one" }, { "A", "two" } });
+    fill({{"A", "one"}, {"A", "two"}});
     QFile f(file.path());
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write(QByteArray(1000, 'z'));
@@ -106,29 +102,29 @@ TEST_F(CollectionTest, PartialTrailingRecordIsNeverRead)
     EXPECT_FALSE(file.read(2));
 
     // An append starts after the last whole record.
-    ASSERT_TRUE(file.appendPuzzles({ puzzle(QStringLiteral("A"), QStringLiteral("three")) }));
-    EXPECT_EQ(titlesOf(file), (QStringList { QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three") }));
+    ASSERT_TRUE(file.appendPuzzles({puzzle(QStringLiteral("A"), QStringLiteral("three"))}));
+    EXPECT_EQ(titlesOf(file), (QStringList {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}));
     EXPECT_EQ(QFileInfo(file.path()).size(), 3 * 69623);
 }
 
 TEST_F(CollectionTest, SaveOverwritesOrAppends)
 {
-    fill({ { "A", "one" }, { "A", "two" } });
+    fill({{"A", "one"}, {"A", "two"}});
     EXPECT_EQ(
         file.save(puzzle(QStringLiteral("A"), QStringLiteral("TWO")), 1, false, RecordFile::Create::No).value(), 1);
     EXPECT_EQ(
         file.save(puzzle(QStringLiteral("B"), QStringLiteral("new")), 1, true, RecordFile::Create::No).value(), 2);
-    EXPECT_EQ(titlesOf(file), (QStringList { QStringLiteral("one"), QStringLiteral("TWO"), QStringLiteral("new") }));
+    EXPECT_EQ(titlesOf(file), (QStringList {QStringLiteral("one"), QStringLiteral("TWO"), QStringLiteral("new")}));
 }
 
 TEST_F(CollectionTest, SaveCreatesAMissingFileOnlyWhenAllowed)
 {
-    for (bool isNew : { true, false }) {
+    for (bool isNew : {true, false}) {
         EXPECT_FALSE(file.save(puzzle({}, QStringLiteral("x")), 0, isNew, RecordFile::Create::No));
         EXPECT_FALSE(QFileInfo::exists(file.path()));
     }
     EXPECT_TRUE(file.save(puzzle({}, QStringLiteral("x")), 0, true, RecordFile::Create::Yes));
-    EXPECT_EQ(titlesOf(file), QStringList { QStringLiteral("x") });
+    EXPECT_EQ(titlesOf(file), QStringList {QStringLiteral("x")});
 }
 
 TEST_F(CollectionTest, DeleteMovesLaterRecordsDown)
@@ -139,14 +135,14 @@ TEST_F(CollectionTest, DeleteMovesLaterRecordsDown)
         QStringList left;
     };
     const Case cases[] = {
-        { 0, { QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d") } },
-        { 3, { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") } },
-        { 1, { QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("d") } },
-        { 4, { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d") } },
+        {0, {QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}},
+        {3, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
+        {1, {QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("d")}},
+        {4, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}},
     };
     for (const Case &c : cases) {
         ASSERT_TRUE(file.createEmpty());
-        fill({ { "X", "a" }, { "X", "b" }, { "Y", "c" }, { "X", "d" } });
+        fill({{"X", "a"}, {"X", "b"}, {"Y", "c"}, {"X", "d"}});
         ASSERT_TRUE(file.deletePuzzle(c.remove));
         EXPECT_EQ(titlesOf(file), c.left) << c.remove;
         EXPECT_EQ(QFileInfo(file.path()).size(), c.left.size() * 69623);
@@ -155,10 +151,10 @@ TEST_F(CollectionTest, DeleteMovesLaterRecordsDown)
 
 TEST_F(CollectionTest, DeletingTheOnlyPuzzleOfACategoryRemovesTheCategory)
 {
-    fill({ { "X", "a" }, { "Y", "b" }, { "X", "c" } });
+    fill({{"X", "a"}, {"Y", "b"}, {"X", "c"}});
     ASSERT_TRUE(file.deletePuzzle(1));
     const auto result = file.buildIndex();
-    EXPECT_EQ(result.index.categoryNames(), QStringList { QStringLiteral("X") });
+    EXPECT_EQ(result.index.categoryNames(), QStringList {QStringLiteral("X")});
     EXPECT_EQ(result.index.titles()[1].record, 1) << "record numbers dropped by one";
 }
 
@@ -171,7 +167,7 @@ TEST_F(CollectionTest, DeleteOnAMissingFileCreatesItAndDeletesNothing)
 
 TEST_F(CollectionTest, CreateEmptyTruncates)
 {
-    fill({ { "X", "a" } });
+    fill({{"X", "a"}});
     ASSERT_TRUE(file.createEmpty());
     EXPECT_EQ(QFileInfo(file.path()).size(), 0);
 }
@@ -180,14 +176,14 @@ TEST_F(CollectionTest, ReadOnlyFileReportsTheSystemErrorAndIsUnchanged)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not stop root";
-    fill({ { "X", "a" }, { "X", "b" } });
+    fill({{"X", "a"}, {"X", "b"}});
     const QByteArray before = test::readFile(file.path());
     QFile::setPermissions(file.path(), QFileDevice::ReadOwner);
     const auto saved = file.save(puzzle({}, QStringLiteral("c")), 0, false, RecordFile::Create::No);
     ASSERT_FALSE(saved);
     EXPECT_EQ(saved.error().message, QStringLiteral("Permission denied"));
     EXPECT_FALSE(file.deletePuzzle(0));
-    EXPECT_FALSE(file.appendPuzzles({ puzzle({}, QStringLiteral("d")) }));
+    EXPECT_FALSE(file.appendPuzzles({puzzle({}, QStringLiteral("d"))}));
     EXPECT_EQ(test::readFile(file.path()), before);
 }
 
@@ -195,18 +191,11 @@ TEST_F(CollectionTest, WriteFailureIsReportedAndEarlierRecordsSurvive)
 {
     // A file size limit makes writes fail the way a full disk does, for root
     // too: the write that crosses it reports the system's error.
-    fill({ { "X", "a" } });
-    struct rlimit old
-    {
-    };
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limited = old;
-    limited.rlim_cur = 2 * 69623 + 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const auto result = file.appendPuzzles({ puzzle({}, QStringLiteral("b")), puzzle({}, QStringLiteral("c")) });
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previousHandler);
+    fill({{"X", "a"}});
+    const auto result = [&] {
+        test::FileSizeLimit limit(2 * 69623 + 100);
+        return file.appendPuzzles({puzzle({}, QStringLiteral("b")), puzzle({}, QStringLiteral("c"))});
+    }();
 
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error().message, QStringLiteral("File too large"));

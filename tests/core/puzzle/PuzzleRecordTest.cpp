@@ -80,14 +80,14 @@ TEST(PuzzleRecord, SettersTouchOnlyTheirField)
         void (*set)(PuzzleRecord &);
     };
     const Case cases[] = {
-        { "title", 27, 3, [](PuzzleRecord &r) { r.setTitle(QStringLiteral("AB")); } },
-        { "word 200", 2573 + 199 * 31, 2, [](PuzzleRecord &r) { r.setWord(200, QStringLiteral("Z")); } },
-        { "clue 1", 8773, 3, [](PuzzleRecord &r) { r.setClue(1, QStringLiteral("ok")); } },
-        { "start cell 7", 38973 + 12, 2, [](PuzzleRecord &r) { r.setStartCell(7, 1234); } },
-        { "cell 2500", 66 + 2500, 1, [](PuzzleRecord &r) { r.setCell(2500, 'Q'); } },
-        { "page layout", 40574, 28868, [](PuzzleRecord &r) { r.setPageLayout(PageLayout::builtInDefault()); } },
-        { "bonus question", 69442, 4, [](PuzzleRecord &r) { r.setBonusQuestion(QStringLiteral("Why")); } },
-        { "entry 0 and 201", 0, 0,
+        {"title", 27, 3, [](PuzzleRecord &r) { r.setTitle(QStringLiteral("AB")); }},
+        {"word 200", 2573 + 199 * 31, 2, [](PuzzleRecord &r) { r.setWord(200, QStringLiteral("Z")); }},
+        {"clue 1", 8773, 3, [](PuzzleRecord &r) { r.setClue(1, QStringLiteral("ok")); }},
+        {"start cell 7", 38973 + 12, 2, [](PuzzleRecord &r) { r.setStartCell(7, 1234); }},
+        {"cell 2500", 66 + 2500, 1, [](PuzzleRecord &r) { r.setCell(2500, 'Q'); }},
+        {"page layout", 40574, 28868, [](PuzzleRecord &r) { r.setPageLayout(PageLayout::builtInDefault()); }},
+        {"bonus question", 69442, 4, [](PuzzleRecord &r) { r.setBonusQuestion(QStringLiteral("Why")); }},
+        {"entry 0 and 201", 0, 0,
             [](PuzzleRecord &r) {
                 r.setWord(0, QStringLiteral("x"));
                 r.setClue(201, QStringLiteral("x"));
@@ -95,7 +95,7 @@ TEST(PuzzleRecord, SettersTouchOnlyTheirField)
                 r.setStartCell(201, 1);
                 r.setCell(0, 'x');
                 r.setCell(2501, 'x');
-            } },
+            }},
     };
     for (const Case &c : cases) {
         PuzzleRecord r = original;

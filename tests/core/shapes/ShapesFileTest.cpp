@@ -57,12 +57,12 @@ class ShapesFileTest : public ::testing::Test
 {
 protected:
     QTemporaryDir dir;
-    ShapesFile file { dir.filePath(QStringLiteral("GWFLAY.DAT")) };
+    ShapesFile file {dir.filePath(QStringLiteral("GWFLAY.DAT"))};
 };
 
 TEST_F(ShapesFileTest, AppendOverwriteDelete)
 {
-    for (int size : { 5, 6, 7, 8 })
+    for (int size : {5, 6, 7, 8})
         ASSERT_TRUE(file.append(square(QStringLiteral("S%1").arg(size), size)));
     ASSERT_TRUE(file.overwrite(2, square(QStringLiteral("seven"), 7)));
     ASSERT_TRUE(file.remove(3)) << "the last record";
@@ -104,8 +104,8 @@ TEST_F(ShapesFileTest, LayFiles)
         QByteArray bytes;
         bool accepted;
     };
-    const Case cases[] = { { "short", "LAY1.0" + body.left(2554), false }, { "foreign", "PAG1.0" + body, false },
-        { "two letters", QByteArray("LA"), false }, { "other version", "LAY2.7" + body, true } };
+    const Case cases[] = {{"short", "LAY1.0" + body.left(2554), false}, {"foreign", "PAG1.0" + body, false},
+        {"two letters", QByteArray("LA"), false}, {"other version", "LAY2.7" + body, true}};
     for (const Case &c : cases) {
         const QString p = dir.filePath(QString::fromLatin1(c.name));
         test::writeFile(p, c.bytes);
