@@ -75,7 +75,7 @@ private:
     template <typename T> static T load(ConstBytes b, std::size_t off)
     {
         if (!fits(b, off, sizeof(T)))
-            return T {};
+            return T{};
         return qFromLittleEndian<T>(b.data() + off);
     }
     template <typename T> static void store(Bytes b, std::size_t off, T v)

@@ -19,7 +19,7 @@ using FileStatus = tl::expected<void, FileError>;
 
 inline tl::unexpected<FileError> fileError(const QString &message)
 {
-    return tl::unexpected<FileError>(FileError {message});
+    return tl::unexpected<FileError>(FileError{message});
 }
 
 } // namespace gw

@@ -9,15 +9,15 @@ ImportResult<QByteArray> TaggedFile::read(const QString &path, QByteArrayView ma
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return tl::unexpected(ImportError {ImportError::Kind::Io, file.errorString()});
+        return tl::unexpected(ImportError{ImportError::Kind::Io, file.errorString()});
     const qint64 wanted = 6 + recordSize;
     const QByteArray data = file.read(wanted);
     if (file.error() != QFileDevice::NoError)
-        return tl::unexpected(ImportError {ImportError::Kind::Io, file.errorString()});
+        return tl::unexpected(ImportError{ImportError::Kind::Io, file.errorString()});
     if (data.size() < 3 || QByteArrayView(data).first(3) != marker)
-        return tl::unexpected(ImportError {ImportError::Kind::Corrupt, {}});
+        return tl::unexpected(ImportError{ImportError::Kind::Corrupt, {}});
     if (data.size() < wanted)
-        return tl::unexpected(ImportError {ImportError::Kind::Corrupt, {}});
+        return tl::unexpected(ImportError{ImportError::Kind::Corrupt, {}});
     return data.mid(6, recordSize);
 }
 

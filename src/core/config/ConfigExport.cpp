@@ -195,7 +195,7 @@ std::optional<ConfigMessage> ConfigExport::run(const QString &file)
     if (written)
         return std::nullopt;
     const QString program = m_config.environment().programName;
-    return ConfigMessage {program,
+    return ConfigMessage{program,
         QStringLiteral("Could not complete the export due to the following error:\r\n") + written.error().message
             + QStringLiteral("ExportRegistryHead(%1, %2)").arg(program, file)};
 }

@@ -214,7 +214,7 @@ std::optional<ConfigMessage> ConfigImport::run(const QString &fileName)
     }
     const QString program = m_config.environment().programName;
     const auto failed = [&](const QString &error) {
-        return ConfigMessage {program,
+        return ConfigMessage{program,
             QStringLiteral("Could not import the program configuration due to the following "
                            "error:\r\n")
                 + error + QStringLiteral("\r\n\r\nFilename: ") + file};
@@ -243,7 +243,7 @@ std::optional<ConfigMessage> ConfigImport::run(const QString &fileName)
         QString other = offending;
         other.remove(QLatin1String("_Preferences"));
         other.replace(QLatin1Char('_'), QLatin1Char(' '));
-        return ConfigMessage {program,
+        return ConfigMessage{program,
             QStringLiteral("This configuration file belongs to ") + other
                 + QStringLiteral("\r\nand is not compatible with ") + program + QLatin1Char('.')};
     }

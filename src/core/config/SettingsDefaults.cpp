@@ -112,9 +112,9 @@ QString SettingsDefaults::windowsLanguageId(const QLocale &locale)
 
 int SettingsDefaults::dictionaryFor(const QString &id)
 {
-    static const QStringList us {QStringLiteral("0409"), QStringLiteral("1009"), QStringLiteral("2009"),
+    static const QStringList us{QStringLiteral("0409"), QStringLiteral("1009"), QStringLiteral("2009"),
         QStringLiteral("2409"), QStringLiteral("2809"), QStringLiteral("2C09"), QStringLiteral("3409")};
-    static const QStringList uk {QStringLiteral("0809"), QStringLiteral("0C09"), QStringLiteral("1409"),
+    static const QStringList uk{QStringLiteral("0809"), QStringLiteral("0C09"), QStringLiteral("1409"),
         QStringLiteral("1809"), QStringLiteral("1C09"), QStringLiteral("3009")};
     const QString upper = id.toUpper();
     if (us.contains(upper))

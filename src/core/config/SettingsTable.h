@@ -46,7 +46,7 @@ template <typename S, typename V> void SettingsTable::visit(S &s, const Settings
 {
     using K = TConfigBase::ValueKind;
     const auto entry = [](int g, const QString &name, K kind, bool readOnly = false) {
-        return SettingEntry {g, name, kind, readOnly};
+        return SettingEntry{g, name, kind, readOnly};
     };
 #define GW_SET(g, name, kind, field) v(entry(g, QStringLiteral(name), kind), s.field, d.field)
 #define GW_INT(g, name, field) GW_SET(g, name, K::Integer, field)

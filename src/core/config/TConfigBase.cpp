@@ -199,7 +199,7 @@ bool TConfigBase::OpenPref(DataScope scope, const QString &key, const QString &o
         return false;
     };
     const auto load = [](const QString &path) -> FileResult<Layer> {
-        Layer layer {path, IniFile()};
+        Layer layer{path, IniFile()};
         if (auto ok = layer.ini.load(path); !ok)
             return tl::unexpected(ok.error());
         return layer;
@@ -386,7 +386,7 @@ std::optional<StoredFormPos> TConfigBase::loadFormPos(const QString &formName)
     const QString key = ProgramKey + QStringLiteral("\\$Temp\\Windows");
     if (!OpenPref(DataScope::PerUserNonRoam, key, QStringLiteral("ConfigBase.AdjustFormPos")))
         return std::nullopt;
-    std::array<std::uint8_t, StoredFormPos::Size> buffer {};
+    std::array<std::uint8_t, StoredFormPos::Size> buffer{};
     const int n
         = GetPrefBinaryProc(QStringLiteral("$Temp\\Windows"), m_env.exeName + QLatin1Char('_') + formName, buffer);
     ClosePref();

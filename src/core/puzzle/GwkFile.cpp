@@ -15,20 +15,20 @@ ImportResult<GwkFile> GwkFile::read(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return tl::unexpected(ImportError {ImportError::Kind::Io, file.errorString()});
+        return tl::unexpected(ImportError{ImportError::Kind::Io, file.errorString()});
     const auto readExactly = [&file](qint64 size) -> ImportResult<QByteArray> {
         QByteArray data = file.read(size);
         if (file.error() != QFileDevice::NoError)
-            return tl::unexpected(ImportError {ImportError::Kind::Io, file.errorString()});
+            return tl::unexpected(ImportError{ImportError::Kind::Io, file.errorString()});
         if (data.size() != size)
-            return tl::unexpected(ImportError {ImportError::Kind::Corrupt, {}});
+            return tl::unexpected(ImportError{ImportError::Kind::Corrupt, {}});
         return data;
     };
     auto marker = readExactly(3);
     if (!marker)
         return tl::unexpected(marker.error());
     if (*marker != "GWK")
-        return tl::unexpected(ImportError {ImportError::Kind::Corrupt, {}});
+        return tl::unexpected(ImportError{ImportError::Kind::Corrupt, {}});
     auto length = readExactly(1);
     if (!length)
         return tl::unexpected(length.error());

@@ -49,7 +49,7 @@ public:
     void convertInto(PuzzleRecord &record, const QString &versionLabel) const;
 
 private:
-    std::array<std::uint8_t, GwkFormat::Size> m_bytes {};
+    std::array<std::uint8_t, GwkFormat::Size> m_bytes{};
 };
 
 } // namespace gw

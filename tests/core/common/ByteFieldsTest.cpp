@@ -11,7 +11,7 @@ using BF = ByteFields;
 
 TEST(ByteFields, ShortStringKeepsLeftoversAndCutsToCapacity)
 {
-    std::array<std::uint8_t, 8> b {};
+    std::array<std::uint8_t, 8> b{};
     BF::setShortString(b, 0, 5, QStringLiteral("ABCDE"));
     BF::setShortString(b, 0, 5, QStringLiteral("xy"));
     EXPECT_EQ(b[0], 2);
@@ -28,24 +28,24 @@ TEST(ByteFields, ShortStringKeepsLeftoversAndCutsToCapacity)
 
 TEST(ByteFields, HostileLengthByteReadsAsCapacity)
 {
-    std::array<std::uint8_t, 4> b {255, 'a', 'b', 'c'};
+    std::array<std::uint8_t, 4> b{255, 'a', 'b', 'c'};
     EXPECT_EQ(BF::shortString(b, 0, 3), QStringLiteral("abc"));
 }
 
 TEST(ByteFields, AccessOutsideTheBufferReadsZeroAndWritesNothing)
 {
-    std::array<std::uint8_t, 4> b {1, 2, 3, 4};
+    std::array<std::uint8_t, 4> b{1, 2, 3, 4};
     EXPECT_EQ(BF::i32(b, 1), 0);
     EXPECT_EQ(BF::i16(b, 3), 0);
     EXPECT_EQ(BF::shortString(b, 2, 5), QString());
     BF::setI32(b, 2, -1);
     BF::setShortString(b, 1, 10, QStringLiteral("zz"));
-    EXPECT_EQ(b, (std::array<std::uint8_t, 4> {1, 2, 3, 4}));
+    EXPECT_EQ(b, (std::array<std::uint8_t, 4>{1, 2, 3, 4}));
 }
 
 TEST(ByteFields, NumbersAreLittleEndian)
 {
-    std::array<std::uint8_t, 16> b {};
+    std::array<std::uint8_t, 16> b{};
     BF::setI16(b, 0, -2);
     BF::setI32(b, 2, 0x01020304);
     BF::setF64(b, 6, 8.5);
@@ -60,7 +60,7 @@ TEST(ByteFields, NumbersAreLittleEndian)
 
 TEST(ByteFields, ZeroStringWithoutTerminatorStopsAtTheFieldEnd)
 {
-    std::array<std::uint8_t, 6> b {'a', 'b', 'c', 'd', 'e', 'f'};
+    std::array<std::uint8_t, 6> b{'a', 'b', 'c', 'd', 'e', 'f'};
     EXPECT_EQ(BF::zeroString(b, 0, 4), QStringLiteral("abc"));
     BF::setZeroString(b, 0, 4, QStringLiteral("wxyz!"));
     EXPECT_EQ(b[3], 0);

@@ -55,7 +55,7 @@ TEST(VersionLabel, ReleaseLetters)
 TEST(MakeUniqueName, LayoutEntries)
 {
     // Copying Page A twice; the entries carry the paper in parentheses.
-    QStringList entries {QStringLiteral("Page A (Letter)")};
+    QStringList entries{QStringLiteral("Page A (Letter)")};
     EXPECT_EQ(MakeUniqueName(QStringLiteral("Page A"), entries), QStringLiteral("Page A (1)"));
     entries << QStringLiteral("Page A (1) (Letter)");
     EXPECT_EQ(MakeUniqueName(QStringLiteral("Page A"), entries), QStringLiteral("Page A (2)"));
@@ -72,7 +72,7 @@ TEST(MakeUniqueName, LayoutEntries)
 TEST(MakeUniqueName, ComparisonIsExactAndGivesUpAfter99)
 {
     EXPECT_EQ(MakeUniqueName(QStringLiteral("star"), {QStringLiteral("Star")}), QStringLiteral("star"));
-    QStringList all {QStringLiteral("X")};
+    QStringList all{QStringLiteral("X")};
     for (int n = 1; n <= 99; ++n)
         all << QStringLiteral("X (%1)").arg(n);
     EXPECT_EQ(MakeUniqueName(QStringLiteral("X"), all), QStringLiteral("X"));

@@ -176,7 +176,7 @@ TEST(ConfigStore, GarbageValuesReadAsDefaults)
     EXPECT_FALSE(config->loadFormPos(QStringLiteral("MainWin"))) << "odd number of digits";
     ASSERT_TRUE(
         config->OpenPref(DataScope::PerUserNonRoam, TConfigBase::ProgramKey + QStringLiteral("\\$Temp\\Windows")));
-    std::array<std::uint8_t, 1> small {};
+    std::array<std::uint8_t, 1> small{};
     EXPECT_EQ(config->GetPrefBinaryProc({}, QStringLiteral("gridwright_Other"), small), -1);
     config->ClosePref();
     ASSERT_EQ(sandbox.messages().size(), 1u);
@@ -271,15 +271,15 @@ TEST(PrefPathCodec, PlaceholdersRoundTrip)
 
 TEST(PrefPathCodec, ExeDriveInThePortableLocation)
 {
-    const PrefPathCodec stick(StandardFolders {}, QStringLiteral("/media/stick"), true);
+    const PrefPathCodec stick(StandardFolders{}, QStringLiteral("/media/stick"), true);
     EXPECT_EQ(
         stick.encode(QStringLiteral("/media/stick/Gridwright/Data/")), QStringLiteral("[ExeDrive]/Gridwright/Data/"));
     EXPECT_EQ(stick.encode(QStringLiteral("/home/u/x")), QStringLiteral("/home/u/x"));
     // Read back on whatever drive the program runs from next.
-    const PrefPathCodec other(StandardFolders {}, QStringLiteral("/run/media/u/STICK2"), true);
+    const PrefPathCodec other(StandardFolders{}, QStringLiteral("/run/media/u/STICK2"), true);
     EXPECT_EQ(other.decode(QStringLiteral("[ExeDrive]/Gridwright/Data/")),
         QStringLiteral("/run/media/u/STICK2/Gridwright/Data/"));
-    const PrefPathCodec root(StandardFolders {}, QStringLiteral("/"), true);
+    const PrefPathCodec root(StandardFolders{}, QStringLiteral("/"), true);
     EXPECT_EQ(root.encode(QStringLiteral("/opt/gw/Data")), QStringLiteral("[ExeDrive]/opt/gw/Data"));
     EXPECT_EQ(root.decode(QStringLiteral("[ExeDrive]/opt/gw/Data")), QStringLiteral("/opt/gw/Data"));
 }
@@ -303,12 +303,12 @@ TEST(ConfigStore, UnwritableFileReportsAndKeepsTheOtherSettings)
     ConfigSandbox sandbox;
     sandbox.setLocation(QStringLiteral("1"));
     auto config = sandbox.manager();
-    config->saveFormPos(QStringLiteral("Other"), StoredFormPos {1, 2, 3, 4, false, 96, 96});
+    config->saveFormPos(QStringLiteral("Other"), StoredFormPos{1, 2, 3, 4, false, 96, 96});
     ASSERT_TRUE(sandbox.messages().empty());
 
     {
         test::FileSizeLimit limit(16);
-        config->saveFormPos(QStringLiteral("MainWin"), StoredFormPos {10, 20, 300, 200, false, 96, 96});
+        config->saveFormPos(QStringLiteral("MainWin"), StoredFormPos{10, 20, 300, 200, false, 96, 96});
     }
 
     ASSERT_EQ(sandbox.messages().size(), 1u);
@@ -344,7 +344,7 @@ TEST(ConfigStore, WindowPositionsRoundTrip)
 {
     ConfigSandbox sandbox;
     auto config = sandbox.manager();
-    const StoredFormPos pos {-5, 20, 640, 480, true, 120, 120};
+    const StoredFormPos pos{-5, 20, 640, 480, true, 120, 120};
     config->saveFormPos(QStringLiteral("MainWin"), pos);
     EXPECT_EQ(ConfigSandbox::iniValue(
                   sandbox.userLayer(), QStringLiteral("$Temp\\Windows"), QStringLiteral("gridwright_MainWin")),

@@ -70,7 +70,7 @@ TEST(ConfigTransfer, RoundTripKeepsEveryKindOfText)
     config->settings.puzzleOptions.wordSepChar = QStringLiteral(" ");
     config->settings.reports.boxColor = int(0xFF000012u);
     config->settings.createOptions.shrink = true;
-    config->saveFormPos(QStringLiteral("MainWin"), StoredFormPos {10, 20, 30, 40, false, 96, 96});
+    config->saveFormPos(QStringLiteral("MainWin"), StoredFormPos{10, 20, 30, 40, false, 96, 96});
     const QString file = from.path(QStringLiteral("settings.wcfg"));
     ASSERT_FALSE(config->ExportConfiguration(file));
 
@@ -231,12 +231,12 @@ TEST(ConfigTransfer, HostileNamesStoreNothingOutsideTheProgramsSections)
     EXPECT_TRUE(message->text.contains(QStringLiteral("x]y")));
     IniFile ini;
     ASSERT_TRUE(ini.load(sandbox.userLayer()));
-    EXPECT_EQ(ini.sections(), (QStringList {QStringLiteral("Graphics"), QStringLiteral("$Unknown\\a..b")}))
+    EXPECT_EQ(ini.sections(), (QStringList{QStringLiteral("Graphics"), QStringLiteral("$Unknown\\a..b")}))
         << "values stored before the error stay";
     EXPECT_EQ(config->settings.graphics.jpegQuality, 80);
     const QStringList files
         = QDir(sandbox.path(QStringLiteral("config"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
-    EXPECT_EQ(files, QStringList {QStringLiteral("Quillborne Software Solutions")}) << "no file outside the store";
+    EXPECT_EQ(files, QStringList{QStringLiteral("Quillborne Software Solutions")}) << "no file outside the store";
 }
 
 TEST(ConfigTransfer, EmptyScopeImportsNothing)

@@ -66,7 +66,7 @@ TEST(FormPlacement, WithoutAStoredPosition)
 
 TEST(StoredFormPos, OnlyTwentyFiveBytesDecode)
 {
-    const StoredFormPos pos {1, 2, 3, 4, true, 96, 144};
+    const StoredFormPos pos{1, 2, 3, 4, true, 96, 144};
     const QByteArray bytes = pos.encode();
     ASSERT_EQ(bytes.size(), 25);
     const auto back = StoredFormPos::decode(bytes);

@@ -38,7 +38,7 @@ TEST_F(PageLayoutFileTest, LibraryOperations)
     QStringList names;
     for (const PageLayout &l : *all)
         names << l.layoutName();
-    EXPECT_EQ(names, (QStringList {QStringLiteral("b2"), QStringLiteral("C"), QStringLiteral("D")}));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("b2"), QStringLiteral("C"), QStringLiteral("D")}));
     EXPECT_EQ(QFileInfo(file.path()).size(), 3 * 28868);
     EXPECT_FALSE(file.read(3)) << "past the end";
 }

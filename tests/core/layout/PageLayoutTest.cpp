@@ -84,7 +84,7 @@ TEST(PageLayout, BuiltInDefault)
         EXPECT_EQ(o.kind(), e.kind);
         EXPECT_EQ(o.name(), QString::fromLatin1(e.name));
         EXPECT_EQ(o.bounds(), e.bounds);
-        EXPECT_EQ(o.font(), (LayoutFont {QStringLiteral("Arial"), 12, LayoutBlack}));
+        EXPECT_EQ(o.font(), (LayoutFont{QStringLiteral("Arial"), 12, LayoutBlack}));
         EXPECT_EQ(o.textAlign(), 2);
         EXPECT_TRUE(o.transparent());
         EXPECT_TRUE(o.makeItFit());
@@ -94,7 +94,7 @@ TEST(PageLayout, BuiltInDefault)
         EXPECT_EQ(o.fillColor(), e.kind == ObjKind::Puzzle ? LayoutBlack : LayoutWhite);
     }
     const LayoutObject puzzle = d.object(2);
-    EXPECT_EQ(puzzle.numFont(), (LayoutFont {QStringLiteral("Arial"), 5, LayoutBlack}));
+    EXPECT_EQ(puzzle.numFont(), (LayoutFont{QStringLiteral("Arial"), 5, LayoutBlack}));
     EXPECT_EQ(puzzle.blockColor(), LayoutWhite);
     EXPECT_TRUE(puzzle.numbersHorizontal());
     EXPECT_EQ(puzzle.lineWidth(), 1);
@@ -118,8 +118,8 @@ TEST(PageLayout, ZoomChangeRescalesWithTheFactorsAsUsed)
     o.setBounds({1, -1, 3, 3});
     layout.appendObject(o);
     layout.ModSizeObj(PageLayout::zoomFactor(2, 1));
-    EXPECT_EQ(layout.object(1).bounds(), (LayoutRect {48, 48, 144, 60}));
-    EXPECT_EQ(layout.object(2).bounds(), (LayoutRect {0, 0, 2, 2})) << "truncated toward zero";
+    EXPECT_EQ(layout.object(1).bounds(), (LayoutRect{48, 48, 144, 60}));
+    EXPECT_EQ(layout.object(2).bounds(), (LayoutRect{0, 0, 2, 2})) << "truncated toward zero";
 }
 
 TEST(PageLayout, PixelsPerUnit)
@@ -144,13 +144,13 @@ TEST(PageLayout, UnitChangeKeepsPhysicalSize)
     EXPECT_DOUBLE_EQ(layout.pageWidth(), 21.59);
     EXPECT_DOUBLE_EQ(layout.pageHeight(), 27.94);
     // (48, 48, 360, 72) * 1.0583333333333333, truncated.
-    EXPECT_EQ(layout.object(1).bounds(), (LayoutRect {50, 50, 381, 76}));
+    EXPECT_EQ(layout.object(1).bounds(), (LayoutRect{50, 50, 381, 76}));
 
     layout.changeUnit(true);
     EXPECT_TRUE(layout.useInches());
     EXPECT_DOUBLE_EQ(layout.pageWidth(), 8.5);
     EXPECT_DOUBLE_EQ(layout.pageHeight(), 11.0);
-    EXPECT_EQ(layout.object(1).bounds(), (LayoutRect {47, 47, 360, 71}));
+    EXPECT_EQ(layout.object(1).bounds(), (LayoutRect{47, 47, 360, 71}));
 
     const PageLayout before = layout;
     layout.changeUnit(true);
@@ -177,7 +177,7 @@ TEST(PageLayout, NewObjectDefaults)
     };
     for (const Case &c : sizes) {
         const LayoutObject o = PageLayout::newObject(c.kind, 10, 20, QStringLiteral("n"), c.ppu, {}, {});
-        EXPECT_EQ(o.bounds(), (LayoutRect {10, 20, 10 + c.w, 20 + c.h})) << int(c.kind) << " at " << c.ppu;
+        EXPECT_EQ(o.bounds(), (LayoutRect{10, 20, 10 + c.w, 20 + c.h})) << int(c.kind) << " at " << c.ppu;
     }
 
     const QString across = QStringLiteral("ACROSS");
@@ -196,7 +196,7 @@ TEST(PageLayout, NewObjectDefaults)
     EXPECT_TRUE(make(ObjKind::Text).transparent());
     EXPECT_EQ(make(ObjKind::Puzzle).fillColor(), LayoutBlack);
     EXPECT_EQ(make(ObjKind::Text).fillColor(), LayoutWhite);
-    EXPECT_EQ(make(ObjKind::Text).font(), (LayoutFont {QStringLiteral("Arial"), 10, LayoutBlack}));
+    EXPECT_EQ(make(ObjKind::Text).font(), (LayoutFont{QStringLiteral("Arial"), 10, LayoutBlack}));
     EXPECT_EQ(PageLayout::newObject(ObjKind::Text, 0, 0, QStringLiteral("A name far too long"), 48, {}, {}).name(),
         QStringLiteral("A name far too "));
 }

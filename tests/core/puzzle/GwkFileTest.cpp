@@ -16,7 +16,7 @@ using BF = ByteFields;
 // A small older-format puzzle: a 5 x 5 grid with CAT across and CUP down.
 QByteArray oldPuzzle()
 {
-    std::array<std::uint8_t, G::Size> b {};
+    std::array<std::uint8_t, G::Size> b{};
     BF::setShortString(b, G::Title, 35, QStringLiteral("Old Times"));
     BF::setI16(b, G::GridSize, 5);
     for (int r = 1; r <= 5; ++r)

@@ -30,7 +30,7 @@ QStringList titlesOf(const PuzzleCollectionFile &file)
     QStringList out;
     const auto all = file.readAll();
     EXPECT_TRUE(all);
-    for (const PuzzleRecord &r : all.value_or(std::vector<PuzzleRecord> {}))
+    for (const PuzzleRecord &r : all.value_or(std::vector<PuzzleRecord>{}))
         out << r.title();
     return out;
 }
@@ -47,7 +47,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    PuzzleCollectionFile file {dir.filePath(QStringLiteral("Puzzles.gw3"))};
+    PuzzleCollectionFile file{dir.filePath(QStringLiteral("Puzzles.gw3"))};
 };
 
 TEST_F(CollectionTest, IndexFoldsCategoriesAndKeepsTheFirstSpelling)
@@ -58,7 +58,7 @@ TEST_F(CollectionTest, IndexFoldsCategoriesAndKeepsTheFirstSpelling)
     ASSERT_EQ(result.status, Status::Ok);
     const PuzzleIndex &index = result.index;
     EXPECT_EQ(index.categoryNames(),
-        (QStringList {QStringLiteral("Animals"), QStringLiteral("Food"), QString(), QStringLiteral("\u00c9t\u00e9")}));
+        (QStringList{QStringLiteral("Animals"), QStringLiteral("Food"), QString(), QStringLiteral("\u00c9t\u00e9")}));
     ASSERT_EQ(index.puzzleCount(), 6);
     EXPECT_EQ(index.titles()[2].category, 0);
     EXPECT_EQ(index.titles()[2].key(), 0 * 65536 + 2);
@@ -103,7 +103,7 @@ TEST_F(CollectionTest, PartialTrailingRecordIsNeverRead)
 
     // An append starts after the last whole record.
     ASSERT_TRUE(file.appendPuzzles({puzzle(QStringLiteral("A"), QStringLiteral("three"))}));
-    EXPECT_EQ(titlesOf(file), (QStringList {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}));
+    EXPECT_EQ(titlesOf(file), (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}));
     EXPECT_EQ(QFileInfo(file.path()).size(), 3 * 69623);
 }
 
@@ -114,7 +114,7 @@ TEST_F(CollectionTest, SaveOverwritesOrAppends)
         file.save(puzzle(QStringLiteral("A"), QStringLiteral("TWO")), 1, false, RecordFile::Create::No).value(), 1);
     EXPECT_EQ(
         file.save(puzzle(QStringLiteral("B"), QStringLiteral("new")), 1, true, RecordFile::Create::No).value(), 2);
-    EXPECT_EQ(titlesOf(file), (QStringList {QStringLiteral("one"), QStringLiteral("TWO"), QStringLiteral("new")}));
+    EXPECT_EQ(titlesOf(file), (QStringList{QStringLiteral("one"), QStringLiteral("TWO"), QStringLiteral("new")}));
 }
 
 TEST_F(CollectionTest, SaveCreatesAMissingFileOnlyWhenAllowed)
@@ -124,7 +124,7 @@ TEST_F(CollectionTest, SaveCreatesAMissingFileOnlyWhenAllowed)
         EXPECT_FALSE(QFileInfo::exists(file.path()));
     }
     EXPECT_TRUE(file.save(puzzle({}, QStringLiteral("x")), 0, true, RecordFile::Create::Yes));
-    EXPECT_EQ(titlesOf(file), QStringList {QStringLiteral("x")});
+    EXPECT_EQ(titlesOf(file), QStringList{QStringLiteral("x")});
 }
 
 TEST_F(CollectionTest, DeleteMovesLaterRecordsDown)
@@ -154,7 +154,7 @@ TEST_F(CollectionTest, DeletingTheOnlyPuzzleOfACategoryRemovesTheCategory)
     fill({{"X", "a"}, {"Y", "b"}, {"X", "c"}});
     ASSERT_TRUE(file.deletePuzzle(1));
     const auto result = file.buildIndex();
-    EXPECT_EQ(result.index.categoryNames(), QStringList {QStringLiteral("X")});
+    EXPECT_EQ(result.index.categoryNames(), QStringList{QStringLiteral("X")});
     EXPECT_EQ(result.index.titles()[1].record, 1) << "record numbers dropped by one";
 }
 

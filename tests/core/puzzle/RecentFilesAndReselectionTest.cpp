@@ -13,10 +13,10 @@ TEST(RecentFiles, OpenAndNewMoveTheFilesDown)
     // A is open, the list holds B and C; opening C gives (A, B).
     RecentFiles recent({B, C});
     recent.update(A, C);
-    EXPECT_EQ(recent.menuEntries(), (QStringList {A, B}));
+    EXPECT_EQ(recent.menuEntries(), (QStringList{A, B}));
     // Then a new file D gives (C, A, B).
     recent.update(C, D);
-    EXPECT_EQ(recent.menuEntries(), (QStringList {C, A, B}));
+    EXPECT_EQ(recent.menuEntries(), (QStringList{C, A, B}));
     EXPECT_EQ(recent.places().size(), 5);
 }
 
@@ -26,17 +26,17 @@ TEST(RecentFiles, KeepsFivePlacesAndComparesExactly)
         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
     recent.update(QStringLiteral("0"), QStringLiteral("X"));
     EXPECT_EQ(recent.places(),
-        (QStringList {
+        (QStringList{
             QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
     RecentFiles cased({QStringLiteral("/A.gw3")});
     cased.update(QStringLiteral("/x.gw3"), QStringLiteral("/a.gw3"));
-    EXPECT_EQ(cased.menuEntries(), (QStringList {QStringLiteral("/x.gw3"), QStringLiteral("/A.gw3")}));
+    EXPECT_EQ(cased.menuEntries(), (QStringList{QStringLiteral("/x.gw3"), QStringLiteral("/A.gw3")}));
     EXPECT_TRUE(RecentFiles().menuEntries().isEmpty());
 }
 
 TEST(Reselection, AfterDelete)
 {
-    const QStringList shown {QStringLiteral("Apple"), QStringLiteral("Berry"), QStringLiteral("Cherry")};
+    const QStringList shown{QStringLiteral("Apple"), QStringLiteral("Berry"), QStringLiteral("Cherry")};
     struct Case
     {
         QStringList titles;
@@ -60,8 +60,8 @@ TEST(Reselection, AfterDelete)
 TEST(Reselection, AfterAppend)
 {
     const QString cat = QStringLiteral("Sea"), title = QStringLiteral("Waves");
-    const QStringList cats {QStringLiteral("Land"), QStringLiteral("Sea")};
-    const QStringList titles {QStringLiteral("Hills"), QStringLiteral("Waves")};
+    const QStringList cats{QStringLiteral("Land"), QStringLiteral("Sea")};
+    const QStringList titles{QStringLiteral("Hills"), QStringLiteral("Waves")};
     Reselection r = Reselection::afterAppend(&cat, cats, &title, titles);
     EXPECT_EQ(r.category, cat);
     EXPECT_EQ(r.title, title);

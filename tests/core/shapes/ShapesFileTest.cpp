@@ -57,7 +57,7 @@ class ShapesFileTest : public ::testing::Test
 {
 protected:
     QTemporaryDir dir;
-    ShapesFile file {dir.filePath(QStringLiteral("GWFLAY.DAT"))};
+    ShapesFile file{dir.filePath(QStringLiteral("GWFLAY.DAT"))};
 };
 
 TEST_F(ShapesFileTest, AppendOverwriteDelete)
