@@ -395,7 +395,7 @@ std::optional<StoredFormPos> TConfigBase::loadFormPos(const QString &formName)
     return StoredFormPos::decode(QByteArray(reinterpret_cast<const char *>(buffer.data()), n));
 }
 
-void TConfigBase::saveFormPos(const QString &formName, const StoredFormPos &pos)
+void TConfigBase::SaveFormPos(const QString &formName, const StoredFormPos &pos)
 {
     const QString key = ProgramKey + QStringLiteral("\\$Temp\\Windows");
     if (!OpenPref(DataScope::PerUserNonRoam, key, QStringLiteral("ConfigBase.SaveFormPos")))

@@ -89,7 +89,7 @@ public:
     // Window positions in "$Temp\Windows"; the value name defaults to the
     // executable name + "_" + the form name.
     std::optional<StoredFormPos> loadFormPos(const QString &formName);
-    void saveFormPos(const QString &formName, const StoredFormPos &pos);
+    void SaveFormPos(const QString &formName, const StoredFormPos &pos);
     FormPlacement::Result AdjustFormPos(const QString &formName, const FormPlacement::Input &input);
 
     // The layer files of locations 0 and 3 (exported and imported by the

@@ -303,12 +303,12 @@ TEST(ConfigStore, UnwritableFileReportsAndKeepsTheOtherSettings)
     ConfigSandbox sandbox;
     sandbox.setLocation(QStringLiteral("1"));
     auto config = sandbox.manager();
-    config->saveFormPos(QStringLiteral("Other"), StoredFormPos{1, 2, 3, 4, false, 96, 96});
+    config->SaveFormPos(QStringLiteral("Other"), StoredFormPos{1, 2, 3, 4, false, 96, 96});
     ASSERT_TRUE(sandbox.messages().empty());
 
     {
         test::FileSizeLimit limit(16);
-        config->saveFormPos(QStringLiteral("MainWin"), StoredFormPos{10, 20, 300, 200, false, 96, 96});
+        config->SaveFormPos(QStringLiteral("MainWin"), StoredFormPos{10, 20, 300, 200, false, 96, 96});
     }
 
     ASSERT_EQ(sandbox.messages().size(), 1u);
@@ -345,7 +345,7 @@ TEST(ConfigStore, WindowPositionsRoundTrip)
     ConfigSandbox sandbox;
     auto config = sandbox.manager();
     const StoredFormPos pos{-5, 20, 640, 480, true, 120, 120};
-    config->saveFormPos(QStringLiteral("MainWin"), pos);
+    config->SaveFormPos(QStringLiteral("MainWin"), pos);
     EXPECT_EQ(ConfigSandbox::iniValue(
                   sandbox.userLayer(), QStringLiteral("$Temp\\Windows"), QStringLiteral("gridwright_MainWin")),
         QStringLiteral("FBFFFFFF1400000080020000E00100000178000000780000 00").remove(QLatin1Char(' ')));

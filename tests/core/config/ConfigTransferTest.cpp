@@ -70,7 +70,7 @@ TEST(ConfigTransfer, RoundTripKeepsEveryKindOfText)
     config->settings.puzzleOptions.wordSepChar = QStringLiteral(" ");
     config->settings.reports.boxColor = int(0xFF000012u);
     config->settings.createOptions.shrink = true;
-    config->saveFormPos(QStringLiteral("MainWin"), StoredFormPos{10, 20, 30, 40, false, 96, 96});
+    config->SaveFormPos(QStringLiteral("MainWin"), StoredFormPos{10, 20, 30, 40, false, 96, 96});
     const QString file = from.path(QStringLiteral("settings.wcfg"));
     ASSERT_FALSE(config->ExportConfiguration(file));
 
