@@ -1,0 +1,57 @@
+#pragma once
+
+#include "puzzle/PuzzleRecord.h"
+
+#include <array>
+#include <memory>
+
+namespace gw {
+
+// The four best fits of a run, best first ("Best Fit" .. "Fourth Best
+// Fit"). The record buffers are allocated once and reused by every run.
+class FitSlots
+{
+public:
+    static constexpr int Count = 4;
+
+    struct Slot
+    {
+        int placedCount = 0; // 0 = empty
+        PuzzleRecord record;
+        std::array<bool, PuzzleRecord::MaxWords> used{}; // per entry, index 0 = entry 1
+    };
+
+    FitSlots();
+
+    Slot &operator[](int i) { return *m_slots[std::size_t(i)]; } // 0..3
+    const Slot &operator[](int i) const { return *m_slots[std::size_t(i)]; }
+
+    void clear();
+    // Ranks a fit by its placed count (strictly better than a slot's to go
+    // above it) and returns the slot it went into, or -1 when discarded. The
+    // slot's record is handed to `fill` to write.
+    template <typename Fill> int offer(int placed, Fill &&fill);
+
+private:
+    std::array<std::unique_ptr<Slot>, Count> m_slots;
+};
+
+template <typename Fill> int FitSlots::offer(int placed, Fill &&fill)
+{
+    for (int i = 0; i < Count; ++i) {
+        if (placed > m_slots[std::size_t(i)]->placedCount) {
+            // The last slot's buffer is reused for the new fit.
+            std::unique_ptr<Slot> reused = std::move(m_slots[Count - 1]);
+            for (int k = Count - 1; k > i; --k)
+                m_slots[std::size_t(k)] = std::move(m_slots[std::size_t(k - 1)]);
+            m_slots[std::size_t(i)] = std::move(reused);
+            Slot &slot = *m_slots[std::size_t(i)];
+            slot.placedCount = placed;
+            fill(slot);
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace gw

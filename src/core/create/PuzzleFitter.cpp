@@ -1,0 +1,550 @@
+#include "PuzzleFitter.h"
+
+#include "FitRandom.h"
+#include "common/ByteFields.h"
+#include "common/Cp1252.h"
+#include "common/FormatNumber.h"
+#include "common/UpcaseLetter.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+namespace gw {
+
+std::uint64_t FitRandom::clockSeed()
+{
+    return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+namespace {
+
+namespace F = PuzzleRecordFormat;
+constexpr int N = 50; // the board's side
+constexpr int Cells = 2500; // cells of the board
+constexpr std::uint8_t Space = 0x20;
+using Bits = std::uint64_t; // one bit per column (or row), bit 0 = column 1
+
+constexpr Bits span(int length, int first) // bits first..first+length-1 (0-based)
+{
+    return length <= 0 ? 0 : ((length >= 64 ? ~Bits(0) : ((Bits(1) << length) - 1)) << first);
+}
+
+// The state of one entry position: which word and clue sit there (their
+// index in the input record) and the per-entry fields, which move together
+// in the sorts at the end of an attempt.
+struct Entry
+{
+    int source = 0;
+    std::int16_t startCell = 0;
+    std::int16_t wordLength = 0;
+    std::int16_t clueNumber = 0;
+    std::uint8_t across = 0; // the stored byte: entries that stay unplaced keep theirs
+    bool placed = false;
+};
+
+// Everything a run computes once from the input.
+struct RunInput
+{
+    int n = 0;
+    int width = 0;
+    int height = 0;
+    std::array<Entry, PuzzleRecord::MaxWords + 1> initial{}; // 1-based
+    std::array<QByteArray, PuzzleRecord::MaxWords + 1> letters; // LetterString per position
+    std::array<int, PuzzleRecord::MaxWords + 1> guard{}; // first earlier position with the same text
+    std::array<Bits, N + 1> shapeRow{};
+    std::array<Bits, N + 1> shapeCol{};
+    std::array<bool, Cells + 1> shape{};
+};
+
+class Attempt
+{
+public:
+    Attempt(const RunInput &in, FitRandom &random, const FitOptions &options)
+        : m_in(in)
+        , m_random(random)
+        , m_options(options)
+    {
+    }
+
+    void run();
+    int placedCount() const { return m_wordCount; }
+    void store(const PuzzleRecord &input, FitSlots::Slot &slot) const;
+
+private:
+    bool tryEntry(int j, bool across, int minCrossings, bool firstWord);
+    bool scanAcross(int j, int fromRow, int toRow, int minCrossings);
+    bool scanDown(int j, int fromColumn, int toColumn, int minCrossings);
+    bool fitsAcross(int j, int row, int column, int minCrossings) const;
+    bool fitsDown(int j, int row, int column, int minCrossings) const;
+    void write(int j, int start, bool across);
+    bool m_firstWord = false; // the entry being tried is the attempt's first
+    void finish();
+
+    const RunInput &m_in;
+    FitRandom &m_random;
+    const FitOptions &m_options;
+
+    std::array<std::uint8_t, Cells + 1> m_grid{}; // 1-based
+    std::array<Bits, N + 2> m_rows{}; // letters per row (rows 1..50), bit c-1
+    std::array<Bits, N + 2> m_cols{}; // letters per column, bit r-1
+    std::array<Entry, PuzzleRecord::MaxWords + 1> m_entries{};
+    int m_width = 0;
+    int m_height = 0;
+    int m_letters = 0;
+    bool m_firstWasAcross = false;
+    int m_wordCount = 0;
+    int m_acrossCount = 0;
+};
+
+void Attempt::run()
+{
+    m_grid.fill(Space);
+    m_rows.fill(0);
+    m_cols.fill(0);
+    m_entries = m_in.initial;
+    m_width = m_in.width;
+    m_height = m_in.height;
+    m_letters = 0;
+    m_firstWasAcross = false;
+    const int n = m_in.n;
+
+    bool firstWord = true;
+    int pass = 0;
+    int previous = 0;
+    for (;;) {
+        ++pass;
+        for (int j = 1; j <= n; ++j) {
+            Entry &e = m_entries[std::size_t(j)];
+            if (pass > 1 && e.placed)
+                continue;
+            e.placed = true;
+            int minCrossings = 2;
+            int tries = 0;
+            bool across = m_random.uniform(2) == 0;
+            for (;;) {
+                const bool done = tryEntry(j, across, minCrossings, firstWord);
+                across = !across;
+                ++tries;
+                if (done)
+                    break;
+                if (tries == 2) {
+                    if (minCrossings > (firstWord ? 0 : 1)) {
+                        --minCrossings;
+                        tries = 0;
+                    } else {
+                        e.placed = false;
+                        break;
+                    }
+                }
+            }
+            firstWord = false;
+        }
+        if (m_options.quickBool && pass == 2)
+            break;
+        int count = 0;
+        for (int j = 1; j <= n; ++j)
+            count += m_entries[std::size_t(j)].placed ? 1 : 0;
+        if (count == previous)
+            break;
+        previous = count;
+    }
+    finish();
+}
+
+bool Attempt::tryEntry(int j, bool across, int minCrossings, bool firstWord)
+{
+    // The first entry's scan starts at a random row (across) or column
+    // (down), drawn whether or not anything can be placed.
+    m_firstWord = firstWord;
+    int r = 0;
+    if (firstWord)
+        r = m_random.uniform(across ? m_height : m_width);
+    // The duplicate guard does not depend on the start cell: when it refuses,
+    // it refuses every candidate of this direction.
+    const int k = m_in.guard[std::size_t(j)];
+    if (k > 0 && (m_entries[std::size_t(k)].across != 0) == across)
+        return false;
+    // Without letters in the grid nothing crosses anything.
+    if (minCrossings > 0 && m_letters == 0)
+        return false;
+    if (across) {
+        if (firstWord)
+            return scanAcross(j, r + 1, m_height, minCrossings) || scanAcross(j, 1, r, minCrossings);
+        return scanAcross(j, 1, m_height, minCrossings);
+    }
+    if (firstWord)
+        return scanDown(j, r + 1, m_width, minCrossings) || scanDown(j, 1, r, minCrossings);
+    return scanDown(j, 1, m_width, minCrossings);
+}
+
+bool Attempt::scanAcross(int j, int fromRow, int toRow, int minCrossings)
+{
+    const int len = int(m_in.letters[std::size_t(j)].size());
+    const int lastStart = m_width - len + 1;
+    if (lastStart < 1)
+        return false;
+    const Bits starts = span(lastStart, 0);
+    for (int row = fromRow; row <= toRow; ++row) {
+        Bits candidates = starts;
+        if (minCrossings > 0) {
+            // Only starts whose cells hold a letter can cross anything.
+            Bits hit = 0;
+            const Bits occupied = m_rows[std::size_t(row)];
+            for (int i = 0; i < len; ++i)
+                hit |= occupied >> i;
+            candidates &= hit;
+        }
+        while (candidates) {
+            const int column = std::countr_zero(candidates) + 1;
+            candidates &= candidates - 1;
+            if (fitsAcross(j, row, column, minCrossings)) {
+                write(j, (row - 1) * N + column, true);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Attempt::scanDown(int j, int fromColumn, int toColumn, int minCrossings)
+{
+    const int len = int(m_in.letters[std::size_t(j)].size());
+    const int lastStart = m_height - len + 1;
+    if (lastStart < 1 || fromColumn > toColumn)
+        return false;
+    const Bits columns = span(toColumn - fromColumn + 1, fromColumn - 1);
+    for (int row = 1; row <= lastStart; ++row) {
+        Bits candidates = columns;
+        if (minCrossings > 0) {
+            Bits hit = 0;
+            for (int i = 0; i < len; ++i)
+                hit |= m_rows[std::size_t(row + i)];
+            candidates &= hit;
+        }
+        while (candidates) {
+            const int column = std::countr_zero(candidates) + 1;
+            candidates &= candidates - 1;
+            if (fitsDown(j, row, column, minCrossings)) {
+                write(j, (row - 1) * N + column, false);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Attempt::fitsAcross(int j, int row, int column, int minCrossings) const
+{
+    const QByteArray &word = m_in.letters[std::size_t(j)];
+    const int len = int(word.size());
+    if (len == 0)
+        return minCrossings == 0;
+    const Bits cells = span(len, column - 1);
+    const Bits occupied = m_rows[std::size_t(row)];
+    const Bits cross = occupied & cells;
+    if (std::popcount(cross) < minCrossings)
+        return false;
+    // Two letters side by side belong to one word of this direction: the
+    // candidate would run along it.
+    if (cross & (cross >> 1))
+        return false;
+    if (column > 1 && (occupied >> (column - 2)) & 1)
+        return false;
+    const int last = column + len - 1;
+    if (last < N && (occupied >> last) & 1)
+        return false;
+    const Bits fresh = cells & ~occupied;
+    if (row > 1 && (m_rows[std::size_t(row - 1)] & fresh))
+        return false;
+    if (row < N && (m_rows[std::size_t(row + 1)] & fresh))
+        return false;
+    if ((m_in.shapeRow[std::size_t(row)] & cells) != cells)
+        return false;
+    for (Bits c = cross; c; c &= c - 1) {
+        const int col = std::countr_zero(c) + 1;
+        if (m_grid[std::size_t((row - 1) * N + col)] != std::uint8_t(word[col - column]))
+            return false;
+    }
+    return true;
+}
+
+bool Attempt::fitsDown(int j, int row, int column, int minCrossings) const
+{
+    const QByteArray &word = m_in.letters[std::size_t(j)];
+    const int len = int(word.size());
+    if (len == 0)
+        return minCrossings == 0;
+    const Bits cells = span(len, row - 1);
+    const Bits occupied = m_cols[std::size_t(column)];
+    const Bits cross = occupied & cells;
+    if (std::popcount(cross) < minCrossings)
+        return false;
+    if (cross & (cross >> 1))
+        return false;
+    if (row > 1 && (occupied >> (row - 2)) & 1)
+        return false;
+    const int last = row + len - 1;
+    if (last < N && (occupied >> last) & 1)
+        return false;
+    const Bits fresh = cells & ~occupied;
+    if (column > 1 && (m_cols[std::size_t(column - 1)] & fresh))
+        return false;
+    if (column < N && (m_cols[std::size_t(column + 1)] & fresh))
+        return false;
+    if ((m_in.shapeCol[std::size_t(column)] & cells) != cells)
+        return false;
+    for (Bits c = cross; c; c &= c - 1) {
+        const int r = std::countr_zero(c) + 1;
+        if (m_grid[std::size_t((r - 1) * N + column)] != std::uint8_t(word[r - row]))
+            return false;
+    }
+    return true;
+}
+
+void Attempt::write(int j, int start, bool across)
+{
+    if (m_firstWord)
+        m_firstWasAcross = across;
+    const QByteArray &word = m_in.letters[std::size_t(j)];
+    const int step = across ? 1 : N;
+    for (int i = 0; i < word.size(); ++i) {
+        const int p = start + step * i;
+        if (m_grid[std::size_t(p)] == Space) {
+            const int row = (p - 1) / N + 1;
+            const int col = (p - 1) % N + 1;
+            m_rows[std::size_t(row)] |= Bits(1) << (col - 1);
+            m_cols[std::size_t(col)] |= Bits(1) << (row - 1);
+            ++m_letters;
+        }
+        m_grid[std::size_t(p)] = std::uint8_t(word[i]);
+    }
+    Entry &e = m_entries[std::size_t(j)];
+    e.startCell = std::int16_t(start);
+    e.wordLength = std::int16_t(word.size());
+    e.across = across ? 1 : 0;
+}
+
+void Attempt::finish()
+{
+    const int n = m_in.n;
+    // After the mask step a cell holds a letter, a space or 0 (no square).
+    auto hasLetter = [this](int p) { return m_grid[std::size_t(p)] != Space && m_grid[std::size_t(p)] != 0; };
+    if (m_options.shrink) {
+        for (int row = m_height; row >= 2; --row) {
+            if (m_rows[std::size_t(row)] & span(m_width, 0))
+                break;
+            --m_height;
+        }
+        for (int column = m_width; column >= 2; --column) {
+            if (m_cols[std::size_t(column)])
+                break;
+            --m_width;
+        }
+    }
+    for (int p = 1; p <= Cells; ++p) {
+        if (!m_in.shape[std::size_t(p)])
+            m_grid[std::size_t(p)] = 0;
+        else
+            m_grid[std::size_t(p)] = UpcaseLetter(m_grid[std::size_t(p)]);
+    }
+    auto *entries = m_entries.data() + 1;
+    std::stable_partition(entries, entries + n, [](const Entry &e) { return e.placed; });
+    m_wordCount = int(std::count_if(entries, entries + n, [](const Entry &e) { return e.placed; }));
+    const int m = m_wordCount;
+    std::stable_sort(entries, entries + m, [](const Entry &a, const Entry &b) { return a.startCell < b.startCell; });
+    int number = 0;
+    for (int i = 0; i < m; ++i) {
+        if (i == 0 || entries[i].startCell != entries[i - 1].startCell)
+            ++number;
+        entries[i].clueNumber = std::int16_t(number);
+    }
+    // Across before down: every pass swaps a down entry with the one after
+    // it, whatever that one is.
+    for (int pass = 1; pass < m; ++pass) {
+        for (int i = 0; i + 1 < m; ++i) {
+            if (!entries[i].across)
+                std::swap(entries[i], entries[i + 1]);
+        }
+    }
+    m_acrossCount = int(std::count_if(entries, entries + m, [](const Entry &e) { return e.across; }));
+    const auto byNumber = [](const Entry &a, const Entry &b) { return a.clueNumber < b.clueNumber; };
+    std::stable_sort(entries, entries + m_acrossCount, byNumber);
+    std::stable_sort(entries + m_acrossCount, entries + m, byNumber);
+
+    if (m_options.shrink) {
+        int k = 0;
+        if (m_firstWasAcross) {
+            int first = 0;
+            for (int row = 1; row <= N && !first; ++row) {
+                for (int c = 1; c <= N && !first; ++c)
+                    first = hasLetter((row - 1) * N + c) ? row : 0;
+            }
+            k = first > 0 ? first - 1 : 0;
+            if (k > 0) {
+                std::memmove(m_grid.data() + 1, m_grid.data() + 1 + N * k, std::size_t(Cells - N * k));
+                m_height -= k;
+                for (int i = 0; i < m; ++i)
+                    entries[i].startCell = std::int16_t(entries[i].startCell - N * k);
+            }
+        } else {
+            int first = 0;
+            for (int c = 1; c <= N && !first; ++c) {
+                for (int row = 1; row <= N && !first; ++row)
+                    first = hasLetter((row - 1) * N + c) ? c : 0;
+            }
+            k = first > 0 ? first - 1 : 0;
+            if (k > 0) {
+                std::memmove(m_grid.data() + 1, m_grid.data() + 1 + k, std::size_t(Cells - k));
+                m_width -= k;
+                for (int i = 0; i < m; ++i)
+                    entries[i].startCell = std::int16_t(entries[i].startCell - k);
+            }
+        }
+    }
+}
+
+void Attempt::store(const PuzzleRecord &input, FitSlots::Slot &slot) const
+{
+    PuzzleRecord &r = slot.record;
+    r = input;
+    const auto in = input.bytes();
+    const auto out = r.bytes();
+    for (int j = 1; j <= m_in.n; ++j) {
+        const Entry &e = m_entries[std::size_t(j)];
+        std::memcpy(out.data() + F::entry(F::Words, F::WordCap + 1, j),
+            in.data() + F::entry(F::Words, F::WordCap + 1, e.source), F::WordCap + 1);
+        std::memcpy(out.data() + F::entry(F::Clues, F::ClueCap + 1, j),
+            in.data() + F::entry(F::Clues, F::ClueCap + 1, e.source), F::ClueCap + 1);
+        r.setStartCell(j, e.startCell);
+        r.setWordLength(j, e.wordLength);
+        r.setClueNumber(j, e.clueNumber);
+        out[F::entry(F::Across, 1, j)] = e.across;
+    }
+    std::memcpy(out.data() + F::Grid, m_grid.data() + 1, Cells);
+    r.setGridWidth(std::int16_t(m_width));
+    r.setGridHeight(std::int16_t(m_height));
+    r.setWordCount(std::int16_t(m_wordCount));
+    r.setAcrossCount(std::int16_t(m_acrossCount));
+    r.setDownCount(std::int16_t(m_wordCount - m_acrossCount));
+    for (int i = 0; i < PuzzleRecord::MaxWords; ++i)
+        slot.used[std::size_t(i)] = i < m_wordCount;
+}
+
+void prepare(const PuzzleRecord &record, const ShapeRecord &shapeRecord, RunInput &in)
+{
+    in.n = record.usedWordCount();
+    in.width = std::clamp<int>(record.gridWidth(), 1, N);
+    in.height = std::clamp<int>(record.gridHeight(), 1, N);
+
+    // Longest stored text first; equal lengths keep their order.
+    std::vector<int> order;
+    for (int i = 1; i <= in.n; ++i)
+        order.push_back(i);
+    std::vector<QByteArray> stored(std::size_t(in.n) + 1);
+    for (int i = 1; i <= in.n; ++i)
+        stored[std::size_t(i)]
+            = ByteFields::shortStringBytes(record.bytes(), F::entry(F::Words, F::WordCap + 1, i), F::WordCap);
+    std::stable_sort(order.begin(), order.end(),
+        [&](int a, int b) { return stored[std::size_t(a)].size() > stored[std::size_t(b)].size(); });
+
+    for (int j = 1; j <= PuzzleRecord::MaxWords; ++j) {
+        Entry &e = in.initial[std::size_t(j)];
+        e.source = j <= in.n ? order[std::size_t(j - 1)] : j;
+        e.startCell = record.startCell(j);
+        e.wordLength = record.wordLength(j);
+        e.clueNumber = record.clueNumber(j);
+        e.across = record.bytes()[F::entry(F::Across, 1, j)];
+        e.placed = false;
+    }
+    std::vector<QByteArray> upper(std::size_t(in.n) + 1);
+    for (int j = 1; j <= in.n; ++j) {
+        const QByteArray &text = stored[std::size_t(in.initial[std::size_t(j)].source)];
+        QByteArray letters;
+        for (const char c : text) {
+            if (std::uint8_t(c) != Space)
+                letters.append(char(UpcaseLetter(std::uint8_t(c))));
+        }
+        in.letters[std::size_t(j)] = letters;
+        QByteArray up = text;
+        for (char &c : up)
+            c = char(Cp1252::toUpper(std::uint8_t(c)));
+        upper[std::size_t(j)] = up;
+        in.guard[std::size_t(j)] = 0;
+        for (int k = 1; k < j; ++k) {
+            if (upper[std::size_t(k)] == letters) {
+                in.guard[std::size_t(j)] = k;
+                break;
+            }
+        }
+    }
+    for (int j = in.n + 1; j <= PuzzleRecord::MaxWords; ++j) {
+        in.letters[std::size_t(j)].clear();
+        in.guard[std::size_t(j)] = 0;
+    }
+
+    in.shapeRow.fill(0);
+    in.shapeCol.fill(0);
+    in.shape.fill(false);
+    for (int p = 1; p <= Cells; ++p) {
+        if (shapeRecord.mask(p) == 0)
+            continue;
+        const int row = (p - 1) / N + 1;
+        const int col = (p - 1) % N + 1;
+        in.shape[std::size_t(p)] = true;
+        in.shapeRow[std::size_t(row)] |= Bits(1) << (col - 1);
+        in.shapeCol[std::size_t(col)] |= Bits(1) << (row - 1);
+    }
+}
+
+} // namespace
+
+FitRunResult PuzzleFitter::GenerateFits(const PuzzleRecord &current, const ShapeRecord &shape,
+    const FitOptions &options, FitSlots &slots, FitProgress *progress)
+{
+    const int configured = std::max(options.attempts, 1);
+    const bool report = configured > 1 && progress;
+    FitRandom random(options.seed.value_or(FitRandom::clockSeed()));
+    auto input = std::make_unique<RunInput>();
+    prepare(current, shape, *input);
+    const int origCount = input->n;
+    slots.clear();
+
+    auto attempt = std::make_unique<Attempt>(*input, random, options);
+    FitRunResult result;
+    int counter = 0;
+    do {
+        ++counter;
+        ++result.attempts;
+        if (report)
+            progress->showText(QStringLiteral("Creation Attempt #") + FormatNumber(counter), QString());
+        attempt->run();
+        slots.offer(attempt->placedCount(), [&](FitSlots::Slot &slot) { attempt->store(current, slot); });
+        if (slots[FitSlots::Count - 1].placedCount == origCount)
+            counter = configured;
+        if (report) {
+            progress->processEvents();
+            if (progress->abortRequested())
+                result.aborted = true;
+            progress->processEvents();
+        }
+    } while (counter < configured && !result.aborted);
+
+    if (report) {
+        if (result.aborted) {
+            progress->showText(QStringLiteral("Aborted on creation Attempt #") + FormatNumber(counter), QString());
+        } else {
+            progress->showText(
+                QStringLiteral("Creation Attempt #") + FormatNumber(counter), QStringLiteral("Completed"));
+            progress->beep();
+        }
+    }
+    return result;
+}
+
+} // namespace gw

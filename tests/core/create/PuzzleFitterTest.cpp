@@ -1,0 +1,376 @@
+#include "create/PuzzleFitter.h"
+
+#include "common/Cp1252.h"
+#include "common/UpcaseLetter.h"
+#include "oracle/LiteralFitter.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace gw {
+namespace {
+
+ShapeRecord rectangle(int width, int height)
+{
+    ShapeRecord shape;
+    shape.setWidth(std::int16_t(width));
+    shape.setHeight(std::int16_t(height));
+    for (int r = 1; r <= height; ++r)
+        for (int c = 1; c <= width; ++c)
+            shape.setSquare(r, c, true);
+    return shape;
+}
+
+ShapeRecord ring(int size, int hole)
+{
+    ShapeRecord shape = rectangle(size, size);
+    const int from = (size - hole) / 2 + 1;
+    for (int r = from; r < from + hole; ++r)
+        for (int c = from; c < from + hole; ++c)
+            shape.setSquare(r, c, false);
+    return shape;
+}
+
+PuzzleRecord puzzleOf(const QStringList &words, const ShapeRecord &shape)
+{
+    PuzzleRecord r;
+    test::fillPattern(r.bytes(), 17); // leftovers everywhere: they must travel unchanged
+    r.resetForNewPuzzle(PageLayout::builtInDefault());
+    r.applyShape(shape);
+    for (int i = 0; i < words.size(); ++i) {
+        r.setWord(i + 1, words[i]);
+        r.setClue(i + 1, QStringLiteral("Clue for ") + words[i]);
+    }
+    r.setWordCount(std::int16_t(words.size()));
+    return r;
+}
+
+void expectSameSlots(const FitSlots &a, const FitSlots &b, const std::string &what)
+{
+    for (int i = 0; i < FitSlots::Count; ++i) {
+        EXPECT_EQ(a[i].placedCount, b[i].placedCount) << what << " slot " << i;
+        if (a[i].placedCount == 0)
+            continue;
+        const QByteArray x = test::toByteArray(a[i].record.bytes());
+        const QByteArray y = test::toByteArray(b[i].record.bytes());
+        qsizetype first = 0;
+        while (first < x.size() && x[first] == y[first])
+            ++first;
+        EXPECT_EQ(first, x.size()) << what << " slot " << i << ": first different byte at offset " << first;
+        EXPECT_EQ(a[i].used, b[i].used) << what << " slot " << i;
+    }
+}
+
+const QStringList kAnimals{QStringLiteral("ELEPHANT"), QStringLiteral("giraffe"), QStringLiteral("ZEBRA"),
+    QStringLiteral("LION"), QStringLiteral("TIGER"), QStringLiteral("RHINOCEROS"), QStringLiteral("HIPPO"),
+    QStringLiteral("OTTER"), QStringLiteral("ANT"), QStringLiteral("EAGLE"), QStringLiteral("SNAKE"),
+    QStringLiteral("HORSE")};
+
+TEST(PuzzleFitter, MatchesTheLiteralAlgorithm)
+{
+    ShapeRecord masked = rectangle(13, 13);
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 5; ++c)
+            masked.setSquare(r, c, false);
+    struct Case
+    {
+        const char *name;
+        QStringList words;
+        ShapeRecord shape;
+        bool shrink, quick;
+    };
+    const Case cases[] = {
+        {"animals", kAnimals, rectangle(15, 15), false, false},
+        {"animals shrunk", kAnimals, rectangle(15, 15), true, false},
+        {"quick", kAnimals, rectangle(12, 12), false, true},
+        {"spaces, punctuation, accents",
+            {QStringLiteral("ICE CREAM"), QStringLiteral("rock-n-roll"), QStringLiteral("\u00fcber"),
+                QStringLiteral("CAF\u00c9"), QStringLiteral("na\u00efve"), QStringLiteral("O'NEIL"),
+                QStringLiteral("MAN"), QStringLiteral("ERA"), QStringLiteral("CREAM")},
+            rectangle(11, 11), true, false},
+        {"duplicates and an empty entry",
+            {QStringLiteral("ROSE"), QStringLiteral("rose"), QStringLiteral("ROSE"), QString(), QStringLiteral("SORE"),
+                QStringLiteral("EROS"), QStringLiteral("ORES")},
+            rectangle(9, 9), false, false},
+        {"too long one way", {QStringLiteral("ABCDEFGHIJKL"), QStringLiteral("ALE"), QStringLiteral("LEA")},
+            rectangle(12, 5), true, false},
+        {"masked top-left", kAnimals, masked, true, false},
+        {"ring", kAnimals, ring(20, 8), true, false},
+        {"one word", {QStringLiteral("SOLITARY")}, rectangle(15, 15), true, false},
+    };
+    for (const Case &c : cases) {
+        for (std::uint64_t seed : {1u, 7u, 12345u}) {
+            FitOptions options;
+            options.attempts = 12;
+            options.shrink = c.shrink;
+            options.quickBool = c.quick;
+            options.seed = seed;
+            PuzzleRecord input = puzzleOf(c.words, c.shape);
+            const PuzzleRecord before = input;
+            FitSlots optimized;
+            FitSlots literal;
+            const auto a = PuzzleFitter::GenerateFits(input, c.shape, options, optimized);
+            const auto b = test::LiteralGenerateFits(input, c.shape, options, literal);
+            EXPECT_EQ(a.attempts, b.attempts) << c.name;
+            expectSameSlots(optimized, literal, std::string(c.name) + " seed " + std::to_string(seed));
+            EXPECT_EQ(input, before) << "the input record is unchanged";
+        }
+    }
+}
+
+// The first fit of a one-attempt run with a fixed seed.
+FitSlots::Slot fitOnce(const QStringList &words, const ShapeRecord &shape, bool shrink, std::uint64_t seed = 3)
+{
+    FitOptions options;
+    options.attempts = 1;
+    options.shrink = shrink;
+    options.seed = seed;
+    FitSlots slots;
+    PuzzleFitter::GenerateFits(puzzleOf(words, shape), shape, options, slots);
+    return slots[0];
+}
+
+// Checks every placed word against the grid and the numbering rules.
+void expectConsistent(const PuzzleRecord &r)
+{
+    const int m = r.wordCount();
+    EXPECT_EQ(r.acrossCount() + r.downCount(), m);
+    for (int i = 1; i <= m; ++i) {
+        QByteArray letters;
+        for (const char ch : Cp1252::encode(r.word(i))) {
+            if (ch != ' ')
+                letters.append(char(UpcaseLetter(std::uint8_t(ch))));
+        }
+        EXPECT_EQ(r.wordLength(i), letters.size());
+        EXPECT_EQ(r.across(i), i <= r.acrossCount());
+        for (int j = 0; j < letters.size(); ++j) {
+            EXPECT_EQ(r.cell(r.startCell(i) + (r.across(i) ? j : 50 * j)), std::uint8_t(letters[j]))
+                << r.word(i).toStdString();
+        }
+        if (i > 1 && i != r.acrossCount() + 1) {
+            EXPECT_LT(r.clueNumber(i - 1), r.clueNumber(i));
+        }
+    }
+}
+
+// No two placed entries of one direction share a square.
+void expectNoOverlapInOneDirection(const PuzzleRecord &r, const std::string &what)
+{
+    for (int i = 1; i <= r.wordCount(); ++i) {
+        for (int j = i + 1; j <= r.wordCount(); ++j) {
+            if (r.across(i) != r.across(j))
+                continue;
+            const int step = r.across(i) ? 1 : 50;
+            for (int a = 0; a < r.wordLength(i); ++a)
+                for (int b = 0; b < r.wordLength(j); ++b)
+                    ASSERT_NE(r.startCell(i) + step * a, r.startCell(j) + step * b)
+                        << what << ": " << r.word(i).toStdString() << " runs along " << r.word(j).toStdString();
+        }
+    }
+}
+
+TEST(PuzzleFitter, WordsNeverRunAlongAWordOfTheSameDirection)
+{
+    // A longer word retried in a later pass could otherwise cover a shorter
+    // one (STEWARDESS over STEWARD, FORGETTING over GETTING), and a
+    // duplicate placed in a later pass could sit on its twin.
+    const QStringList words{QStringLiteral("STEWARDESS"), QStringLiteral("STEWARD"), QStringLiteral("FORGETTING"),
+        QStringLiteral("GETTING"), QStringLiteral("ROSE"), QStringLiteral("ROSE"), QStringLiteral("WEST"),
+        QStringLiteral("DOG"), QStringLiteral("TIGER"), QStringLiteral("SNOW"), QStringLiteral("ORE"),
+        QStringLiteral("GRID")};
+    const ShapeRecord shape = rectangle(12, 12);
+    for (std::uint64_t seed = 1; seed <= 25; ++seed) {
+        FitOptions options;
+        options.attempts = 8;
+        options.seed = seed;
+        FitSlots optimized;
+        FitSlots literal;
+        PuzzleRecord input = puzzleOf(words, shape);
+        PuzzleFitter::GenerateFits(input, shape, options, optimized);
+        test::LiteralGenerateFits(input, shape, options, literal);
+        for (int i = 0; i < FitSlots::Count; ++i) {
+            expectNoOverlapInOneDirection(optimized[i].record, "optimized seed " + std::to_string(seed));
+            expectNoOverlapInOneDirection(literal[i].record, "literal seed " + std::to_string(seed));
+            expectConsistent(optimized[i].record);
+        }
+    }
+}
+
+TEST(PuzzleFitter, DuplicatesTakeTheOtherDirection)
+{
+    const QStringList words{QStringLiteral("ROSE"), QStringLiteral("rose"), QStringLiteral("ORE"),
+        QStringLiteral("SEE"), QStringLiteral("EROS")};
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        const auto fit = fitOnce(words, rectangle(9, 9), false, seed);
+        const PuzzleRecord &r = fit.record;
+        int roseAcross = 0;
+        int roseDown = 0;
+        for (int i = 1; i <= r.wordCount(); ++i) {
+            if (r.word(i).toUpper() == QStringLiteral("ROSE"))
+                (r.across(i) ? roseAcross : roseDown)++;
+        }
+        EXPECT_LE(roseAcross, 1) << seed;
+        EXPECT_LE(roseDown, 1) << seed;
+    }
+}
+
+TEST(PuzzleFitter, SpacesTakeNoSquareButCountForTheOrder)
+{
+    // ICE CREAM (nine characters) sorts before SUNDOWNS (eight); they share
+    // no letter, so only the first one placed can be in the puzzle.
+    const auto fit = fitOnce({QStringLiteral("SUNDOWNS"), QStringLiteral("ICE CREAM")}, rectangle(15, 15), false);
+    const PuzzleRecord &r = fit.record;
+    ASSERT_EQ(r.wordCount(), 1);
+    EXPECT_EQ(r.word(1), QStringLiteral("ICE CREAM"));
+    EXPECT_EQ(r.wordLength(1), 8);
+    EXPECT_EQ(r.word(2), QStringLiteral("SUNDOWNS")) << "the excluded entry stays behind the placed ones";
+    EXPECT_EQ(r.clue(2), QStringLiteral("Clue for SUNDOWNS"));
+    EXPECT_TRUE(fit.used[0]);
+    EXPECT_FALSE(fit.used[1]);
+    expectConsistent(r);
+}
+
+TEST(PuzzleFitter, AccentedLettersAreUpperCased)
+{
+    const auto fit = fitOnce({QStringLiteral("über")}, rectangle(6, 6), false);
+    const PuzzleRecord &r = fit.record;
+    const int step = r.across(1) ? 1 : 50;
+    const std::uint8_t expected[] = {0xDC, 'B', 'E', 'R'};
+    for (int j = 0; j < 4; ++j)
+        EXPECT_EQ(r.cell(r.startCell(1) + step * j), expected[j]);
+    EXPECT_EQ(r.word(1), QStringLiteral("über")) << "the entry keeps its spelling";
+}
+
+TEST(PuzzleFitter, ShrinkTrimsBelowRightAndTheFirstWordsLeadingEdge)
+{
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        const auto fit = fitOnce({QStringLiteral("SOLITARY")}, rectangle(15, 15), true, seed);
+        const PuzzleRecord &r = fit.record;
+        ASSERT_EQ(r.wordCount(), 1);
+        const int row = (r.startCell(1) - 1) / 50 + 1;
+        const int column = (r.startCell(1) - 1) % 50 + 1;
+        if (r.across(1)) {
+            EXPECT_EQ(row, 1) << "rows above trimmed";
+            EXPECT_EQ(r.gridHeight(), 1) << "rows below trimmed";
+            EXPECT_EQ(r.gridWidth(), column + 7) << "columns right trimmed, left kept";
+        } else {
+            EXPECT_EQ(column, 1) << "columns left trimmed";
+            EXPECT_EQ(r.gridWidth(), 1);
+            EXPECT_EQ(r.gridHeight(), row + 7) << "rows below trimmed, above kept";
+        }
+        expectConsistent(r);
+    }
+}
+
+TEST(PuzzleFitter, NumbersFollowReadingOrderAndAreSharedBySameStart)
+{
+    const auto fit = fitOnce(kAnimals, rectangle(15, 15), false, 5);
+    const PuzzleRecord &r = fit.record;
+    expectConsistent(r);
+    ASSERT_GT(r.wordCount(), 3);
+    std::map<int, int> numberOfStart;
+    for (int i = 1; i <= r.wordCount(); ++i) {
+        const auto [it, inserted] = numberOfStart.emplace(r.startCell(i), r.clueNumber(i));
+        EXPECT_EQ(it->second, r.clueNumber(i)) << "same start, same number";
+    }
+    int expected = 0;
+    for (const auto &[start, number] : numberOfStart)
+        EXPECT_EQ(number, ++expected) << "numbers run 1, 2, 3 in reading order";
+}
+
+TEST(FitSlots, EqualCountsKeepTheEarlierFitHigher)
+{
+    FitSlots slots;
+    const auto offer = [&](int placed, int marker) {
+        return slots.offer(placed, [&](FitSlots::Slot &s) { s.record.setAcrossCount(std::int16_t(marker)); });
+    };
+    EXPECT_EQ(offer(5, 1), 0);
+    EXPECT_EQ(offer(5, 2), 1);
+    EXPECT_EQ(offer(7, 3), 0);
+    EXPECT_EQ(offer(5, 4), 3);
+    EXPECT_EQ(offer(5, 5), -1) << "no better than the fourth";
+    EXPECT_EQ(offer(6, 6), 1);
+    const int order[] = {3, 6, 1, 2};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(slots[i].record.acrossCount(), order[i]) << i;
+}
+
+class ScriptedProgress : public FitProgress
+{
+public:
+    void showText(const QString &first, const QString &second) override { lines.append(first + "|" + second); }
+    bool abortRequested() override { return ++asked >= abortAt; }
+    void beep() override { ++beeps; }
+    QStringList lines;
+    int asked = 0;
+    int abortAt = 1000000;
+    int beeps = 0;
+};
+
+TEST(PuzzleFitter, RunEndsEarlyAfterFourCompleteFits)
+{
+    ScriptedProgress progress;
+    FitOptions options;
+    options.attempts = 99;
+    options.seed = 9;
+    FitSlots slots;
+    const ShapeRecord shape = rectangle(9, 9);
+    const auto result = PuzzleFitter::GenerateFits(
+        puzzleOf({QStringLiteral("CAT"), QStringLiteral("ACT")}, shape), shape, options, slots, &progress);
+    EXPECT_EQ(result.attempts, 4);
+    EXPECT_FALSE(result.aborted);
+    EXPECT_EQ(slots[3].placedCount, 2);
+    EXPECT_EQ(progress.lines.front(), QStringLiteral("Creation Attempt #1|"));
+    EXPECT_EQ(progress.lines.back(), QStringLiteral("Creation Attempt #99|Completed"));
+    EXPECT_EQ(progress.beeps, 1);
+}
+
+TEST(PuzzleFitter, AbortIsHonouredBetweenAttempts)
+{
+    ScriptedProgress progress;
+    progress.abortAt = 5;
+    FitOptions options;
+    options.attempts = 99;
+    options.seed = 2;
+    FitSlots slots;
+    const ShapeRecord shape = rectangle(15, 15);
+    const auto result = PuzzleFitter::GenerateFits(puzzleOf(kAnimals, shape), shape, options, slots, &progress);
+    EXPECT_TRUE(result.aborted);
+    EXPECT_EQ(result.attempts, 5);
+    EXPECT_EQ(progress.lines.back(), QStringLiteral("Aborted on creation Attempt #5|"));
+    EXPECT_EQ(progress.beeps, 0);
+    EXPECT_GT(slots[0].placedCount, 0) << "the fits so far are kept";
+}
+
+TEST(PuzzleFitter, AttemptsBelowOneRunOnce)
+{
+    for (int attempts : {0, -3}) {
+        FitOptions options;
+        options.attempts = attempts;
+        options.seed = 1;
+        FitSlots slots;
+        const ShapeRecord shape = rectangle(15, 15);
+        const auto result = PuzzleFitter::GenerateFits(puzzleOf(kAnimals, shape), shape, options, slots);
+        EXPECT_EQ(result.attempts, 1);
+        EXPECT_GT(slots[0].placedCount, 0);
+        EXPECT_EQ(slots[1].placedCount, 0);
+    }
+}
+
+TEST(PuzzleFitter, SameSeedSameFits)
+{
+    FitOptions options;
+    options.attempts = 10;
+    options.seed = 424242;
+    const ShapeRecord shape = rectangle(15, 15);
+    FitSlots a;
+    FitSlots b;
+    PuzzleFitter::GenerateFits(puzzleOf(kAnimals, shape), shape, options, a);
+    PuzzleFitter::GenerateFits(puzzleOf(kAnimals, shape), shape, options, b);
+    expectSameSlots(a, b, "same seed");
+}
+
+} // namespace
+} // namespace gw
