@@ -27,6 +27,11 @@ public:
     const Slot &operator[](int i) const { return *m_slots[std::size_t(i)]; }
 
     void clear();
+
+    // Saving a chosen fit: the fit's record becomes the current record,
+    // generated, stamped with the version label, with Used set from the fit
+    // for its placed entries.
+    static void applyFit(const Slot &slot, PuzzleRecord &current, const QString &versionLabel);
     // Ranks a fit by its placed count (strictly better than a slot's to go
     // above it) and returns the slot it went into, or -1 when discarded. The
     // slot's record is handed to `fill` to write.

@@ -1,0 +1,320 @@
+#include "CliCommands.h"
+
+#include "common/Cp1252.h"
+#include "common/VersionLabel.h"
+#include "create/CreateChecks.h"
+#include "create/PuzzleFitter.h"
+#include "create/WordListText.h"
+#include "layout/PageLayoutFile.h"
+#include "puzzle/PuzzleCollectionFile.h"
+#include "shapes/ShapesFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <map>
+#include <optional>
+
+namespace gw {
+
+namespace {
+
+// Options of the form --name value or --flag, after the command word.
+struct Options
+{
+    std::map<QString, QString> values;
+    QStringList flags;
+    QStringList positional;
+    QString error;
+
+    static Options parse(const QStringList &args, const QStringList &valued, const QStringList &flagNames)
+    {
+        Options o;
+        for (qsizetype i = 0; i < args.size(); ++i) {
+            const QString &a = args[i];
+            if (!a.startsWith(QLatin1String("--"))) {
+                o.positional.append(a);
+                continue;
+            }
+            const QString name = a.mid(2);
+            if (flagNames.contains(name)) {
+                o.flags.append(name);
+            } else if (valued.contains(name)) {
+                if (i + 1 >= args.size()) {
+                    o.error = QStringLiteral("option %1 needs a value").arg(a);
+                    return o;
+                }
+                o.values[name] = args[++i];
+            } else {
+                o.error = QStringLiteral("unknown option %1").arg(a);
+                return o;
+            }
+        }
+        return o;
+    }
+
+    std::optional<QString> value(const QString &name) const
+    {
+        const auto it = values.find(name);
+        return it == values.end() ? std::nullopt : std::optional<QString>(it->second);
+    }
+    bool flag(const QString &name) const { return flags.contains(name); }
+};
+
+std::optional<long long> number(const QString &text)
+{
+    bool ok = false;
+    const long long v = text.toLongLong(&ok);
+    return ok ? std::optional<long long>(v) : std::nullopt;
+}
+
+// A shape from "WxH", a .LAY file or "FILE.DAT:N"; the error text otherwise.
+std::optional<ShapeRecord> loadShape(const QString &spec, QString &error)
+{
+    static const QRegularExpression size(QStringLiteral("^(\\d+)[xX](\\d+)$"));
+    if (const auto m = size.match(spec); m.hasMatch()) {
+        const int w = m.captured(1).toInt();
+        const int h = m.captured(2).toInt();
+        if (w < 1 || w > 50 || h < 1 || h > 50) {
+            error = QStringLiteral("shape size %1 is outside 1..50").arg(spec);
+            return std::nullopt;
+        }
+        ShapeRecord shape;
+        shape.setName(spec);
+        shape.setWidth(std::int16_t(w));
+        shape.setHeight(std::int16_t(h));
+        for (int r = 1; r <= h; ++r)
+            for (int c = 1; c <= w; ++c)
+                shape.setSquare(r, c, true);
+        return shape;
+    }
+    static const QRegularExpression record(QStringLiteral("^(.*):(\\d+)$"));
+    if (const auto m = record.match(spec); m.hasMatch() && !QFileInfo::exists(spec)) {
+        const auto shape = ShapesFile(m.captured(1)).read(m.captured(2).toLongLong());
+        if (!shape) {
+            error = QStringLiteral("cannot read shape %1 of %2: %3")
+                        .arg(m.captured(2), m.captured(1), shape.error().message);
+            return std::nullopt;
+        }
+        return *shape;
+    }
+    const auto shape = ShapesFile::importLay(spec);
+    if (!shape) {
+        error = shape.error().kind == ImportError::Kind::Corrupt
+            ? QStringLiteral("%1 is not a puzzle shape file").arg(spec)
+            : QStringLiteral("cannot read %1: %2").arg(spec, shape.error().message);
+        return std::nullopt;
+    }
+    return *shape;
+}
+
+bool validShape(const ShapeRecord &shape)
+{
+    return shape.width() >= 1 && shape.width() <= 50 && shape.height() >= 1 && shape.height() <= 50;
+}
+
+QString gridText(const PuzzleRecord &r)
+{
+    QString out;
+    for (int row = 1; row <= r.usedGridHeight(); ++row) {
+        for (int column = 1; column <= r.usedGridWidth(); ++column) {
+            const std::uint8_t cell = r.cellAt(row, column);
+            out += cell == 0 ? QChar(u'#') : cell == 0x20 ? QChar(u'.') : Cp1252::decodeByte(cell);
+        }
+        out += QLatin1Char('\n');
+    }
+    return out;
+}
+
+} // namespace
+
+CliCommands::CliCommands(QTextStream &out, QTextStream &err)
+    : m_out(out)
+    , m_err(err)
+{
+}
+
+int CliCommands::fail(const QString &message)
+{
+    m_err << "gridwright-cli: " << message << '\n';
+    return 2;
+}
+
+int CliCommands::usage()
+{
+    return fail(QStringLiteral("usage: gridwright-cli create|list|show ... (create --words FILE --shape SHAPE --out "
+                               "COLLECTION; list COLLECTION; show COLLECTION N)"));
+}
+
+int CliCommands::run(const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        return usage();
+    const QString command = arguments.first();
+    const QStringList rest = arguments.mid(1);
+    if (command == QLatin1String("create"))
+        return create(rest);
+    if (command == QLatin1String("list"))
+        return list(rest);
+    if (command == QLatin1String("show"))
+        return show(rest);
+    return usage();
+}
+
+int CliCommands::create(const QStringList &args)
+{
+    const Options o = Options::parse(args,
+        {QStringLiteral("words"), QStringLiteral("shape"), QStringLiteral("out"), QStringLiteral("title"),
+            QStringLiteral("category"), QStringLiteral("attempts"), QStringLiteral("seed"), QStringLiteral("fit"),
+            QStringLiteral("sep"), QStringLiteral("layout")},
+        {QStringLiteral("shrink"), QStringLiteral("quick")});
+    if (!o.error.isEmpty())
+        return fail(o.error);
+    if (!o.positional.isEmpty())
+        return fail(QStringLiteral("unexpected argument %1").arg(o.positional.first()));
+    const auto wordsFile = o.value(QStringLiteral("words"));
+    const auto shapeSpec = o.value(QStringLiteral("shape"));
+    const auto outFile = o.value(QStringLiteral("out"));
+    if (!wordsFile || !shapeSpec || !outFile)
+        return fail(QStringLiteral("create needs --words FILE, --shape SHAPE and --out COLLECTION"));
+
+    FitOptions fit;
+    if (const auto a = o.value(QStringLiteral("attempts"))) {
+        const auto n = number(*a);
+        if (!n || *n < 1 || *n > 999)
+            return fail(QStringLiteral("--attempts must be a number from 1 to 999"));
+        fit.attempts = int(*n);
+    }
+    if (const auto s = o.value(QStringLiteral("seed"))) {
+        bool ok = false;
+        fit.seed = s->toULongLong(&ok);
+        if (!ok)
+            return fail(QStringLiteral("--seed must be a number"));
+    }
+    fit.shrink = o.flag(QStringLiteral("shrink"));
+    fit.quickBool = o.flag(QStringLiteral("quick"));
+    int fitNumber = 1;
+    if (const auto k = o.value(QStringLiteral("fit"))) {
+        const auto n = number(*k);
+        if (!n || *n < 1 || *n > FitSlots::Count)
+            return fail(QStringLiteral("--fit must be 1, 2, 3 or 4"));
+        fitNumber = int(*n);
+    }
+    QChar separator = QLatin1Char(':');
+    if (const auto s = o.value(QStringLiteral("sep"))) {
+        if (s->size() != 1)
+            return fail(QStringLiteral("--sep must be one character"));
+        separator = s->front();
+    }
+
+    QFile file(*wordsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read %1: %2").arg(*wordsFile, file.errorString()));
+    const QString text = QString::fromUtf8(file.readAll());
+    const QStringList lines = WordListText::lines(text);
+    if (lines.size() > PuzzleRecord::MaxWords)
+        return fail(
+            QStringLiteral("%1 holds %2 entries; a puzzle takes at most 200").arg(*wordsFile).arg(lines.size()));
+    for (const QString &line : lines) {
+        if (!Cp1252::canEncode(line))
+            return fail(QStringLiteral("line \"%1\" has characters a puzzle cannot hold").arg(line));
+    }
+
+    QString error;
+    const auto shape = loadShape(*shapeSpec, error);
+    if (!shape)
+        return fail(error);
+    if (!validShape(*shape))
+        return fail(QStringLiteral("shape %1 has a size outside 1..50").arg(*shapeSpec));
+
+    PageLayout layout = PageLayout::builtInDefault();
+    if (const auto pag = o.value(QStringLiteral("layout"))) {
+        const auto loaded = PageLayoutFile::importPag(*pag);
+        if (!loaded)
+            return fail(loaded.error().kind == ImportError::Kind::Corrupt
+                    ? QStringLiteral("%1 is not a page layout file").arg(*pag)
+                    : QStringLiteral("cannot read %1: %2").arg(*pag, loaded.error().message));
+        layout = *loaded;
+    }
+
+    PuzzleRecord record;
+    record.resetForNewPuzzle(layout);
+    record.setTitle(o.value(QStringLiteral("title")).value_or(QFileInfo(*wordsFile).completeBaseName()).trimmed());
+    record.setCategory(o.value(QStringLiteral("category")).value_or(QString()).trimmed());
+    record.applyShape(*shape);
+    for (int i = 0; i < lines.size(); ++i) {
+        const auto item = WordListText::parseLine(lines[i], separator, WordListText::Form::WordsAndClues);
+        record.setWord(i + 1, item.word);
+        record.setClue(i + 1, item.clue);
+    }
+    record.setWordCount(std::int16_t(lines.size()));
+    if (lines.isEmpty())
+        return fail(QStringLiteral("there are no words in %1").arg(*wordsFile));
+    if (const auto problem = CreateChecks::check(record, *shape))
+        return fail(QString(problem->message).replace(QLatin1String("\r\n"), QLatin1String(" ")));
+
+    FitSlots slots;
+    PuzzleFitter::GenerateFits(record, *shape, fit, slots);
+    const FitSlots::Slot &chosen = slots[fitNumber - 1];
+    if (chosen.placedCount == 0)
+        return fail(QStringLiteral("fit %1 is empty: no attempt placed a word there").arg(fitNumber));
+    PuzzleRecord saved;
+    FitSlots::applyFit(chosen, saved, VersionLabel(CurrentProgramVersion()));
+
+    const PuzzleCollectionFile collection(*outFile);
+    if (auto ok = collection.appendPuzzles({saved}); !ok)
+        return fail(QStringLiteral("cannot write %1: %2").arg(*outFile, ok.error().message));
+
+    m_out << "placed " << chosen.placedCount << " of " << lines.size() << " words\n";
+    for (int i = chosen.placedCount + 1; i <= lines.size(); ++i)
+        m_out << "excluded: " << saved.word(i) << '\n';
+    return 0;
+}
+
+int CliCommands::list(const QStringList &args)
+{
+    if (args.size() != 1)
+        return fail(QStringLiteral("usage: gridwright-cli list COLLECTION"));
+    const PuzzleCollectionFile collection(args.first());
+    if (!QFileInfo(args.first()).isFile())
+        return fail(QStringLiteral("cannot read %1: No such file").arg(args.first()));
+    const auto ok = collection.readAll();
+    if (!ok)
+        return fail(QStringLiteral("cannot read %1: %2").arg(args.first(), ok.error().message));
+    qint64 n = 0;
+    for (const PuzzleRecord &r : *ok) {
+        m_out << n++ << '\t' << r.category() << '\t' << r.title() << '\t' << r.wordCount() << '\t' << r.gridWidth()
+              << 'x' << r.gridHeight() << '\t' << (r.generated() ? "generated" : "not generated") << '\n';
+    }
+    return 0;
+}
+
+int CliCommands::show(const QStringList &args)
+{
+    if (args.size() != 2)
+        return fail(QStringLiteral("usage: gridwright-cli show COLLECTION N"));
+    const auto n = number(args[1]);
+    if (!n || *n < 0)
+        return fail(QStringLiteral("record number %1 is not a number from 0").arg(args[1]));
+    const PuzzleCollectionFile collection(args.first());
+    const auto count = collection.count();
+    if (!count)
+        return fail(QStringLiteral("cannot read %1: %2").arg(args.first(), count.error().message));
+    if (*n >= *count)
+        return fail(QStringLiteral("%1 holds %2 puzzles; there is no record %3").arg(args.first()).arg(*count).arg(*n));
+    const auto r = collection.read(*n);
+    if (!r)
+        return fail(QStringLiteral("cannot read %1: %2").arg(args.first(), r.error().message));
+    m_out << gridText(*r);
+    const int across = std::clamp<int>(r->acrossCount(), 0, r->usedWordCount());
+    m_out << "ACROSS\n";
+    for (int i = 1; i <= across; ++i)
+        m_out << r->clueNumber(i) << ". " << r->clue(i) << " (" << r->word(i) << ")\n";
+    m_out << "DOWN\n";
+    for (int i = across + 1; i <= r->usedWordCount(); ++i)
+        m_out << r->clueNumber(i) << ". " << r->clue(i) << " (" << r->word(i) << ")\n";
+    return 0;
+}
+
+} // namespace gw
