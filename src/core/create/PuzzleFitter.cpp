@@ -57,10 +57,21 @@ struct RunInput
     std::array<Entry, PuzzleRecord::MaxWords + 1> initial{}; // 1-based
     std::array<QByteArray, PuzzleRecord::MaxWords + 1> letters; // LetterString per position
     std::array<int, PuzzleRecord::MaxWords + 1> guard{}; // first earlier position with the same text
+    // Each distinct letter of the words gets a small index; the attempt keeps
+    // one bitmask per letter and row.
+    std::array<int, 256> letterIndex{};
+    int letterKinds = 0;
+    std::array<std::vector<int>, PuzzleRecord::MaxWords + 1> letterIds; // per position, per letter
     std::array<Bits, N + 1> shapeRow{};
     std::array<Bits, N + 1> shapeCol{};
     std::array<bool, Cells + 1> shape{};
 };
+
+// Whether a set of crossing cells holds at least `minimum` (0..2) of them.
+inline bool enoughCrossings(Bits cross, int minimum)
+{
+    return minimum <= 0 || (minimum == 1 ? cross != 0 : (cross & (cross - 1)) != 0);
+}
 
 class Attempt
 {
@@ -93,6 +104,15 @@ private:
     std::array<std::uint8_t, Cells + 1> m_grid{}; // 1-based
     std::array<Bits, N + 2> m_rows{}; // letters per row (rows 1..50), bit c-1
     std::array<Bits, N + 2> m_cols{}; // letters per column, bit r-1
+    std::vector<Bits> m_letterRows; // [letter * (N + 2) + row], bit c-1
+    // Starts whose cells cross a matching letter, per row, for the entry and
+    // direction being tried; the grid does not change between its tries.
+    const Bits *hits(int j, bool across);
+    std::array<Bits, N + 2> m_hits{};
+    int m_hitsEntry = 0;
+    bool m_hitsAcross = false;
+    std::uint64_t m_hitsVersion = ~std::uint64_t(0);
+    std::uint64_t m_version = 0; // changes with every word written
     std::array<Entry, PuzzleRecord::MaxWords + 1> m_entries{};
     int m_width = 0;
     int m_height = 0;
@@ -107,6 +127,8 @@ void Attempt::run()
     m_grid.fill(Space);
     m_rows.fill(0);
     m_cols.fill(0);
+    m_letterRows.assign(std::size_t(m_in.letterKinds) * (N + 2), 0);
+    ++m_version;
     m_entries = m_in.initial;
     m_width = m_in.width;
     m_height = m_in.height;
@@ -190,16 +212,11 @@ bool Attempt::scanAcross(int j, int fromRow, int toRow, int minCrossings)
     if (lastStart < 1)
         return false;
     const Bits starts = span(lastStart, 0);
+    const Bits *hit = minCrossings > 0 ? hits(j, true) : nullptr;
     for (int row = fromRow; row <= toRow; ++row) {
         Bits candidates = starts;
-        if (minCrossings > 0) {
-            // Only starts whose cells hold a letter can cross anything.
-            Bits hit = 0;
-            const Bits occupied = m_rows[std::size_t(row)];
-            for (int i = 0; i < len; ++i)
-                hit |= occupied >> i;
-            candidates &= hit;
-        }
+        if (minCrossings > 0)
+            candidates &= hit[row];
         while (candidates) {
             const int column = std::countr_zero(candidates) + 1;
             candidates &= candidates - 1;
@@ -219,14 +236,11 @@ bool Attempt::scanDown(int j, int fromColumn, int toColumn, int minCrossings)
     if (lastStart < 1 || fromColumn > toColumn)
         return false;
     const Bits columns = span(toColumn - fromColumn + 1, fromColumn - 1);
+    const Bits *hit = minCrossings > 0 ? hits(j, false) : nullptr;
     for (int row = 1; row <= lastStart; ++row) {
         Bits candidates = columns;
-        if (minCrossings > 0) {
-            Bits hit = 0;
-            for (int i = 0; i < len; ++i)
-                hit |= m_rows[std::size_t(row + i)];
-            candidates &= hit;
-        }
+        if (minCrossings > 0)
+            candidates &= hit[row];
         while (candidates) {
             const int column = std::countr_zero(candidates) + 1;
             candidates &= candidates - 1;
@@ -239,6 +253,32 @@ bool Attempt::scanDown(int j, int fromColumn, int toColumn, int minCrossings)
     return false;
 }
 
+const Bits *Attempt::hits(int j, bool across)
+{
+    if (m_hitsEntry == j && m_hitsAcross == across && m_hitsVersion == m_version)
+        return m_hits.data();
+    m_hitsEntry = j;
+    m_hitsAcross = across;
+    m_hitsVersion = m_version;
+    m_hits.fill(0);
+    // A start crosses a matching letter when, for some place i of the word,
+    // the cell i further on (across: in the row; down: i rows lower) holds
+    // the word's letter i. One pass per letter place over all rows.
+    const std::vector<int> &ids = m_in.letterIds[std::size_t(j)];
+    const int len = int(ids.size());
+    for (int i = 0; i < len; ++i) {
+        const Bits *letter = m_letterRows.data() + std::size_t(ids[std::size_t(i)]) * (N + 2);
+        if (across) {
+            for (int row = 1; row <= m_height; ++row)
+                m_hits[std::size_t(row)] |= letter[row] >> i;
+        } else {
+            for (int row = 1; row + i <= m_height; ++row)
+                m_hits[std::size_t(row)] |= letter[row + i];
+        }
+    }
+    return m_hits.data();
+}
+
 bool Attempt::fitsAcross(int j, int row, int column, int minCrossings) const
 {
     const QByteArray &word = m_in.letters[std::size_t(j)];
@@ -248,7 +288,7 @@ bool Attempt::fitsAcross(int j, int row, int column, int minCrossings) const
     const Bits cells = span(len, column - 1);
     const Bits occupied = m_rows[std::size_t(row)];
     const Bits cross = occupied & cells;
-    if (std::popcount(cross) < minCrossings)
+    if (!enoughCrossings(cross, minCrossings))
         return false;
     // Two letters side by side belong to one word of this direction: the
     // candidate would run along it.
@@ -283,7 +323,7 @@ bool Attempt::fitsDown(int j, int row, int column, int minCrossings) const
     const Bits cells = span(len, row - 1);
     const Bits occupied = m_cols[std::size_t(column)];
     const Bits cross = occupied & cells;
-    if (std::popcount(cross) < minCrossings)
+    if (!enoughCrossings(cross, minCrossings))
         return false;
     if (cross & (cross >> 1))
         return false;
@@ -311,6 +351,7 @@ void Attempt::write(int j, int start, bool across)
 {
     if (m_firstWord)
         m_firstWasAcross = across;
+    ++m_version;
     const QByteArray &word = m_in.letters[std::size_t(j)];
     const int step = across ? 1 : N;
     for (int i = 0; i < word.size(); ++i) {
@@ -320,6 +361,8 @@ void Attempt::write(int j, int start, bool across)
             const int col = (p - 1) % N + 1;
             m_rows[std::size_t(row)] |= Bits(1) << (col - 1);
             m_cols[std::size_t(col)] |= Bits(1) << (row - 1);
+            const int id = m_in.letterIds[std::size_t(j)][std::size_t(i)];
+            m_letterRows[std::size_t(id) * (N + 2) + std::size_t(row)] |= Bits(1) << (col - 1);
             ++m_letters;
         }
         m_grid[std::size_t(p)] = std::uint8_t(word[i]);
@@ -486,6 +529,18 @@ void prepare(const PuzzleRecord &record, const ShapeRecord &shapeRecord, RunInpu
     for (int j = in.n + 1; j <= PuzzleRecord::MaxWords; ++j) {
         in.letters[std::size_t(j)].clear();
         in.guard[std::size_t(j)] = 0;
+    }
+    in.letterIndex.fill(-1);
+    in.letterKinds = 0;
+    for (int j = 1; j <= PuzzleRecord::MaxWords; ++j) {
+        std::vector<int> &ids = in.letterIds[std::size_t(j)];
+        ids.clear();
+        for (const char c : in.letters[std::size_t(j)]) {
+            int &id = in.letterIndex[std::uint8_t(c)];
+            if (id < 0)
+                id = in.letterKinds++;
+            ids.push_back(id);
+        }
     }
 
     in.shapeRow.fill(0);

@@ -1,0 +1,110 @@
+// The fitting algorithm against its literal form, side by side on the same
+// workloads: attempts per second of each, and whether their fit slots are
+// byte for byte the same.
+#include "create/PuzzleFitter.h"
+#include "create/WordListText.h"
+
+#include "oracle/LiteralFitter.h"
+
+#include <QFile>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using namespace gw;
+
+ShapeRecord rectangle(int width, int height)
+{
+    ShapeRecord shape;
+    shape.setWidth(std::int16_t(width));
+    shape.setHeight(std::int16_t(height));
+    for (int r = 1; r <= height; ++r)
+        for (int c = 1; c <= width; ++c)
+            shape.setSquare(r, c, true);
+    return shape;
+}
+
+ShapeRecord ring(int size, int hole)
+{
+    ShapeRecord shape = rectangle(size, size);
+    const int from = (size - hole) / 2 + 1;
+    for (int r = from; r < from + hole; ++r)
+        for (int c = from; c < from + hole; ++c)
+            shape.setSquare(r, c, false);
+    return shape;
+}
+
+PuzzleRecord puzzleFrom(const QString &file, const ShapeRecord &shape)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(file));
+        std::exit(2);
+    }
+    const QStringList lines = WordListText::lines(QString::fromUtf8(f.readAll()));
+    PuzzleRecord r;
+    r.resetForNewPuzzle(PageLayout::builtInDefault());
+    r.applyShape(shape);
+    for (int i = 0; i < lines.size() && i < 200; ++i) {
+        const auto item = WordListText::parseLine(lines[i], QLatin1Char(':'), WordListText::Form::WordsAndClues);
+        r.setWord(i + 1, item.word);
+        r.setClue(i + 1, item.clue);
+    }
+    r.setWordCount(std::int16_t(std::min<qsizetype>(lines.size(), 200)));
+    return r;
+}
+
+// Attempts per second of one run.
+double measure(const std::function<FitRunResult()> &run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const FitRunResult result = run();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return result.attempts / std::max(seconds, 1e-9);
+}
+
+bool identical(const FitSlots &a, const FitSlots &b)
+{
+    for (int i = 0; i < FitSlots::Count; ++i) {
+        if (a[i].placedCount != b[i].placedCount)
+            return false;
+        if (a[i].placedCount == 0)
+            continue;
+        if (!std::equal(a[i].record.bytes().begin(), a[i].record.bytes().end(), b[i].record.bytes().begin())
+            || a[i].used != b[i].used)
+            return false;
+    }
+    return true;
+}
+
+void workload(const char *name, const QString &words, const ShapeRecord &shape, std::uint64_t seed)
+{
+    FitOptions options;
+    options.attempts = 99;
+    options.seed = seed;
+    PuzzleRecord input = puzzleFrom(QStringLiteral(GW_BENCH_DATA "/") + words, shape);
+    FitSlots literal;
+    FitSlots optimized;
+    const double slow = measure([&] { return test::LiteralGenerateFits(input, shape, options, literal); });
+    // The fast one is quick enough to time over several runs.
+    double fast = 0;
+    const int repeats = 5;
+    for (int i = 0; i < repeats; ++i)
+        fast += measure([&] { return PuzzleFitter::GenerateFits(input, shape, options, optimized); }) / repeats;
+    std::printf("workload %s: literal %.1f attempts/s, optimized %.1f attempts/s, ratio %.1f, identical %s\n", name,
+        slow, fast, fast / slow, identical(literal, optimized) ? "yes" : "no");
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main()
+{
+    workload("W1 (30 ocean words, 15x15)", QStringLiteral("w1-ocean.txt"), rectangle(15, 15), 101);
+    workload("W2 (200 words, 50x50)", QStringLiteral("w2-200-words.txt"), rectangle(50, 50), 202);
+    workload("W3 (100 words, 30x30 ring)", QStringLiteral("w3-100-words.txt"), ring(30, 10), 303);
+    return 0;
+}
