@@ -1,0 +1,455 @@
+#include "TDocumentWriter.h"
+
+#include "common/WholeFileWriter.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QImageWriter>
+#include <QPainter>
+
+#include <cmath>
+
+namespace gw {
+
+namespace {
+int roundi(double v) { return static_cast<int>(std::lround(v)); }
+} // namespace
+
+TDocumentWriter::TDocumentWriter(double screenDpiX, double screenDpiY)
+    : m_screenDpiX(screenDpiX > 0 ? screenDpiX : 96)
+    , m_screenDpiY(screenDpiY > 0 ? screenDpiY : 96)
+    , m_dpiX(m_screenDpiX)
+    , m_dpiY(m_screenDpiY)
+{
+    m_font.setFamily(QStringLiteral("Arial"));
+    m_font.setStyleStrategy(QFont::PreferAntialias);
+    refreshFont();
+}
+
+TDocumentWriter::~TDocumentWriter()
+{
+    if (m_painter && m_painter->isActive())
+        m_painter->end();
+}
+
+void TDocumentWriter::resetDevice()
+{
+    if (m_painter && m_painter->isActive())
+        m_painter->end();
+    m_painter.reset();
+    m_bitmap = QImage();
+    m_hasDevice = false;
+    if (m_output == Output::Printer && m_printer) {
+        m_dpiX = m_printer->dpiX();
+        m_dpiY = m_printer->dpiY();
+        m_offsetX = m_printer->physicalOffsetX();
+        m_offsetY = m_printer->physicalOffsetY();
+    } else {
+        m_dpiX = m_screenDpiX;
+        m_dpiY = m_screenDpiY;
+        m_offsetX = m_offsetY = 0;
+    }
+}
+
+void TDocumentWriter::setUpDevice()
+{
+    if (m_hasDevice)
+        return;
+    if (m_output == Output::Printer && m_printer) {
+        m_printer->setUp(m_paperCode, m_paperWidth, m_paperHeight, m_landscape);
+        const QSize size = m_printer->printableSize();
+        m_pageWidth = size.width();
+        m_pageHeight = size.height();
+        m_deviceName = m_printer->deviceName();
+    } else {
+        const double dpi = m_landscape ? m_dpiY : m_dpiX;
+        double width = std::round(dpi * (m_landscape ? m_paperHeight : m_paperWidth));
+        double height = std::round(m_dpiY * (m_landscape ? m_paperWidth : m_paperHeight));
+        width = std::round(width * m_zoom * m_scaleX / 10000);
+        height = std::round(height * m_zoom * m_scaleY / 10000);
+        m_pageWidth = std::clamp(roundi(width), 1, 30000);
+        m_pageHeight = std::clamp(roundi(height), 1, 30000);
+        m_bitmap = QImage(m_pageWidth, m_pageHeight, QImage::Format_RGB32);
+        m_bitmap.fill(Qt::white);
+        m_bitmap.setDotsPerMeterX(roundi(m_dpiX / 0.0254));
+        m_bitmap.setDotsPerMeterY(roundi(m_dpiY / 0.0254));
+        m_deviceName = QStringLiteral("DISPLAY");
+    }
+    m_hasDevice = true;
+    refreshFont();
+}
+
+void TDocumentWriter::SetOutputKind(Output kind)
+{
+    if (kind == m_output)
+        return;
+    m_output = kind;
+    resetDevice();
+}
+
+void TDocumentWriter::SetLandscape(bool landscape)
+{
+    if (landscape == m_landscape)
+        return;
+    m_landscape = landscape;
+    resetDevice();
+    setUpDevice();
+}
+
+void TDocumentWriter::SetPaperCode(int code)
+{
+    if (code == m_paperCode)
+        return;
+    m_paperCode = code;
+    resetDevice();
+    setUpDevice();
+}
+
+void TDocumentWriter::SetPaperWidth(double inches)
+{
+    if (m_paperCode == 256 && inches == m_paperWidth)
+        return;
+    m_paperWidth = inches;
+    m_paperCode = 256;
+    resetDevice();
+    setUpDevice();
+}
+
+void TDocumentWriter::SetPaperHeight(double inches)
+{
+    if (m_paperCode == 256 && inches == m_paperHeight)
+        return;
+    m_paperHeight = inches;
+    m_paperCode = 256;
+    resetDevice();
+    setUpDevice();
+}
+
+void TDocumentWriter::ZoomIn()
+{
+    if (m_zoom == 200)
+        return;
+    m_zoom += 10;
+    resetDevice();
+    Execute();
+}
+
+void TDocumentWriter::ZoomOut()
+{
+    if (m_zoom == 10)
+        return;
+    m_zoom -= 10;
+    resetDevice();
+    Execute();
+}
+
+void TDocumentWriter::ZoomToWidth(double availableWidth)
+{
+    m_zoom = std::clamp(availableWidth * 10000 / (m_scaleX * m_paperWidth * m_dpiX), 10.0, 200.0);
+    resetDevice();
+    Execute();
+}
+
+void TDocumentWriter::ZoomToHeight(double availableHeight)
+{
+    m_zoom = std::clamp(availableHeight * 10000 / (m_dpiY * m_scaleY * m_paperHeight), 10.0, 200.0);
+    resetDevice();
+    Execute();
+}
+
+void TDocumentWriter::SetZoom(double percent)
+{
+    const double z = std::clamp(percent, 10.0, 200.0);
+    if (z == m_zoom)
+        return;
+    m_zoom = z;
+    resetDevice();
+    Execute();
+}
+
+void TDocumentWriter::Execute()
+{
+    resetDevice();
+    setUpDevice();
+    if (OnBeforePrint)
+        OnBeforePrint(*this);
+    setUpDevice();
+    m_currentPage = 1;
+    QPaintDevice *device = &m_bitmap;
+    if (m_output == Output::Printer && m_printer)
+        device = m_printer->beginDocument();
+    if (device) {
+        m_painter = std::make_unique<QPainter>(device);
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+        m_painter->setRenderHint(QPainter::TextAntialiasing, true);
+    }
+    refreshFont();
+    if (OnPrintPage)
+        OnPrintPage(*this, m_currentPage);
+    for (int page = 2; page <= m_pageCount; ++page) {
+        if (m_output == Output::Printer && m_printer)
+            m_printer->newPage();
+        m_currentPage = page;
+        if (OnPrintPage)
+            OnPrintPage(*this, m_currentPage);
+    }
+    if (m_painter && m_painter->isActive())
+        m_painter->end();
+    m_painter.reset();
+    if (m_output == Output::Printer && m_printer)
+        m_printer->endDocument();
+    if (OnAfterPrint)
+        OnAfterPrint(*this);
+}
+
+void TDocumentWriter::Abort()
+{
+    if (m_output == Output::Printer && m_printer)
+        m_printer->abort();
+}
+
+bool TDocumentWriter::Aborted() const { return m_output == Output::Printer && m_printer && m_printer->aborted(); }
+
+QImage TDocumentWriter::renderToImage(int width)
+{
+    const Output output = m_output;
+    const double zoom = m_zoom;
+    SetOutputKind(Output::Display);
+    resetDevice();
+    m_zoom = width * 10000.0 / (m_scaleX * m_paperWidth * m_dpiX);
+    Execute();
+    QImage image = m_bitmap;
+    m_zoom = zoom;
+    SetOutputKind(output);
+    resetDevice();
+    return image;
+}
+
+FileStatus TDocumentWriter::saveExport(int width, const char *format, int quality, const QString &file)
+{
+    const QImage image = renderToImage(width);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (quality >= 0)
+        writer.setQuality(quality);
+    if (!writer.write(image))
+        return fileError(writer.errorString());
+    return WholeFileWriter::write(file, data);
+}
+
+FileStatus TDocumentWriter::SaveBitmap(int width, const QString &file) { return saveExport(width, "bmp", -1, file); }
+
+FileStatus TDocumentWriter::SavePng(int width, const QString &file) { return saveExport(width, "png", -1, file); }
+
+FileStatus TDocumentWriter::SaveJpeg(int width, int quality, const QString &file)
+{
+    return saveExport(width, "jpeg", std::clamp(quality, 1, 100), file);
+}
+
+QString TDocumentWriter::ExpandStatus(const QString &format, const QStringList &lines, int page, int pageCount,
+    const QString &device, const QString &driver, const QString &port)
+{
+    QString out;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c != u'%' || i + 1 >= format.size()) {
+            out += c;
+            continue;
+        }
+        const QChar m = format.at(++i).toUpper();
+        if (m == u'%')
+            out += u'%';
+        else if (m.isDigit())
+            out += lines.value(m.digitValue());
+        else if (m == u'P')
+            out += QString::number(page);
+        else if (m == u'F')
+            out += u'1';
+        else if (m == u'L')
+            out += QString::number(pageCount);
+        else if (m == u'D')
+            out += device;
+        else if (m == u'R')
+            out += driver;
+        else if (m == u'T')
+            out += port;
+        else
+            out += QStringLiteral("<ERROR-%") + m + u'>';
+    }
+    return out;
+}
+
+QString TDocumentWriter::statusText() const
+{
+    const QString driver = m_output == Output::Printer && m_printer ? m_printer->driverName() : QString();
+    const QString port = m_output == Output::Printer && m_printer ? m_printer->portName() : QString();
+    return ExpandStatus(StatusFormat, StatusLines, m_currentPage, m_pageCount, m_deviceName, driver, port);
+}
+
+void TDocumentWriter::refreshFont()
+{
+    // The printer prints every font one point smaller than the preview.
+    const double points = m_output == Output::Printer ? m_fontPoints - 1 : m_fontPoints;
+    m_fontHeight = std::max(1, roundi(points * m_dpiY / 72 * m_scaleY * m_zoom / 10000));
+    // The height is the full character cell (ascent + descent): find the
+    // pixel size that gives it.
+    QFont f = m_font;
+    f.setPixelSize(m_fontHeight);
+    QFontMetricsF metrics(f);
+    const double cell = metrics.ascent() + metrics.descent();
+    if (cell > 0)
+        f.setPixelSize(std::max(1, roundi(m_fontHeight * m_fontHeight / cell)));
+    m_font = f;
+    const QFontMetricsF final(m_font);
+    m_ascent = final.ascent();
+    m_descent = final.descent();
+}
+
+void TDocumentWriter::SetFontName(const QString &name)
+{
+    m_font.setFamily(name);
+    refreshFont();
+}
+
+void TDocumentWriter::SetFontSize(double points)
+{
+    m_fontPoints = points;
+    refreshFont();
+}
+
+void TDocumentWriter::SetFontColor(const QColor &color) { m_fontColor = color; }
+
+void TDocumentWriter::SetBold(bool on)
+{
+    m_font.setBold(on);
+    refreshFont();
+}
+
+void TDocumentWriter::SetItalic(bool on)
+{
+    m_font.setItalic(on);
+    refreshFont();
+}
+
+void TDocumentWriter::SetUnderline(bool on)
+{
+    m_font.setUnderline(on);
+    refreshFont();
+}
+
+void TDocumentWriter::SetStrikeOut(bool on)
+{
+    m_font.setStrikeOut(on);
+    refreshFont();
+}
+
+double TDocumentWriter::TextWidth(const QString &text) const { return QFontMetricsF(m_font).horizontalAdvance(text); }
+
+void TDocumentWriter::MoveCursor(double x, double y)
+{
+    m_cursorX = x;
+    m_cursorY = y;
+}
+
+void TDocumentWriter::PrintAt(const QString &text, double x, double y)
+{
+    m_cursorY = y;
+    if (QPainter *p = painter()) {
+        p->setFont(m_font);
+        p->setPen(m_fontColor);
+        p->setBackgroundMode(m_transparent ? Qt::TransparentMode : Qt::OpaqueMode);
+        p->setBackground(Qt::white);
+        p->drawText(QPointF(roundi(x), roundi(y)), text);
+    }
+    m_cursorX = x + TextWidth(text);
+}
+
+void TDocumentWriter::PrintText(const QString &text)
+{
+    // No tab stops are set: a tab moves nothing and the parts run on.
+    for (const QString &part : text.split(QLatin1Char('\t')))
+        PrintAt(part, m_cursorX, m_cursorY);
+}
+
+void TDocumentWriter::SetPen(const QColor &color, double width)
+{
+    m_penColor = color;
+    m_penWidth = width;
+}
+
+void TDocumentWriter::SetBrush(const QColor &color, bool solid)
+{
+    m_brushColor = color;
+    m_brushSolid = solid;
+}
+
+namespace {
+QRect deviceRect(double left, double top, double right, double bottom)
+{
+    const int l = roundi(left);
+    const int t = roundi(top);
+    return QRect(l, t, roundi(right) - l, roundi(bottom) - t);
+}
+} // namespace
+
+void TDocumentWriter::FillRect(double left, double top, double right, double bottom)
+{
+    if (QPainter *p = painter())
+        p->fillRect(deviceRect(left, top, right, bottom), m_brushColor);
+}
+
+void TDocumentWriter::Rectangle(double left, double top, double right, double bottom)
+{
+    if (QPainter *p = painter()) {
+        p->setPen(QPen(m_penColor, std::max(1.0, m_penWidth)));
+        p->setBrush(m_brushSolid ? QBrush(m_brushColor) : QBrush(Qt::NoBrush));
+        p->drawRect(deviceRect(left, top, right, bottom).adjusted(0, 0, -1, -1));
+    }
+}
+
+void TDocumentWriter::Ellipse(double left, double top, double right, double bottom)
+{
+    if (QPainter *p = painter()) {
+        p->setPen(QPen(m_penColor, std::max(1.0, m_penWidth)));
+        p->setBrush(m_brushSolid ? QBrush(m_brushColor) : QBrush(Qt::NoBrush));
+        p->drawEllipse(deviceRect(left, top, right, bottom).adjusted(0, 0, -1, -1));
+    }
+}
+
+void TDocumentWriter::MoveTo(double x, double y) { m_penPos = QPointF(roundi(x), roundi(y)); }
+
+void TDocumentWriter::LineTo(double x, double y)
+{
+    const QPointF to(roundi(x), roundi(y));
+    if (QPainter *p = painter()) {
+        p->setPen(QPen(m_penColor, std::max(1.0, m_penWidth), Qt::SolidLine, Qt::FlatCap));
+        p->drawLine(m_penPos, to);
+    }
+    m_penPos = to;
+}
+
+void TDocumentWriter::StretchPicture(
+    const QImage &picture, bool isPng, double left, double top, double right, double bottom)
+{
+    QPainter *p = painter();
+    if (!p || picture.isNull())
+        return;
+    QRectF target = deviceRect(left, top, right, bottom);
+    if (isPng) {
+        // PNG pictures are placed in 1/96 inch from the paper's corner: the
+        // rectangle is rounded in those units.
+        const auto toUnits = [](double v, double offset, double dpi) { return std::round((v + offset) * 96 / dpi); };
+        const auto fromUnits = [](double u, double offset, double dpi) { return u * dpi / 96 - offset; };
+        const double l = fromUnits(toUnits(left, m_offsetX, m_dpiX), m_offsetX, m_dpiX);
+        const double t = fromUnits(toUnits(top, m_offsetY, m_dpiY), m_offsetY, m_dpiY);
+        const double r = fromUnits(toUnits(right, m_offsetX, m_dpiX), m_offsetX, m_dpiX);
+        const double b = fromUnits(toUnits(bottom, m_offsetY, m_dpiY), m_offsetY, m_dpiY);
+        target = QRectF(QPointF(l, t), QPointF(r, b));
+    }
+    p->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p->drawImage(target, picture);
+}
+
+} // namespace gw

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "PrintDevice.h"
+#include "common/FileError.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QPainter;
+
+namespace gw {
+
+// The program's output device: the page renderer draws on it, whether the
+// page goes to a printer or to an off-screen picture (preview, picture
+// files, clipboard). Coordinates are device pixels held as doubles and
+// rounded to whole pixels at the device.
+class TDocumentWriter
+{
+public:
+    enum class Output { Display, Printer };
+
+    // Display mode at the given screen resolution.
+    explicit TDocumentWriter(double screenDpiX = 96, double screenDpiY = 96);
+    ~TDocumentWriter();
+
+    // Printer mode draws on this device (owned by the caller).
+    void setPrintDevice(PrintDevice *device) { m_printer = device; }
+
+    void SetOutputKind(Output kind);
+    Output outputKind() const { return m_output; }
+    void SetLandscape(bool landscape);
+    bool landscape() const { return m_landscape; }
+    void SetPaperCode(int code);
+    int paperCode() const { return m_paperCode; }
+    void SetPaperWidth(double inches);
+    void SetPaperHeight(double inches);
+    double paperWidthInches() const { return m_paperWidth; }
+    double paperHeightInches() const { return m_paperHeight; }
+
+    double DpiX() const { return m_dpiX; }
+    double DpiY() const { return m_dpiY; }
+    double physicalOffsetX() const { return m_offsetX; }
+    double physicalOffsetY() const { return m_offsetY; }
+    int DevicePageWidth() const { return m_pageWidth; }
+    int DevicePageHeight() const { return m_pageHeight; }
+    QString deviceName() const { return m_deviceName; }
+
+    // Zoom of the display picture, 10..200 percent.
+    double ZoomPercent() const { return m_zoom; }
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomToWidth(double availableWidth);
+    void ZoomToHeight(double availableHeight);
+    void SetZoom(double percent);
+
+    // The job's handlers: page set-up, drawing a page, the end.
+    std::function<void(TDocumentWriter &)> OnBeforePrint;
+    std::function<void(TDocumentWriter &, int page)> OnPrintPage;
+    std::function<void(TDocumentWriter &)> OnAfterPrint;
+    void Execute();
+    int CurrentPage() const { return m_currentPage; }
+    int PageCount() const { return m_pageCount; }
+    void setPageCount(int pages) { m_pageCount = std::max(pages, 1); }
+    void Abort();
+    bool Aborted() const;
+
+    // The display picture of the last job.
+    const QImage &bitmap() const { return m_bitmap; }
+
+    // Exports: render in display mode so the page is `width` pixels wide and
+    // write the picture; the output kind and the preview's zoom are kept.
+    FileStatus SaveBitmap(int width, const QString &file);
+    FileStatus SavePng(int width, const QString &file);
+    FileStatus SaveJpeg(int width, int quality, const QString &file);
+    QImage renderToImage(int width); // for the clipboard
+
+    // Status text: "%p" page, "%0".."%9" status lines, and the rest.
+    QString StatusFormat = QStringLiteral("Printing page %p");
+    QStringList StatusLines;
+    QString statusText() const;
+
+    // Fonts and text.
+    void SetFontName(const QString &name);
+    void SetFontSize(double points);
+    void SetFontColor(const QColor &color);
+    void SetBold(bool on);
+    void SetItalic(bool on);
+    void SetUnderline(bool on);
+    void SetStrikeOut(bool on);
+    void SetTransparent(bool on) { m_transparent = on; }
+    double fontSizePoints() const { return m_fontPoints; }
+    int fontPixelHeight() const { return m_fontHeight; }
+    double TextWidth(const QString &text) const;
+    double FontHeight() const { return m_ascent + m_descent; }
+    double FontAscent() const { return m_ascent; }
+    double FontDescent() const { return m_descent; }
+    void MoveCursor(double x, double y);
+    double cursorX() const { return m_cursorX; }
+    double cursorY() const { return m_cursorY; }
+    void PrintAt(const QString &text, double x, double y);
+    void PrintText(const QString &text);
+
+    // Shapes with the current pen and brush.
+    void SetPen(const QColor &color, double width);
+    void SetBrush(const QColor &color, bool solid = true);
+    void FillRect(double left, double top, double right, double bottom);
+    void Rectangle(double left, double top, double right, double bottom);
+    void Ellipse(double left, double top, double right, double bottom);
+    void MoveTo(double x, double y);
+    void LineTo(double x, double y);
+    void StretchPicture(const QImage &picture, bool isPng, double left, double top, double right, double bottom);
+
+    // The expansion of a status format (see StatusFormat).
+    static QString ExpandStatus(const QString &format, const QStringList &lines, int page, int pageCount,
+        const QString &device, const QString &driver, const QString &port);
+
+private:
+    void resetDevice();
+    void setUpDevice();
+    void refreshFont();
+    QPainter *painter() { return m_painter.get(); }
+    FileStatus saveExport(int width, const char *format, int quality, const QString &file);
+
+    Output m_output = Output::Display;
+    PrintDevice *m_printer = nullptr;
+    bool m_landscape = false;
+    int m_paperCode = 1;
+    double m_paperWidth = 8.5;
+    double m_paperHeight = 11;
+    double m_screenDpiX;
+    double m_screenDpiY;
+    double m_dpiX;
+    double m_dpiY;
+    double m_offsetX = 0;
+    double m_offsetY = 0;
+    double m_scaleX = 100;
+    double m_scaleY = 100;
+    double m_zoom = 100;
+    int m_pageWidth = 0;
+    int m_pageHeight = 0;
+    int m_currentPage = 0;
+    int m_pageCount = 1;
+    QString m_deviceName;
+    bool m_hasDevice = false;
+    QImage m_bitmap;
+    std::unique_ptr<QPainter> m_painter;
+
+    QFont m_font;
+    QColor m_fontColor = Qt::black;
+    double m_fontPoints = 10;
+    int m_fontHeight = 0;
+    double m_ascent = 0;
+    double m_descent = 0;
+    bool m_transparent = true;
+    double m_cursorX = 0;
+    double m_cursorY = 0;
+    QColor m_penColor = Qt::black;
+    double m_penWidth = 1;
+    QColor m_brushColor = Qt::white;
+    bool m_brushSolid = true;
+    QPointF m_penPos;
+};
+
+} // namespace gw
