@@ -5,6 +5,7 @@
 #include "create/WordListText.h"
 
 #include "oracle/LiteralFitter.h"
+#include "support/TestShapes.h"
 
 #include <QFile>
 
@@ -16,26 +17,8 @@ namespace {
 
 using namespace gw;
 
-ShapeRecord rectangle(int width, int height)
-{
-    ShapeRecord shape;
-    shape.setWidth(std::int16_t(width));
-    shape.setHeight(std::int16_t(height));
-    for (int r = 1; r <= height; ++r)
-        for (int c = 1; c <= width; ++c)
-            shape.setSquare(r, c, true);
-    return shape;
-}
-
-ShapeRecord ring(int size, int hole)
-{
-    ShapeRecord shape = rectangle(size, size);
-    const int from = (size - hole) / 2 + 1;
-    for (int r = from; r < from + hole; ++r)
-        for (int c = from; c < from + hole; ++c)
-            shape.setSquare(r, c, false);
-    return shape;
-}
+using test::rectangle;
+using test::ring;
 
 PuzzleRecord puzzleFrom(const QString &file, const ShapeRecord &shape)
 {

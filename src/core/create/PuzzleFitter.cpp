@@ -93,6 +93,10 @@ private:
     bool scanDown(int j, int fromColumn, int toColumn, int minCrossings);
     bool fitsAcross(int j, int row, int column, int minCrossings) const;
     bool fitsDown(int j, int row, int column, int minCrossings) const;
+    // A word along one line: a row (across) or a column (down), starting at
+    // place `first` of that line.
+    bool fitsLine(int j, const std::array<Bits, N + 2> &lines, const std::array<Bits, N + 1> &shapeLines, int line,
+        int first, int minCrossings, bool across) const;
     void write(int j, int start, bool across);
     bool m_firstWord = false; // the entry being tried is the attempt's first
     void finish();
@@ -281,12 +285,23 @@ const Bits *Attempt::hits(int j, bool across)
 
 bool Attempt::fitsAcross(int j, int row, int column, int minCrossings) const
 {
+    return fitsLine(j, m_rows, m_in.shapeRow, row, column, minCrossings, true);
+}
+
+bool Attempt::fitsDown(int j, int row, int column, int minCrossings) const
+{
+    return fitsLine(j, m_cols, m_in.shapeCol, column, row, minCrossings, false);
+}
+
+bool Attempt::fitsLine(int j, const std::array<Bits, N + 2> &lines, const std::array<Bits, N + 1> &shapeLines, int line,
+    int first, int minCrossings, bool across) const
+{
     const QByteArray &word = m_in.letters[std::size_t(j)];
     const int len = int(word.size());
     if (len == 0)
         return minCrossings == 0;
-    const Bits cells = span(len, column - 1);
-    const Bits occupied = m_rows[std::size_t(row)];
+    const Bits cells = span(len, first - 1);
+    const Bits occupied = lines[std::size_t(line)];
     const Bits cross = occupied & cells;
     if (!enoughCrossings(cross, minCrossings))
         return false;
@@ -294,54 +309,24 @@ bool Attempt::fitsAcross(int j, int row, int column, int minCrossings) const
     // candidate would run along it.
     if (cross & (cross >> 1))
         return false;
-    if (column > 1 && (occupied >> (column - 2)) & 1)
+    // The cells just before the first and just after the last letter.
+    if (first > 1 && (occupied >> (first - 2)) & 1)
         return false;
-    const int last = column + len - 1;
+    const int last = first + len - 1;
     if (last < N && (occupied >> last) & 1)
         return false;
+    // A new letter may not touch a letter in the neighbouring lines.
     const Bits fresh = cells & ~occupied;
-    if (row > 1 && (m_rows[std::size_t(row - 1)] & fresh))
+    if (line > 1 && (lines[std::size_t(line - 1)] & fresh))
         return false;
-    if (row < N && (m_rows[std::size_t(row + 1)] & fresh))
+    if (line < N && (lines[std::size_t(line + 1)] & fresh))
         return false;
-    if ((m_in.shapeRow[std::size_t(row)] & cells) != cells)
+    if ((shapeLines[std::size_t(line)] & cells) != cells)
         return false;
     for (Bits c = cross; c; c &= c - 1) {
-        const int col = std::countr_zero(c) + 1;
-        if (m_grid[std::size_t((row - 1) * N + col)] != std::uint8_t(word[col - column]))
-            return false;
-    }
-    return true;
-}
-
-bool Attempt::fitsDown(int j, int row, int column, int minCrossings) const
-{
-    const QByteArray &word = m_in.letters[std::size_t(j)];
-    const int len = int(word.size());
-    if (len == 0)
-        return minCrossings == 0;
-    const Bits cells = span(len, row - 1);
-    const Bits occupied = m_cols[std::size_t(column)];
-    const Bits cross = occupied & cells;
-    if (!enoughCrossings(cross, minCrossings))
-        return false;
-    if (cross & (cross >> 1))
-        return false;
-    if (row > 1 && (occupied >> (row - 2)) & 1)
-        return false;
-    const int last = row + len - 1;
-    if (last < N && (occupied >> last) & 1)
-        return false;
-    const Bits fresh = cells & ~occupied;
-    if (column > 1 && (m_cols[std::size_t(column - 1)] & fresh))
-        return false;
-    if (column < N && (m_cols[std::size_t(column + 1)] & fresh))
-        return false;
-    if ((m_in.shapeCol[std::size_t(column)] & cells) != cells)
-        return false;
-    for (Bits c = cross; c; c &= c - 1) {
-        const int r = std::countr_zero(c) + 1;
-        if (m_grid[std::size_t((r - 1) * N + column)] != std::uint8_t(word[r - row]))
+        const int at = std::countr_zero(c) + 1;
+        const int p = across ? (line - 1) * N + at : (at - 1) * N + line;
+        if (m_grid[std::size_t(p)] != std::uint8_t(word[at - first]))
             return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "common/Cp1252.h"
 #include "common/UpcaseLetter.h"
 #include "oracle/LiteralFitter.h"
+#include "support/TestShapes.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,26 +13,8 @@
 namespace gw {
 namespace {
 
-ShapeRecord rectangle(int width, int height)
-{
-    ShapeRecord shape;
-    shape.setWidth(std::int16_t(width));
-    shape.setHeight(std::int16_t(height));
-    for (int r = 1; r <= height; ++r)
-        for (int c = 1; c <= width; ++c)
-            shape.setSquare(r, c, true);
-    return shape;
-}
-
-ShapeRecord ring(int size, int hole)
-{
-    ShapeRecord shape = rectangle(size, size);
-    const int from = (size - hole) / 2 + 1;
-    for (int r = from; r < from + hole; ++r)
-        for (int c = from; c < from + hole; ++c)
-            shape.setSquare(r, c, false);
-    return shape;
-}
+using test::rectangle;
+using test::ring;
 
 PuzzleRecord puzzleOf(const QStringList &words, const ShapeRecord &shape)
 {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shapes/ShapeRecord.h"
+
+namespace gw::test {
+
+// A full width x height rectangle.
+inline ShapeRecord rectangle(int width, int height)
+{
+    ShapeRecord shape;
+    shape.setWidth(std::int16_t(width));
+    shape.setHeight(std::int16_t(height));
+    for (int r = 1; r <= height; ++r)
+        for (int c = 1; c <= width; ++c)
+            shape.setSquare(r, c, true);
+    return shape;
+}
+
+// A square with a square hole in its middle.
+inline ShapeRecord ring(int size, int hole)
+{
+    ShapeRecord shape = rectangle(size, size);
+    const int from = (size - hole) / 2 + 1;
+    for (int r = from; r < from + hole; ++r)
+        for (int c = from; c < from + hole; ++c)
+            shape.setSquare(r, c, false);
+    return shape;
+}
+
+} // namespace gw::test
