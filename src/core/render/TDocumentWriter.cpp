@@ -400,13 +400,39 @@ void TDocumentWriter::FillRect(double left, double top, double right, double bot
         p->fillRect(deviceRect(left, top, right, bottom), m_brushColor);
 }
 
-void TDocumentWriter::Rectangle(double left, double top, double right, double bottom)
+void TDocumentWriter::FrameRect(double left, double top, double right, double bottom)
 {
     if (QPainter *p = painter()) {
-        p->setPen(QPen(m_penColor, std::max(1.0, m_penWidth)));
-        p->setBrush(m_brushSolid ? QBrush(m_brushColor) : QBrush(Qt::NoBrush));
-        p->drawRect(deviceRect(left, top, right, bottom).adjusted(0, 0, -1, -1));
+        p->setPen(QPen(m_penColor, 1));
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(deviceRect(left, top, right, bottom));
     }
+}
+
+void TDocumentWriter::SetPaper(int paperCode, double widthInches, double heightInches, bool landscape)
+{
+    if (paperCode == 256) {
+        SetPaperWidth(widthInches);
+        SetPaperHeight(heightInches);
+    } else {
+        // The display page takes the paper's size too.
+        struct Paper
+        {
+            int code;
+            double width, height;
+        };
+        static const Paper papers[] = {{1, 8.5, 11}, {5, 8.5, 14}, {7, 7.25, 10.5}, {9, 210 / 25.4, 297 / 25.4},
+            {11, 148 / 25.4, 210 / 25.4}, {13, 182 / 25.4, 257 / 25.4}};
+        for (const Paper &p : papers) {
+            if (p.code == paperCode && (m_paperWidth != p.width || m_paperHeight != p.height)) {
+                m_paperWidth = p.width;
+                m_paperHeight = p.height;
+                m_paperCode = 0; // set again below, setting the device up
+            }
+        }
+        SetPaperCode(paperCode);
+    }
+    SetLandscape(landscape);
 }
 
 void TDocumentWriter::Ellipse(double left, double top, double right, double bottom)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageCanvas.h"
 #include "PrintDevice.h"
 #include "common/FileError.h"
 
@@ -19,14 +20,14 @@ namespace gw {
 // page goes to a printer or to an off-screen picture (preview, picture
 // files, clipboard). Coordinates are device pixels held as doubles and
 // rounded to whole pixels at the device.
-class TDocumentWriter
+class TDocumentWriter : public PageCanvas
 {
 public:
     enum class Output { Display, Printer };
 
     // Display mode at the given screen resolution.
     explicit TDocumentWriter(double screenDpiX = 96, double screenDpiY = 96);
-    ~TDocumentWriter();
+    ~TDocumentWriter() override;
 
     // Printer mode draws on this device (owned by the caller).
     void setPrintDevice(PrintDevice *device) { m_printer = device; }
@@ -42,12 +43,12 @@ public:
     double paperWidthInches() const { return m_paperWidth; }
     double paperHeightInches() const { return m_paperHeight; }
 
-    double DpiX() const { return m_dpiX; }
-    double DpiY() const { return m_dpiY; }
+    double DpiX() const override { return m_dpiX; }
+    double DpiY() const override { return m_dpiY; }
     double physicalOffsetX() const { return m_offsetX; }
     double physicalOffsetY() const { return m_offsetY; }
-    int DevicePageWidth() const { return m_pageWidth; }
-    int DevicePageHeight() const { return m_pageHeight; }
+    int DevicePageWidth() const override { return m_pageWidth; }
+    int DevicePageHeight() const override { return m_pageHeight; }
     QString deviceName() const { return m_deviceName; }
 
     // Zoom of the display picture, 10..200 percent.
@@ -85,35 +86,37 @@ public:
     QString statusText() const;
 
     // Fonts and text.
-    void SetFontName(const QString &name);
-    void SetFontSize(double points);
-    void SetFontColor(const QColor &color);
-    void SetBold(bool on);
-    void SetItalic(bool on);
-    void SetUnderline(bool on);
-    void SetStrikeOut(bool on);
-    void SetTransparent(bool on) { m_transparent = on; }
+    void SetFontName(const QString &name) override;
+    void SetFontSize(double points) override;
+    void SetFontColor(const QColor &color) override;
+    void SetBold(bool on) override;
+    void SetItalic(bool on) override;
+    void SetUnderline(bool on) override;
+    void SetStrikeOut(bool on) override;
+    void SetTransparent(bool on) override { m_transparent = on; }
     double fontSizePoints() const { return m_fontPoints; }
     int fontPixelHeight() const { return m_fontHeight; }
-    double TextWidth(const QString &text) const;
-    double FontHeight() const { return m_ascent + m_descent; }
-    double FontAscent() const { return m_ascent; }
-    double FontDescent() const { return m_descent; }
+    double TextWidth(const QString &text) const override;
+    double FontHeight() const override { return m_ascent + m_descent; }
+    double FontAscent() const override { return m_ascent; }
+    double FontDescent() const override { return m_descent; }
     void MoveCursor(double x, double y);
     double cursorX() const { return m_cursorX; }
     double cursorY() const { return m_cursorY; }
-    void PrintAt(const QString &text, double x, double y);
+    void PrintAt(const QString &text, double x, double y) override;
     void PrintText(const QString &text);
 
     // Shapes with the current pen and brush.
-    void SetPen(const QColor &color, double width);
-    void SetBrush(const QColor &color, bool solid = true);
-    void FillRect(double left, double top, double right, double bottom);
-    void Rectangle(double left, double top, double right, double bottom);
-    void Ellipse(double left, double top, double right, double bottom);
-    void MoveTo(double x, double y);
-    void LineTo(double x, double y);
-    void StretchPicture(const QImage &picture, bool isPng, double left, double top, double right, double bottom);
+    void SetPen(const QColor &color, double width) override;
+    void SetBrush(const QColor &color, bool solid = true) override;
+    void FillRect(double left, double top, double right, double bottom) override;
+    void FrameRect(double left, double top, double right, double bottom) override;
+    void Ellipse(double left, double top, double right, double bottom) override;
+    void MoveTo(double x, double y) override;
+    void LineTo(double x, double y) override;
+    void StretchPicture(
+        const QImage &picture, bool isPng, double left, double top, double right, double bottom) override;
+    void SetPaper(int paperCode, double widthInches, double heightInches, bool landscape) override;
 
     // The expansion of a status format (see StatusFormat).
     static QString ExpandStatus(const QString &format, const QStringList &lines, int page, int pageCount,

@@ -7,6 +7,8 @@
 #include "create/WordListText.h"
 #include "layout/PageLayoutFile.h"
 #include "puzzle/PuzzleCollectionFile.h"
+#include "render/PageRenderer.h"
+#include "render/TDocumentWriter.h"
 #include "shapes/ShapesFile.h"
 
 #include <QFile>
@@ -159,6 +161,8 @@ int CliCommands::run(const QStringList &arguments)
         return list(rest);
     if (command == QLatin1String("show"))
         return show(rest);
+    if (command == QLatin1String("render"))
+        return render(rest);
     return usage();
 }
 
@@ -287,6 +291,92 @@ int CliCommands::list(const QStringList &args)
         m_out << n++ << '\t' << r.category() << '\t' << r.title() << '\t' << r.wordCount() << '\t' << r.gridWidth()
               << 'x' << r.gridHeight() << '\t' << (r.generated() ? "generated" : "not generated") << '\n';
     }
+    return 0;
+}
+
+int CliCommands::render(const QStringList &args)
+{
+    const Options o = Options::parse(args,
+        {QStringLiteral("out"), QStringLiteral("width"), QStringLiteral("partial-letters"), QStringLiteral("quality")},
+        {QStringLiteral("answer-key"), QStringLiteral("skeleton")});
+    if (!o.error.isEmpty())
+        return fail(o.error);
+    if (o.positional.size() != 2 || !o.value(QStringLiteral("out")))
+        return fail(QStringLiteral("usage: gridwright-cli render COLLECTION N --out FILE [--width PX] [--answer-key] "
+                                   "[--partial-letters LETTERS] [--skeleton] [--quality Q]"));
+    const QString out = *o.value(QStringLiteral("out"));
+    const QString format = QFileInfo(out).suffix().toLower();
+    if (format != QLatin1String("png") && format != QLatin1String("jpg") && format != QLatin1String("bmp"))
+        return fail(QStringLiteral("%1: the picture format follows the extension: .png, .jpg or .bmp").arg(out));
+    int width = 640;
+    if (const auto w = o.value(QStringLiteral("width"))) {
+        const auto n = number(*w);
+        if (!n || *n < 16 || *n > 20000)
+            return fail(QStringLiteral("--width must be a number from 16 to 20000"));
+        width = int(*n);
+    }
+    int quality = 100;
+    if (const auto q = o.value(QStringLiteral("quality"))) {
+        const auto n = number(*q);
+        if (!n || *n < 1 || *n > 100)
+            return fail(QStringLiteral("--quality must be a number from 1 to 100"));
+        quality = int(*n);
+    }
+    const auto n = number(o.positional[1]);
+    if (!n || *n < 0)
+        return fail(QStringLiteral("record number %1 is not a number from 0").arg(o.positional[1]));
+    const PuzzleCollectionFile collection(o.positional[0]);
+    const auto count = collection.count();
+    if (!count)
+        return fail(QStringLiteral("cannot read %1: %2").arg(o.positional[0], count.error().message));
+    if (*n >= *count)
+        return fail(
+            QStringLiteral("%1 holds %2 puzzles; there is no record %3").arg(o.positional[0]).arg(*count).arg(*n));
+    const auto record = collection.read(*n);
+    if (!record)
+        return fail(QStringLiteral("cannot read %1: %2").arg(o.positional[0], record.error().message));
+    if (!record->canBeOutput())
+        return fail(QStringLiteral("A puzzle has never been generated for this word/clue list. Please create the "
+                                   "puzzle first"));
+
+    RenderOptions options;
+    options.answerKey = o.flag(QStringLiteral("answer-key"));
+    options.useBoxes = !o.flag(QStringLiteral("skeleton"));
+    if (const auto letters = o.value(QStringLiteral("partial-letters"))) {
+        options.partialLetters = true;
+        options.letters = letters->left(25);
+    }
+    PrintJobState job;
+    job.acrossLabel = QStringLiteral("Across");
+    job.downLabel = QStringLiteral("Down");
+    // The header objects' own texts take the place of the labels.
+    const PageLayout layout = record->pageLayout();
+    for (int slot = 1; slot <= layout.validObjectCount(); ++slot) {
+        const LayoutObject obj = layout.object(slot);
+        if (obj.kind() == ObjKind::AcrossHeader)
+            job.acrossLabel = obj.text().left(25);
+        else if (obj.kind() == ObjKind::DownHeader)
+            job.downLabel = obj.text().left(25);
+        else if (obj.kind() == ObjKind::CombinedClues) {
+            const QString text = obj.text();
+            const qsizetype colon = text.indexOf(QLatin1Char(':'));
+            job.acrossLabel = (colon < 0 ? text : text.left(colon)).left(25);
+            job.downLabel = (colon < 0 ? QString() : text.mid(colon + 1)).left(25);
+        }
+    }
+    PageRenderer renderer(*record, options, job);
+    TDocumentWriter writer;
+    writer.OnBeforePrint = [&](TDocumentWriter &w) { renderer.MyBeforePrintReport(w); };
+    writer.OnPrintPage = [&](TDocumentWriter &w, int) { renderer.MyPrintPageReport(w); };
+    writer.OnAfterPrint = [&](TDocumentWriter &) { renderer.MyAfterPrintReport(); };
+    const FileStatus saved = format == QLatin1String("png") ? writer.SavePng(width, out)
+        : format == QLatin1String("jpg")                    ? writer.SaveJpeg(width, quality, out)
+                                                            : writer.SaveBitmap(width, out);
+    if (!saved)
+        return fail(QStringLiteral("cannot write %1: %2").arg(out, saved.error().message));
+    m_out << out << '\n';
+    for (const QString &warning : job.overflowWarnings())
+        m_err << warning << '\n';
     return 0;
 }
 

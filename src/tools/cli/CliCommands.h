@@ -18,6 +18,7 @@ private:
     int create(const QStringList &args);
     int list(const QStringList &args);
     int show(const QStringList &args);
+    int render(const QStringList &args);
     int usage();
     int fail(const QString &message);
 

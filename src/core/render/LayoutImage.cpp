@@ -1,0 +1,54 @@
+#include "LayoutImage.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace gw {
+
+LayoutImage LayoutImage::load(const QString &path, const QString &dataFolder, bool showWarnings)
+{
+    LayoutImage result;
+    result.path = path;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    result.isPng = suffix == QLatin1String("png");
+    const char *format = result.isPng ? "PNG" : suffix == QLatin1String("jpg") ? "JPEG" : "BMP";
+    if (!path.isEmpty() && !QFileInfo(path).isFile()) {
+        const QString name
+            = QFileInfo(QDir::fromNativeSeparators(path).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+        result.path = QDir(dataFolder).filePath(name);
+    }
+    if (!result.path.isEmpty() && QFileInfo(result.path).isFile()) {
+        result.image.load(result.path, format);
+        if (result.image.isNull()) {
+            // A picture that loaded empty counts as not found, silently.
+            result.notFound = true;
+        }
+    } else {
+        result.notFound = true;
+        if (showWarnings) {
+            result.warned = true;
+            const QString first = path.isEmpty()
+                ? QStringLiteral("An image object on this layout has not been assigned an image file.")
+                : QStringLiteral("The image file:\r\n    ") + result.path
+                    + QStringLiteral("\r\n\r\nassigned to an image object was not found. The puzzle will work but "
+                                     "the image will not be displayed.");
+            result.warning = first
+                + QStringLiteral("\r\n\r\nTo correct, return to the Page Creator to edit the layout, right-click on "
+                                 "the image object and select Load Image.");
+        }
+    }
+    if (result.notFound || result.image.isNull()) {
+        result.image = QImage(1, 1, QImage::Format_ARGB32);
+        result.image.fill(Qt::transparent);
+    }
+    return result;
+}
+
+QString LayoutImage::missingImagesWarning()
+{
+    return QStringLiteral("One or more image objects in the layout design do not have images assigned.\r\n\r\nTo "
+                          "correct, return to the Page Creator to edit the layout, right-click on the image object "
+                          "and select Load Image.");
+}
+
+} // namespace gw

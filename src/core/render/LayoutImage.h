@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace gw {
+
+// A picture of an Image object, loaded by its file's extension: ".png" PNG,
+// ".jpg" JPEG, anything else a Windows bitmap. A file missing at its path is
+// looked for by name in the data folder; a picture that cannot be found or
+// read becomes a 1 x 1 placeholder.
+struct LayoutImage
+{
+    QImage image;
+    bool isPng = false;
+    bool notFound = false;
+    bool warned = false;
+    QString path; // the path last tried
+    QString warning; // the message to show, when warnings are wanted and it was not found
+
+    static LayoutImage load(const QString &path, const QString &dataFolder, bool showWarnings);
+    static QString missingImagesWarning();
+};
+
+} // namespace gw

@@ -1,0 +1,571 @@
+#include "PageRenderer.h"
+
+#include "common/Cp1252.h"
+#include "common/UpcaseLetter.h"
+#include "config/Settings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gw {
+
+QStringList PrintJobState::overflowWarnings() const
+{
+    const QString tail = QStringLiteral(" or select the \"Make It Fit\" attribute for the ");
+    QStringList out;
+    if (cluesOverflow)
+        out << QStringLiteral("Puzzle Clues would not fit in allocated space.  You will need to change the alotted "
+                              "clue space on the page layout, change the font size for the clues")
+                + tail + QStringLiteral("clue fonts.");
+    if (wordsOverflow)
+        out << QStringLiteral("Puzzle Words would not fit in allocated space.  You will need to change the alotted "
+                              "word space on the page layout, change the font size for the words")
+                + tail + QStringLiteral("puzzle words.");
+    if (std::any_of(textOverflow.begin(), textOverflow.end(), [](bool b) { return b; }))
+        out << QStringLiteral("Text would not fit in allocated space.  You will need to change the alotted text "
+                              "space on the page layout, change the font size for the text")
+                + tail + QStringLiteral("text object.");
+    return out;
+}
+
+RenderOptions RenderOptions::fromSettings(const Settings &s)
+{
+    RenderOptions o;
+    o.useBoxes = s.reports.useBoxes;
+    o.boxColor = s.reports.boxColor;
+    o.answerKey = s.reports.answerKey;
+    o.partialAnswer = s.reports.partialAnswer;
+    o.partialLetters = s.reports.partialLetters;
+    o.letters = s.reports.letters.left(25);
+    o.printTitle = s.reports.printTitle;
+    o.printBody = s.reports.printBody;
+    o.printClues = s.reports.printClues;
+    o.printWords = s.reports.printWords;
+    o.printBonus = s.reports.printBonus;
+    o.sepDash = s.puzzleOptions.wordSepDash;
+    o.sepSlash = s.puzzleOptions.wordSepSlash;
+    o.sepPlus = s.puzzleOptions.wordSepPlus;
+    o.sepStar = s.puzzleOptions.wordSepStar;
+    o.sepOther = s.puzzleOptions.wordSepOther;
+    o.sepChar = s.puzzleOptions.wordSepChar.isEmpty() ? QLatin1Char(' ') : s.puzzleOptions.wordSepChar.front();
+    o.puzzleFilesDir = s.filePaths.puzzleFilesDir;
+    return o;
+}
+
+QColor PageRenderer::toColor(std::uint32_t c)
+{
+    if (c == 0x1FFFFFFFu)
+        return Qt::transparent;
+    if ((c & 0xFF000000u) == 0xFF000000u)
+        return Qt::black; // the system's text colours
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+PageRenderer::PageRenderer(const PuzzleRecord &working, const RenderOptions &options, PrintJobState &job)
+    : m_record(working)
+    , m_options(options)
+    , m_job(job)
+{
+}
+
+int PageRenderer::workingFontSize(int slot) const
+{
+    return slot >= 1 && slot <= 20 ? m_workingFont[std::size_t(slot)] : 0;
+}
+
+PageRenderer::Rect PageRenderer::objectRect(const LayoutObject &o) const
+{
+    const LayoutRect b = o.bounds();
+    return {b.left * m_pageScale, b.top * m_pageScale, b.right * m_pageScale, b.bottom * m_pageScale};
+}
+
+void PageRenderer::applyFont(PageCanvas &c, const LayoutObject &o, double size) const
+{
+    const LayoutFont f = o.font();
+    c.SetFontName(f.name);
+    c.SetFontSize(size);
+    c.SetFontColor(toColor(f.color));
+    c.SetBold(f.bold);
+    c.SetItalic(f.italic);
+    c.SetUnderline(f.underline);
+    c.SetStrikeOut(f.strikeOut);
+    c.SetTransparent(o.transparent());
+}
+
+void PageRenderer::drawBorder(PageCanvas &c, const LayoutObject &o, const Rect &r) const
+{
+    if (!o.useBorder())
+        return;
+    c.SetPen(toColor(o.borderColor()), 1);
+    const int width = std::clamp<int>(o.borderWidth(), 0, 50);
+    for (int k = 0; k < width; ++k)
+        c.FrameRect(std::round(r.left) - k, std::round(r.top) - k, std::round(r.right) + k, std::round(r.bottom) + k);
+}
+
+void PageRenderer::MyBeforePrintReport(PageCanvas &canvas)
+{
+    const PageLayout layout = m_record.pageLayout();
+    const QString paper = layout.paperName();
+    static const std::pair<const char *, int> codes[]
+        = {{"Letter", 1}, {"Legal", 5}, {"A4", 9}, {"A5", 11}, {"B5", 13}, {"Executive", 7}};
+    int code = 256;
+    for (const auto &[name, value] : codes) {
+        if (paper == QLatin1String(name))
+            code = value;
+    }
+    // A custom layout kept in centimetres is converted for the printer,
+    // which takes inches.
+    const double unit = layout.useInches() ? 1.0 : 2.54;
+    double width = layout.pageWidth() / unit;
+    double height = layout.pageHeight() / unit;
+    if (!std::isfinite(width) || width <= 0 || width > 100)
+        width = 8.5;
+    if (!std::isfinite(height) || height <= 0 || height > 100)
+        height = 11;
+    canvas.SetPaper(code, width, height, !layout.portrait());
+
+    const double W = canvas.DevicePageWidth();
+    const double H = canvas.DevicePageHeight();
+    m_printWordCount = m_record.usedWordCount();
+    while (m_printWordCount >= 1 && !m_record.used(m_printWordCount))
+        --m_printWordCount;
+    const double sx = layout.pageWidthPx() > 0 ? W / layout.pageWidthPx() : 0;
+    const double sy = layout.pageHeightPx() > 0 ? H / layout.pageHeightPx() : 0;
+    m_pageScale = (sx > 0 && sy > 0) ? std::min(sx, sy) : std::max({sx, sy, 1.0});
+    m_textObjectCounter = 0;
+
+    bool anyNotFound = false;
+    bool anyWarned = false;
+    for (int slot = 1; slot <= layout.validObjectCount(); ++slot) {
+        const LayoutObject o = layout.object(slot);
+        if (o.kind() != ObjKind::Image)
+            continue;
+        LayoutImage &image = m_images[std::size_t(slot)];
+        image = LayoutImage::load(o.imagePath(), m_options.puzzleFilesDir, !m_job.warnedOnce);
+        anyNotFound = anyNotFound || image.notFound;
+        anyWarned = anyWarned || image.warned;
+        if (image.warned)
+            m_messages << image.warning;
+    }
+    if (anyNotFound && !anyWarned && !m_job.warnedOnce)
+        m_messages << LayoutImage::missingImagesWarning();
+}
+
+void PageRenderer::MyPrintPageReport(PageCanvas &canvas)
+{
+    PageLayout layout = m_record.pageLayout();
+    for (int slot = 1; slot <= layout.validObjectCount(); ++slot) {
+        const LayoutObject o = layout.object(slot);
+        switch (o.kindValue()) {
+        case 1:
+            if (m_options.printTitle)
+                DoTextLine(canvas, slot, m_record.title());
+            break;
+        case 2:
+            if (m_options.printBody)
+                DoPuzz(canvas, slot);
+            break;
+        case 3:
+            if (m_options.printClues)
+                DoTextLine(canvas, slot, m_job.downLabel);
+            break;
+        case 4:
+            if (m_options.printClues)
+                DoTextLine(canvas, slot, m_job.acrossLabel);
+            break;
+        case 5:
+        case 6:
+            if (m_options.printClues)
+                DoClues(canvas, slot, o.kindValue() == 5);
+            break;
+        case 7:
+            if (m_options.printWords)
+                DoWords(canvas, slot);
+            break;
+        case 8:
+            if (m_options.printBonus && !m_record.bonusQuestion().isEmpty())
+                DoTextLine(canvas, slot, m_record.bonusQuestion());
+            break;
+        case 9:
+            if (m_options.printClues)
+                DoCombClues(canvas, slot);
+            break;
+        case 10:
+            DoText(canvas, slot);
+            break;
+        case 11:
+            DoBitmap(canvas, slot);
+            break;
+        case 12:
+        case 13:
+            DoRect(canvas, slot);
+            break;
+        default:
+            break; // not a kind we draw
+        }
+    }
+}
+
+void PageRenderer::MyAfterPrintReport()
+{
+    for (LayoutImage &image : m_images)
+        image = LayoutImage();
+    m_job.warnedOnce = true;
+}
+
+void PageRenderer::DoTextLine(PageCanvas &c, int slot, const QString &text)
+{
+    const LayoutObject o = m_record.pageLayout().object(slot);
+    const Rect r = objectRect(o);
+    int size = o.font().size;
+    applyFont(c, o, size);
+    if (o.makeItFit()) {
+        while ((c.TextWidth(text) >= r.width() || c.FontHeight() >= r.height()) && size > 2) {
+            --size;
+            c.SetFontSize(size);
+        }
+    }
+    m_workingFont[std::size_t(slot)] = size;
+    const double textWidth = c.TextWidth(text);
+    double x = r.left;
+    if (o.textAlign() == 2)
+        x = r.left + (r.width() - textWidth) / 2;
+    else if (o.textAlign() == 3)
+        x = r.left + r.width() - textWidth;
+    const double baseline = r.bottom - r.height() / 2 + (c.FontAscent() - c.FontDescent()) / 2;
+    c.PrintAt(text, x, baseline);
+    drawBorder(c, o, r);
+}
+
+void PageRenderer::DoPuzz(PageCanvas &c, int slot)
+{
+    const LayoutObject o = m_record.pageLayout().object(slot);
+    const Rect r = objectRect(o);
+    const int cols = m_record.usedGridWidth();
+    const int rows = m_record.usedGridHeight();
+    double cw = cols < 1 ? r.width() : r.width() / cols;
+    double ch = rows < 1 ? r.height() : r.height() / rows;
+    double gridLeft = r.left;
+    double gridTop = r.top;
+    if (cw < ch) {
+        ch = cw;
+        gridTop += (r.height() - ch * rows) / 2;
+    } else if (ch < cw) {
+        cw = ch;
+        gridLeft += (r.width() - cw * cols) / 2;
+    }
+    const auto x0 = [&](int col) { return gridLeft + (col - 1) * cw; };
+    const auto y0 = [&](int row) { return gridTop + (row - 1) * ch; };
+    const auto cell = [&](int row, int col) -> std::uint8_t {
+        return (row >= 1 && row <= rows && col >= 1 && col <= cols) ? m_record.cellAt(row, col) : 0;
+    };
+    const auto isLetter = [](std::uint8_t b) { return b != 0 && b != 0x20; };
+
+    if (m_options.useBoxes) {
+        const QColor box = toColor(std::uint32_t(m_options.boxColor));
+        c.SetBrush(box);
+        c.SetPen(box, 1);
+        for (int row = 1; row <= rows; ++row) {
+            for (int col = 1; col <= cols; ++col) {
+                if (cell(row, col) != 0x20)
+                    continue;
+                c.FillRect(x0(col), y0(row), x0(col) + cw, y0(row) + ch);
+                // The fill leaves the right and bottom edge pixels: close
+                // them where no neighbouring square does.
+                if (col == cols || cell(row, col + 1) == 0) {
+                    c.MoveTo(x0(col) + cw, y0(row));
+                    c.LineTo(x0(col) + cw, y0(row) + ch);
+                }
+                if (row == rows || cell(row + 1, col) == 0) {
+                    c.MoveTo(x0(col), y0(row) + ch);
+                    c.LineTo(x0(col) + cw, y0(row) + ch);
+                }
+            }
+        }
+    }
+    c.SetBrush(toColor(o.blockColor()));
+    for (int row = 1; row <= rows; ++row) {
+        for (int col = 1; col <= cols; ++col) {
+            if (isLetter(cell(row, col)))
+                c.FillRect(x0(col), y0(row), x0(col) + cw, y0(row) + ch);
+        }
+    }
+    c.SetPen(toColor(o.lineColor()), 1);
+    const int lineWidth = std::clamp<int>(o.lineWidth(), 0, 50);
+    for (int row = 1; row <= rows; ++row) {
+        for (int col = 1; col <= cols; ++col) {
+            if (!isLetter(cell(row, col)))
+                continue;
+            if (lineWidth < 2) {
+                c.FrameRect(x0(col), y0(row), x0(col) + cw, y0(row) + ch);
+            } else {
+                for (int k = 0; k < lineWidth; ++k)
+                    c.FrameRect(x0(col) + k, y0(row) + k, x0(col) + cw - k, y0(row) + ch - k);
+            }
+        }
+    }
+
+    // Clue numbers, in the number font.
+    const LayoutFont nf = o.numFont();
+    c.SetFontName(nf.name);
+    c.SetFontSize(nf.size);
+    c.SetFontColor(toColor(nf.color));
+    c.SetBold(nf.bold);
+    c.SetItalic(nf.italic);
+    c.SetUnderline(nf.underline);
+    c.SetStrikeOut(nf.strikeOut);
+    c.SetTransparent(true);
+    const double nineHalf = c.TextWidth(QStringLiteral("9")) / 2;
+    for (int i = 1; i <= m_printWordCount; ++i) {
+        const int start = m_record.startCell(i);
+        const int row = (start + 49) / 50;
+        const int col = start % 50 == 0 ? 50 : start % 50;
+        if (start < 1 || row > rows || col > cols)
+            continue;
+        const double x = x0(col) + nineHalf;
+        const double baseline = y0(row) + (c.FontHeight() - c.FontDescent());
+        const QString number = QString::number(m_record.clueNumber(i));
+        if (o.numbersHorizontal()) {
+            c.PrintAt(number, x, baseline);
+        } else {
+            for (int k = 0; k < number.size(); ++k)
+                c.PrintAt(number.mid(k, 1), x, baseline + k * c.FontAscent());
+        }
+    }
+
+    // Letters: the text font, shrunk until "W" is narrower than a square.
+    int size = o.font().size;
+    applyFont(c, o, size);
+    c.SetTransparent(true);
+    const int floor = size >= 4 ? 4 : 1;
+    while (c.TextWidth(QStringLiteral("W")) >= cw && size > floor) {
+        --size;
+        c.SetFontSize(size);
+    }
+    m_workingFont[std::size_t(slot)] = size;
+
+    std::array<bool, 2501> overlay{};
+    const auto markEntry = [&](int i, auto &&wanted) {
+        const int step = m_record.across(i) ? 1 : 50;
+        const int length = std::clamp<int>(m_record.wordLength(i), 0, 50);
+        for (int k = 0; k < length; ++k) {
+            const int p = m_record.startCell(i) + step * k;
+            if (p >= 1 && p <= 2500 && wanted(m_record.cell(p)))
+                overlay[std::size_t(p)] = true;
+        }
+    };
+    if (m_options.answerKey) {
+        overlay.fill(true);
+    } else {
+        if (m_options.partialAnswer) {
+            for (int i = 1; i <= m_printWordCount; ++i) {
+                if (m_job.partialSelection[std::size_t(i - 1)])
+                    markEntry(i, [](std::uint8_t) { return true; });
+            }
+        }
+        if (m_options.partialLetters && !m_options.letters.isEmpty()) {
+            QByteArray wanted;
+            for (const char ch : Cp1252::encode(m_options.letters))
+                wanted.append(char(UpcaseLetter(std::uint8_t(ch))));
+            for (int i = 1; i <= m_printWordCount; ++i)
+                markEntry(i, [&](std::uint8_t b) { return wanted.contains(char(b)); });
+        }
+    }
+    QByteArray separators;
+    if (m_options.sepDash)
+        separators += '-';
+    if (m_options.sepSlash)
+        separators += '/';
+    if (m_options.sepPlus)
+        separators += '+';
+    if (m_options.sepStar)
+        separators += '*';
+    if (m_options.sepOther)
+        separators += char(Cp1252::encodeChar(m_options.sepChar));
+    if (!separators.isEmpty()) {
+        for (int i = 1; i <= m_printWordCount; ++i)
+            markEntry(i, [&](std::uint8_t b) { return separators.contains(char(b)); });
+    }
+    for (int row = 1; row <= rows; ++row) {
+        for (int col = 1; col <= cols; ++col) {
+            const std::uint8_t b = cell(row, col);
+            if (!isLetter(b) || !overlay[std::size_t(CellIndex(row, col))])
+                continue;
+            const QString letter(Cp1252::decodeByte(b));
+            const double left = x0(col) + (cw - c.TextWidth(letter)) / 2;
+            const double baseline = y0(row) + ch - (ch - c.FontHeight()) / 2 - c.FontDescent();
+            c.PrintAt(letter, left, baseline);
+        }
+    }
+}
+
+namespace {
+
+// Cuts a text block into tokens: an optional leading line break, the
+// spaces after it, then a run of other characters up to the next space or
+// line break.
+std::vector<QString> tokens(const QString &text)
+{
+    std::vector<QString> out;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype start = i;
+        if (text.mid(i, 2) == QLatin1String("\r\n"))
+            i += 2;
+        while (i < text.size() && text.at(i) == u' ')
+            ++i;
+        while (i < text.size() && text.at(i) != u' ' && text.at(i) != u'\r' && text.at(i) != u'\n')
+            ++i;
+        if (i == start)
+            ++i; // a lone CR or LF: a token of its own
+        out.push_back(text.mid(start, i - start));
+    }
+    return out;
+}
+
+QString trimmedLine(const QString &s)
+{
+    qsizetype a = 0;
+    qsizetype b = s.size();
+    while (a < b && s.at(a).unicode() <= 0x20)
+        ++a;
+    while (b > a && s.at(b - 1).unicode() <= 0x20)
+        --b;
+    return s.mid(a, b - a).left(255);
+}
+
+} // namespace
+
+void PageRenderer::DoText(PageCanvas &c, int slot)
+{
+    const int n = ++m_textObjectCounter;
+    const LayoutObject o = m_record.pageLayout().object(slot);
+    const Rect r = objectRect(o);
+    const QString text = o.text();
+    int size = o.font().size;
+    applyFont(c, o, size);
+
+    std::vector<QString> lines;
+    bool fits = true;
+    const auto wrap = [&]() {
+        lines.clear();
+        fits = true;
+        const int available = int(std::lround(r.height() / std::max(c.FontHeight(), 1e-9)));
+        const std::vector<QString> all = tokens(text);
+        if (!all.empty()) {
+            QString line = all.front();
+            bool stopped = false;
+            for (std::size_t t = 1; t < all.size(); ++t) {
+                const QString &token = all[t];
+                if (token.trimmed().isEmpty())
+                    break; // an empty line or trailing blanks end the text
+                if (c.TextWidth(line + token) <= r.width() && !token.startsWith(QLatin1String("\r\n"))) {
+                    line += token;
+                    continue;
+                }
+                if (c.TextWidth(line) > r.width()) {
+                    fits = false;
+                    stopped = true;
+                    break;
+                }
+                lines.push_back(line);
+                line = token;
+                // A block of a hundred lines or more does not fit; the first
+                // hundred are drawn.
+                if (lines.size() + 1 == 100) {
+                    fits = false;
+                    stopped = true;
+                    break;
+                }
+            }
+            if (!line.isEmpty() || !stopped)
+                lines.push_back(line);
+        }
+        if (int(lines.size()) > available) {
+            fits = false;
+            lines.resize(std::size_t(std::max(available, 0)));
+        }
+    };
+    wrap();
+    if (o.makeItFit()) {
+        while (!fits && size > 3) {
+            --size;
+            c.SetFontSize(size);
+            wrap();
+        }
+    }
+    m_workingFont[std::size_t(slot)] = size;
+    if (!fits && n >= 1 && n <= 21)
+        m_job.textOverflow[std::size_t(n - 1)] = true;
+
+    const double lineHeight = c.FontHeight();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const QString line = trimmedLine(lines[i]);
+        const double top = r.top + double(i) * lineHeight;
+        const double baseline = top + lineHeight - lineHeight / 5;
+        const double width = c.TextWidth(line);
+        double x = r.left;
+        if (o.textAlign() == 2)
+            x = r.left + (r.width() - width) / 2;
+        else if (o.textAlign() == 3)
+            x = r.left + r.width() - width;
+        // No tab stops are set: the parts on either side of a tab run on.
+        c.PrintAt(QString(line).remove(QLatin1Char('\t')), x, baseline);
+    }
+    drawBorder(c, o, r);
+}
+
+void PageRenderer::DoBitmap(PageCanvas &c, int slot)
+{
+    const LayoutObject o = m_record.pageLayout().object(slot);
+    const Rect r = objectRect(o);
+    const LayoutImage &image = m_images[std::size_t(slot)];
+    if (!o.transparent()) {
+        c.StretchPicture(image.image, image.isPng, r.left, r.top, r.right, r.bottom);
+        drawBorder(c, o, r);
+        return;
+    }
+    const double tw = r.width();
+    const double th = r.height();
+    if (tw <= 0 || th <= 0)
+        return;
+    const auto count = [](double total, double tile) {
+        const double q = total / tile;
+        return int(std::lround(q)) + (q != std::floor(q) ? 1 : 0);
+    };
+    const int columns = std::min(count(c.DevicePageWidth(), tw), 2000);
+    const int rows = std::min(count(c.DevicePageHeight(), th), 2000);
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < columns; ++j)
+            c.StretchPicture(image.image, image.isPng, j * tw, i * th, (j + 1) * tw, (i + 1) * th);
+    }
+}
+
+void PageRenderer::DoRect(PageCanvas &c, int slot)
+{
+    const LayoutObject o = m_record.pageLayout().object(slot);
+    const Rect r = objectRect(o);
+    const bool circle = o.kind() == ObjKind::Circle;
+    if (o.useFill()) {
+        const QColor fill = toColor(o.fillColor());
+        c.SetPen(fill, 1);
+        c.SetBrush(fill);
+        if (circle)
+            c.Ellipse(r.left, r.top, r.right, r.bottom);
+        else
+            c.FillRect(r.left, r.top, r.right, r.bottom);
+    }
+    if (!circle) {
+        drawBorder(c, o, r);
+        return;
+    }
+    if (!o.useBorder())
+        return;
+    c.SetPen(toColor(o.borderColor()), 1);
+    c.SetBrush(Qt::transparent, false);
+    const int width = std::clamp<int>(o.borderWidth(), 0, 50);
+    for (int k = 0; k < width; ++k)
+        c.Ellipse(std::round(r.left) - k, std::round(r.top) - k, std::round(r.right) + k, std::round(r.bottom) + k);
+}
+
+} // namespace gw

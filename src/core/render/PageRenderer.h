@@ -1,0 +1,101 @@
+#pragma once
+
+#include "LayoutImage.h"
+#include "PageCanvas.h"
+#include "PrintJobState.h"
+#include "RenderOptions.h"
+#include "puzzle/PuzzleRecord.h"
+
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace gw {
+
+// Draws one puzzle page from the puzzle's layout: title, grid, headers,
+// clue lists, word list, bonus question, text, pictures and frames. It is
+// the print job's handler set: before the page, the page, after the page.
+class PageRenderer
+{
+public:
+    PageRenderer(const PuzzleRecord &working, const RenderOptions &options, PrintJobState &job);
+
+    void MyBeforePrintReport(PageCanvas &canvas);
+    void MyPrintPageReport(PageCanvas &canvas);
+    void MyAfterPrintReport();
+
+    double pageScale() const { return m_pageScale; }
+    int printWordCount() const { return m_printWordCount; }
+    // The font size an object ended up with after shrinking (slot 1..20).
+    int workingFontSize(int slot) const;
+    // Messages for the window to show (missing pictures), first run only.
+    const QStringList &messages() const { return m_messages; }
+    const PuzzleRecord &record() const { return m_record; }
+
+    // Geometry of the lists as last drawn, for exports that repeat them.
+    struct ListGeometry
+    {
+        double numberWidth = 0;
+        double gap = 0;
+        double indent = 0;
+        double textWidth = 0;
+        double columnWidth = 0;
+        int linesPerColumn = 0;
+        int wordsThatFit = 0;
+    };
+
+    static QColor toColor(std::uint32_t layoutColor);
+
+private:
+    struct Rect
+    {
+        double left, top, right, bottom;
+        double width() const { return right - left; }
+        double height() const { return bottom - top; }
+    };
+    Rect objectRect(const LayoutObject &o) const;
+    void applyFont(PageCanvas &c, const LayoutObject &o, double size) const;
+    void drawBorder(PageCanvas &c, const LayoutObject &o, const Rect &r) const;
+
+    void DoTextLine(PageCanvas &c, int slot, const QString &text);
+    void DoPuzz(PageCanvas &c, int slot);
+    void DoText(PageCanvas &c, int slot);
+    void DoBitmap(PageCanvas &c, int slot);
+    void DoRect(PageCanvas &c, int slot);
+    void DoClues(PageCanvas &c, int slot, bool down);
+    void DoCombClues(PageCanvas &c, int slot);
+    void DoWords(PageCanvas &c, int slot);
+
+    // Clue lists.
+    struct WrappedClue
+    {
+        QString text;
+        std::vector<int> lineLengths; // characters per line
+        bool tooWide = false; // a word wider than the column
+        bool tooLong = false; // more than seven lines
+    };
+    QString clueText(int entry) const;
+    WrappedClue wrapClue(const PageCanvas &c, const QString &text, double width, bool makeItFit) const;
+    void clueGeometry(
+        const PageCanvas &c, const Rect &r, const LayoutObject &o, int largestNumber, ListGeometry &g) const;
+    void drawClue(
+        PageCanvas &c, int entry, const WrappedClue &w, double x, double top, double lineHeight, int line) const;
+
+    PuzzleRecord m_record;
+    RenderOptions m_options;
+    PrintJobState &m_job;
+    double m_pageScale = 1;
+    int m_printWordCount = 0;
+    int m_textObjectCounter = 0;
+    std::array<int, 21> m_workingFont{};
+    std::array<LayoutImage, 21> m_images{};
+    std::array<int, 21> m_lastFit{}; // per list object, kept across its shrink steps
+    ListGeometry m_drawGeometry; // the list being drawn
+    QStringList m_messages;
+
+public:
+    std::array<ListGeometry, 21> listGeometry{};
+};
+
+} // namespace gw

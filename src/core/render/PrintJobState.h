@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace gw {
+
+// The state one print job shares between its options, its renderer and its
+// exports: header labels, the partial-answer choice and what did not fit.
+struct PrintJobState
+{
+    QString acrossLabel;
+    QString downLabel;
+    std::array<bool, 200> partialSelection{}; // per word entry, index 0 = entry 1
+    bool cluesOverflow = false;
+    bool wordsOverflow = false;
+    std::array<bool, 21> textOverflow{}; // per Text object drawn, index 0 = the first
+    bool warnedOnce = false;
+
+    void clearOverflow()
+    {
+        cluesOverflow = wordsOverflow = false;
+        textOverflow.fill(false);
+    }
+
+    // The warnings to show after the first complete run, in order.
+    QStringList overflowWarnings() const;
+};
+
+} // namespace gw

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "render/PageCanvas.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <vector>
+
+namespace gw::test {
+
+// A canvas that records what is drawn, with simple fixed font metrics: a
+// font of p points is round(p * 96 / 72) pixels high (ascent 4/5 of it),
+// and every character is 0.6 of the height wide. Positions are rounded as
+// the writer rounds them.
+class RecordingCanvas : public PageCanvas
+{
+public:
+    struct Text
+    {
+        QString text;
+        int x, y; // left edge and baseline
+        double points;
+    };
+    struct Box
+    {
+        QString kind; // "fill", "frame", "ellipse", "line", "picture"
+        int left, top, right, bottom;
+    };
+
+    RecordingCanvas(int width = 816, int height = 1056)
+        : m_width(width)
+        , m_height(height)
+    {
+    }
+
+    std::vector<Text> texts;
+    std::vector<Box> boxes;
+    QString paper;
+
+    std::vector<Text> textsEqual(const QString &t) const
+    {
+        std::vector<Text> out;
+        for (const Text &x : texts)
+            if (x.text == t)
+                out.push_back(x);
+        return out;
+    }
+    int count(const QString &kind) const
+    {
+        int n = 0;
+        for (const Box &b : boxes)
+            n += b.kind == kind ? 1 : 0;
+        return n;
+    }
+
+    double DpiX() const override { return 96; }
+    double DpiY() const override { return 96; }
+    int DevicePageWidth() const override { return m_width; }
+    int DevicePageHeight() const override { return m_height; }
+    void SetPaper(int code, double w, double h, bool landscape) override
+    {
+        paper = QStringLiteral("%1 %2x%3 %4").arg(code).arg(w).arg(h).arg(landscape ? "landscape" : "portrait");
+    }
+    void SetFontName(const QString &) override { }
+    void SetFontSize(double points) override { m_points = points; }
+    void SetFontColor(const QColor &) override { }
+    void SetBold(bool) override { }
+    void SetItalic(bool) override { }
+    void SetUnderline(bool) override { }
+    void SetStrikeOut(bool) override { }
+    void SetTransparent(bool) override { }
+    double TextWidth(const QString &text) const override { return 0.6 * FontHeight() * double(text.size()); }
+    double FontHeight() const override { return std::max(1.0, std::round(m_points * 96 / 72)); }
+    double FontAscent() const override { return std::round(FontHeight() * 0.8); }
+    double FontDescent() const override { return FontHeight() - FontAscent(); }
+    void PrintAt(const QString &text, double x, double y) override
+    {
+        texts.push_back({text, int(std::lround(x)), int(std::lround(y)), m_points});
+    }
+    void SetPen(const QColor &, double) override { }
+    void SetBrush(const QColor &, bool) override { }
+    void FillRect(double l, double t, double r, double b) override { add(QStringLiteral("fill"), l, t, r, b); }
+    void FrameRect(double l, double t, double r, double b) override { add(QStringLiteral("frame"), l, t, r, b); }
+    void Ellipse(double l, double t, double r, double b) override { add(QStringLiteral("ellipse"), l, t, r, b); }
+    void MoveTo(double x, double y) override
+    {
+        m_x = x;
+        m_y = y;
+    }
+    void LineTo(double x, double y) override
+    {
+        add(QStringLiteral("line"), m_x, m_y, x, y);
+        m_x = x;
+        m_y = y;
+    }
+    void StretchPicture(const QImage &, bool, double l, double t, double r, double b) override
+    {
+        add(QStringLiteral("picture"), l, t, r, b);
+    }
+
+private:
+    void add(const QString &kind, double l, double t, double r, double b)
+    {
+        boxes.push_back({kind, int(std::lround(l)), int(std::lround(t)), int(std::lround(r)), int(std::lround(b))});
+    }
+    int m_width;
+    int m_height;
+    double m_points = 10;
+    double m_x = 0;
+    double m_y = 0;
+};
+
+} // namespace gw::test
