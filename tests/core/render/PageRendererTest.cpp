@@ -1,0 +1,387 @@
+#include "render/PageRenderer.h"
+
+#include "support/RecordingCanvas.h"
+
+#include <gtest/gtest.h>
+
+namespace gw {
+namespace {
+
+using test::RecordingCanvas;
+
+// A page of 816 x 1056 layout pixels, so one layout pixel is one device
+// pixel on the recording canvas.
+PageLayout page()
+{
+    PageLayout layout;
+    layout.setLayoutName(QStringLiteral("Test"));
+    layout.setPaperName(QStringLiteral("Letter"));
+    layout.setPageWidth(8.5);
+    layout.setPageHeight(11);
+    layout.setPageWidthPx(816);
+    layout.setPageHeightPx(1056);
+    layout.setUseInches(true);
+    layout.setPortrait(true);
+    return layout;
+}
+
+LayoutObject object(ObjKind kind, LayoutRect bounds, int fontSize = 12, int columns = 1)
+{
+    LayoutObject o = PageLayout::newObject(kind, 0, 0, QStringLiteral("o"), 72, QString(), QString());
+    o.setBounds(bounds);
+    o.setFont({QStringLiteral("Arial"), std::int16_t(fontSize), 0, false, false, false, false});
+    o.setNumColumns(std::int16_t(columns));
+    o.setMakeItFit(false);
+    o.setUseBorder(false);
+    return o;
+}
+
+// A generated puzzle whose entries are given as (word, clue, across, number).
+struct Entry
+{
+    const char *word;
+    const char *clue;
+    bool across;
+    int number;
+    int start = 1;
+};
+
+PuzzleRecord puzzle(const std::vector<Entry> &entries, const PageLayout &layout, int width = 5, int height = 5)
+{
+    PuzzleRecord r;
+    r.resetForNewPuzzle(layout);
+    r.setTitle(QStringLiteral("Title"));
+    r.setGridWidth(std::int16_t(width));
+    r.setGridHeight(std::int16_t(height));
+    for (int row = 1; row <= height; ++row)
+        for (int col = 1; col <= width; ++col)
+            r.setCellAt(row, col, 'A');
+    int across = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int n = int(i) + 1;
+        r.setWord(n, QString::fromUtf8(entries[i].word));
+        r.setClue(n, QString::fromUtf8(entries[i].clue));
+        r.setAcross(n, entries[i].across);
+        r.setClueNumber(n, std::int16_t(entries[i].number));
+        r.setStartCell(n, std::int16_t(entries[i].start));
+        r.setWordLength(n, 1);
+        r.setUsed(n, true);
+        across += entries[i].across ? 1 : 0;
+    }
+    r.setWordCount(std::int16_t(entries.size()));
+    r.setAcrossCount(std::int16_t(across));
+    r.setDownCount(std::int16_t(int(entries.size()) - across));
+    r.setGenerated(true);
+    return r;
+}
+
+struct Rendered
+{
+    RecordingCanvas canvas;
+    PrintJobState job;
+};
+
+std::unique_ptr<Rendered> render(const PuzzleRecord &record, RenderOptions options = {})
+{
+    auto out = std::make_unique<Rendered>();
+    out->job.acrossLabel = QStringLiteral("ACROSS");
+    out->job.downLabel = QStringLiteral("DOWN");
+    PageRenderer renderer(record, options, out->job);
+    renderer.MyBeforePrintReport(out->canvas);
+    renderer.MyPrintPageReport(out->canvas);
+    renderer.MyAfterPrintReport();
+    return out;
+}
+
+std::vector<Entry> acrossClues(int n, const char *clue = "Clue")
+{
+    std::vector<Entry> out;
+    for (int i = 1; i <= n; ++i)
+        out.push_back({"W", clue, true, i});
+    return out;
+}
+
+TEST(PageRenderer, ClueNumbersHorizontalAndStacked)
+{
+    for (bool horizontal : {false, true}) {
+        PageLayout layout = page();
+        LayoutObject grid = object(ObjKind::Puzzle, {100, 100, 600, 600});
+        grid.setNumbersHorizontal(horizontal);
+        grid.setNumFont({QStringLiteral("Arial"), 9, 0, false, false, false, false});
+        layout.appendObject(grid);
+        const PuzzleRecord r
+            = puzzle({{"A", "a", true, 7, 1}, {"B", "b", true, 42, 3}, {"C", "c", false, 123, 103}}, layout);
+        const auto out = render(r);
+        const RecordingCanvas &c = out->canvas;
+        // 9 points = 12 pixels, ascent 10; cells are 100 wide; "9" is 7.2 wide.
+        ASSERT_EQ(c.textsEqual(QStringLiteral("7")).size(), 1u);
+        EXPECT_EQ(c.textsEqual(QStringLiteral("7"))[0].x, 104);
+        EXPECT_EQ(c.textsEqual(QStringLiteral("7"))[0].y, 110);
+        if (horizontal) {
+            EXPECT_EQ(c.textsEqual(QStringLiteral("42")).size(), 1u);
+            EXPECT_EQ(c.textsEqual(QStringLiteral("123")).size(), 1u);
+        } else {
+            const auto four = c.textsEqual(QStringLiteral("4"));
+            const auto two = c.textsEqual(QStringLiteral("2"));
+            ASSERT_EQ(four.size(), 1u);
+            ASSERT_EQ(two.size(), 2u); // in 42 and in 123
+            EXPECT_EQ(four[0].x, 304);
+            EXPECT_EQ(two[0].y - four[0].y, 10) << "one ascent lower";
+            const auto one = c.textsEqual(QStringLiteral("1"));
+            const auto three = c.textsEqual(QStringLiteral("3"));
+            ASSERT_EQ(one.size(), 1u);
+            EXPECT_EQ(one[0].y, 310);
+            EXPECT_EQ(three[0].y, 330);
+        }
+    }
+}
+
+TEST(PageRenderer, AnswerLettersShrinkToFourPointsAtMost)
+{
+    PageLayout layout = page();
+    layout.appendObject(object(ObjKind::Puzzle, {0, 0, 30, 30}, 40));
+    PuzzleRecord r = puzzle({{"A", "a", true, 1, 1}}, layout, 10, 10);
+    RenderOptions key;
+    key.answerKey = true;
+    const auto out = render(r, key);
+    const auto letters = out->canvas.textsEqual(QStringLiteral("A"));
+    ASSERT_EQ(letters.size(), 100u);
+    EXPECT_EQ(letters[0].points, 4) << "cells of 3 pixels: the search stops at 4 points";
+
+    PageLayout roomy = page();
+    roomy.appendObject(object(ObjKind::Puzzle, {0, 0, 500, 500}, 40));
+    const auto big = render(puzzle({{"A", "a", true, 1, 1}}, roomy, 10, 10), key);
+    // "W" must be narrower than 50 pixels: 0.6 * round(p * 4 / 3) < 50 gives 62 points.
+    EXPECT_EQ(big->canvas.textsEqual(QStringLiteral("A"))[0].points, 40);
+    const auto noKey = render(puzzle({{"A", "a", true, 1, 1}}, roomy, 10, 10));
+    EXPECT_TRUE(noKey->canvas.textsEqual(QStringLiteral("A")).empty()) << "no letters without the answer key";
+}
+
+TEST(PageRenderer, GridSquaresStayCentredAndSquare)
+{
+    PageLayout layout = page();
+    layout.appendObject(object(ObjKind::Puzzle, {100, 100, 700, 400}));
+    RenderOptions options;
+    const auto out = render(puzzle({{"A", "a", true, 1, 1}}, layout, 2, 3), options);
+    // Three rows in 300 pixels: squares of 100, the two columns centred in 600.
+    std::vector<test::RecordingCanvas::Box> frames;
+    for (const auto &b : out->canvas.boxes)
+        if (b.kind == QLatin1String("frame"))
+            frames.push_back(b);
+    ASSERT_EQ(frames.size(), 6u);
+    EXPECT_EQ(frames[0].left, 300);
+    EXPECT_EQ(frames[0].right, 400);
+    EXPECT_EQ(frames[0].top, 100);
+}
+
+TEST(PageRenderer, TextBlocks)
+{
+    struct Case
+    {
+        const char *name;
+        QString text;
+        int height;
+        int lines;
+        bool overflow;
+    };
+    QString hundred;
+    for (int i = 0; i < 100; ++i)
+        hundred += (i ? QStringLiteral("\r\nx") : QStringLiteral("x"));
+    const Case cases[] = {
+        {"empty line ends the text", QStringLiteral("one\r\n\r\ntwo"), 200, 1, false},
+        {"two lines", QStringLiteral("one\r\ntwo"), 200, 2, false},
+        {"too few lines available", QStringLiteral("one\r\ntwo\r\nthree"), 32, 2, true},
+        {"a hundred lines", hundred, 1700, 100, true},
+    };
+    for (const Case &c : cases) {
+        PageLayout layout = page();
+        LayoutObject text = object(ObjKind::Text, {0, 0, 400, c.height});
+        text.setText(c.text);
+        layout.appendObject(text);
+        const auto out = render(puzzle({{"A", "a", true, 1}}, layout));
+        EXPECT_EQ(int(out->canvas.texts.size()), c.lines) << c.name;
+        EXPECT_EQ(out->job.textOverflow[0], c.overflow) << c.name;
+    }
+}
+
+TEST(PageRenderer, TiledPictureCoversThePage)
+{
+    PageLayout layout = page();
+    layout.setPageWidthPx(1000);
+    layout.setPageHeightPx(1400);
+    LayoutObject image = object(ObjKind::Image, {0, 0, 200, 100});
+    image.setTransparent(true);
+    layout.appendObject(image);
+    RecordingCanvas canvas(1000, 1400);
+    PrintJobState job;
+    job.warnedOnce = true;
+    PageRenderer renderer(puzzle({{"A", "a", true, 1}}, layout), RenderOptions{}, job);
+    renderer.MyBeforePrintReport(canvas);
+    renderer.MyPrintPageReport(canvas);
+    EXPECT_EQ(canvas.count(QStringLiteral("picture")), 5 * 14);
+    EXPECT_TRUE(renderer.messages().isEmpty()) << "no warnings once warned";
+}
+
+TEST(PageRenderer, MissingPictureWarnsOnce)
+{
+    PageLayout layout = page();
+    LayoutObject image = object(ObjKind::Image, {0, 0, 200, 100});
+    image.setImagePath(QStringLiteral("/nowhere/gone.png"));
+    layout.appendObject(image);
+    PrintJobState job;
+    RecordingCanvas canvas;
+    PageRenderer renderer(puzzle({{"A", "a", true, 1}}, layout), RenderOptions{}, job);
+    renderer.MyBeforePrintReport(canvas);
+    ASSERT_EQ(renderer.messages().size(), 1);
+    EXPECT_TRUE(renderer.messages()[0].startsWith(QStringLiteral("The image file:\r\n    ")));
+    renderer.MyPrintPageReport(canvas);
+    EXPECT_EQ(canvas.count(QStringLiteral("picture")), 1) << "a 1 x 1 picture stands in";
+}
+
+TEST(PageRenderer, NumberColumnWidth)
+{
+    for (const auto &[count, nines] : {std::pair{9, 2}, std::pair{10, 3}}) {
+        PageLayout layout = page();
+        layout.appendObject(object(ObjKind::AcrossClues, {0, 0, 600, 1000}));
+        const auto out = render(puzzle(acrossClues(count), layout));
+        const auto clue = out->canvas.textsEqual(QStringLiteral("Clue"));
+        ASSERT_FALSE(clue.empty());
+        // "9" is 0.6 * 16 = 9.6 wide; the indent a quarter of it.
+        EXPECT_EQ(clue[0].x, int(std::lround(9.6 / 4 + nines * 9.6))) << count;
+    }
+}
+
+TEST(PageRenderer, ExactlyFullColumnDoesNotFit)
+{
+    // 16-pixel lines, 5 lines in 80 pixels, one column: five one-line clues
+    // fill it exactly; the test counts it as full and leaves out the last.
+    PageLayout layout = page();
+    layout.appendObject(object(ObjKind::AcrossClues, {0, 0, 600, 80}));
+    const auto out = render(puzzle(acrossClues(5), layout));
+    EXPECT_TRUE(out->job.cluesOverflow);
+    EXPECT_EQ(out->canvas.textsEqual(QStringLiteral("Clue")).size(), 4u);
+    const auto four = render(puzzle(acrossClues(4), layout));
+    EXPECT_FALSE(four->job.cluesOverflow);
+    EXPECT_EQ(four->canvas.textsEqual(QStringLiteral("Clue")).size(), 4u);
+}
+
+TEST(PageRenderer, TooWideWordCutsTheClue)
+{
+    PageLayout layout = page();
+    layout.appendObject(object(ObjKind::AcrossClues, {0, 0, 200, 400}));
+    const auto out = render(puzzle({{"W", "short Supercalifragilisticexpialidocious", true, 1}}, layout));
+    EXPECT_TRUE(out->job.cluesOverflow);
+    EXPECT_EQ(out->canvas.textsEqual(QStringLiteral("short")).size(), 1u) << "printed up to that word";
+
+    PageLayout fit = page();
+    LayoutObject shrinking = object(ObjKind::AcrossClues, {0, 0, 200, 400});
+    shrinking.setMakeItFit(true);
+    fit.appendObject(shrinking);
+    const auto shrunk = render(puzzle({{"W", "short Supercalifragilisticexpialidocious", true, 1}}, fit));
+    ASSERT_FALSE(shrunk->canvas.texts.empty());
+    EXPECT_LT(shrunk->canvas.texts.back().points, 12) << "the font shrinks";
+}
+
+TEST(PageRenderer, LetterCountLeavesOutSpaces)
+{
+    PageLayout layout = page();
+    layout.appendObject(object(ObjKind::AcrossClues, {0, 0, 600, 400}));
+    PuzzleRecord r = puzzle({{"ICE CREAM", "Frozen treat", true, 1}}, layout);
+    r.setShowLetterCount(true);
+    const auto out = render(r);
+    EXPECT_EQ(out->canvas.textsEqual(QStringLiteral("Frozen treat (8)")).size(), 1u);
+}
+
+TEST(PageRenderer, WordListOfExactlyColumnsTimesLinesDoesNotFit)
+{
+    PageLayout layout = page();
+    layout.appendObject(object(ObjKind::WordList, {0, 0, 600, 48}, 12, 2)); // 3 lines, 2 columns
+    std::vector<Entry> words;
+    const char *names[] = {"FIG", "APPLE", "DATE", "BANANA", "CHERRY", "ELDER"};
+    for (int i = 0; i < 6; ++i)
+        words.push_back({names[i], "c", true, i + 1});
+    const auto out = render(puzzle(words, layout));
+    EXPECT_TRUE(out->job.wordsOverflow);
+    ASSERT_EQ(out->canvas.texts.size(), 5u);
+    EXPECT_EQ(out->canvas.texts[0].text, QStringLiteral("APPLE")) << "sorted";
+    EXPECT_EQ(out->canvas.texts[3].text, QStringLiteral("DATE"));
+    EXPECT_GT(out->canvas.texts[3].x, out->canvas.texts[2].x) << "the second column";
+}
+
+TEST(PageRenderer, CombinedCluesHeadersAndSplitColumns)
+{
+    PageLayout layout = page();
+    LayoutObject combined = object(ObjKind::CombinedClues, {0, 0, 600, 400}, 12, 6);
+    combined.setSplitColumns(true);
+    layout.appendObject(combined);
+    std::vector<Entry> entries = {{"A", "across one", true, 1}, {"B", "down one", false, 2}};
+    const auto out = render(puzzle(entries, layout));
+    const auto across = out->canvas.textsEqual(QStringLiteral("ACROSS"));
+    const auto down = out->canvas.textsEqual(QStringLiteral("DOWN"));
+    ASSERT_EQ(across.size(), 1u);
+    ASSERT_EQ(down.size(), 1u);
+    // Two header frames, each spanning three of the six columns.
+    std::vector<test::RecordingCanvas::Box> frames;
+    for (const auto &b : out->canvas.boxes)
+        if (b.kind == QLatin1String("frame"))
+            frames.push_back(b);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].left, 0);
+    // "9" is 9.6 wide: numbers 19.2, gap 19.2, indent 2.4, text 64.4, so
+    // column 4 starts at 2.4 + 3 * 102.8.
+    EXPECT_EQ(frames[1].left, 311) << "the down list starts in column 4";
+    EXPECT_NEAR(frames[0].right - frames[0].left, frames[1].right - frames[1].left, 3);
+    const auto downClue = out->canvas.textsEqual(QStringLiteral("down")); // "down one" wraps in its column
+    ASSERT_EQ(downClue.size(), 1u);
+    EXPECT_GT(downClue[0].y, down[0].y) << "the clue starts below its header";
+
+    PageLayout plain = page();
+    plain.appendObject(object(ObjKind::CombinedClues, {0, 0, 600, 400}, 12, 2));
+    const auto noAcross = render(puzzle({{"B", "down one", false, 1}}, plain));
+    EXPECT_EQ(noAcross->canvas.textsEqual(QStringLiteral("ACROSS")).size(), 1u)
+        << "an empty across list keeps its header";
+}
+
+TEST(PageRenderer, PrintPartsAndTheBonusQuestion)
+{
+    PageLayout layout = page();
+    layout.appendObject(object(ObjKind::Title, {0, 0, 400, 30}));
+    layout.appendObject(object(ObjKind::BonusQuestion, {0, 40, 400, 70}));
+    LayoutObject text = object(ObjKind::Text, {0, 80, 400, 200});
+    text.setText(QStringLiteral("free text"));
+    layout.appendObject(text);
+    LayoutObject box = object(ObjKind::Rectangle, {0, 300, 100, 400});
+    box.setUseBorder(true);
+    box.setBorderWidth(3);
+    layout.appendObject(box);
+    PuzzleRecord r = puzzle({{"A", "a", true, 1}}, layout);
+    RenderOptions none;
+    none.printTitle = none.printBody = none.printClues = none.printWords = none.printBonus = false;
+    const auto out = render(r, none);
+    EXPECT_TRUE(out->canvas.textsEqual(QStringLiteral("Title")).empty());
+    EXPECT_EQ(out->canvas.textsEqual(QStringLiteral("free text")).size(), 1u) << "text prints whatever the parts";
+    EXPECT_EQ(out->canvas.count(QStringLiteral("frame")), 3) << "a border of three rings";
+
+    const auto all = render(r);
+    EXPECT_EQ(all->canvas.textsEqual(QStringLiteral("Title")).size(), 1u);
+    EXPECT_EQ(all->canvas.texts.size(), 2u) << "an empty bonus question draws nothing";
+    r.setBonusQuestion(QStringLiteral("Why?"));
+    EXPECT_EQ(render(r)->canvas.textsEqual(QStringLiteral("Why?")).size(), 1u);
+}
+
+TEST(PageRenderer, PaperAndScale)
+{
+    PageLayout layout = PageLayout::builtInDefault();
+    layout.setPortrait(false);
+    const auto out = render(puzzle({{"A", "a", true, 1}}, layout));
+    EXPECT_EQ(out->canvas.paper, QStringLiteral("1 8.5x11 landscape"));
+    PageLayout custom = page();
+    custom.setPaperName(QStringLiteral("Custom"));
+    custom.setUseInches(false);
+    custom.setPageWidth(25.4);
+    custom.setPageHeight(50.8);
+    EXPECT_EQ(render(puzzle({{"A", "a", true, 1}}, custom))->canvas.paper, QStringLiteral("256 10x20 portrait"));
+}
+
+} // namespace
+} // namespace gw
