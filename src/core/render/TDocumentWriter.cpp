@@ -21,22 +21,21 @@ TDocumentWriter::TDocumentWriter(double screenDpiX, double screenDpiY)
     , m_dpiX(m_screenDpiX)
     , m_dpiY(m_screenDpiY)
 {
-    m_font.setFamily(QStringLiteral("Arial"));
-    m_font.setStyleStrategy(QFont::PreferAntialias);
     refreshFont();
 }
 
 TDocumentWriter::~TDocumentWriter()
 {
-    if (m_painter && m_painter->isActive())
-        m_painter->end();
+    if (m_ownPainter && m_ownPainter->isActive())
+        m_ownPainter->end();
 }
 
 void TDocumentWriter::resetDevice()
 {
-    if (m_painter && m_painter->isActive())
-        m_painter->end();
-    m_painter.reset();
+    if (m_ownPainter && m_ownPainter->isActive())
+        m_ownPainter->end();
+    m_ownPainter.reset();
+    m_painter = nullptr;
     m_bitmap = QImage();
     m_hasDevice = false;
     if (m_output == Output::Printer && m_printer) {
@@ -179,9 +178,10 @@ void TDocumentWriter::Execute()
     if (m_output == Output::Printer && m_printer)
         device = m_printer->beginDocument();
     if (device) {
-        m_painter = std::make_unique<QPainter>(device);
-        m_painter->setRenderHint(QPainter::Antialiasing, false);
-        m_painter->setRenderHint(QPainter::TextAntialiasing, true);
+        m_ownPainter = std::make_unique<QPainter>(device);
+        m_painter = m_ownPainter.get();
+        m_ownPainter->setRenderHint(QPainter::Antialiasing, false);
+        m_ownPainter->setRenderHint(QPainter::TextAntialiasing, true);
     }
     refreshFont();
     if (OnPrintPage)
@@ -193,9 +193,10 @@ void TDocumentWriter::Execute()
         if (OnPrintPage)
             OnPrintPage(*this, m_currentPage);
     }
-    if (m_painter && m_painter->isActive())
-        m_painter->end();
-    m_painter.reset();
+    if (m_ownPainter && m_ownPainter->isActive())
+        m_ownPainter->end();
+    m_ownPainter.reset();
+    m_painter = nullptr;
     if (m_output == Output::Printer && m_printer)
         m_printer->endDocument();
     if (OnAfterPrint)
@@ -288,127 +289,6 @@ QString TDocumentWriter::statusText() const
     return ExpandStatus(StatusFormat, StatusLines, m_currentPage, m_pageCount, m_deviceName, driver, port);
 }
 
-void TDocumentWriter::refreshFont()
-{
-    // The printer prints every font one point smaller than the preview.
-    const double points = m_output == Output::Printer ? m_fontPoints - 1 : m_fontPoints;
-    m_fontHeight = std::max(1, roundi(points * m_dpiY / 72 * m_scaleY * m_zoom / 10000));
-    // The height is the full character cell (ascent + descent): find the
-    // pixel size that gives it.
-    QFont f = m_font;
-    f.setPixelSize(m_fontHeight);
-    QFontMetricsF metrics(f);
-    const double cell = metrics.ascent() + metrics.descent();
-    if (cell > 0)
-        f.setPixelSize(std::max(1, roundi(m_fontHeight * m_fontHeight / cell)));
-    m_font = f;
-    const QFontMetricsF final(m_font);
-    m_ascent = final.ascent();
-    m_descent = final.descent();
-}
-
-void TDocumentWriter::SetFontName(const QString &name)
-{
-    m_font.setFamily(name);
-    refreshFont();
-}
-
-void TDocumentWriter::SetFontSize(double points)
-{
-    m_fontPoints = points;
-    refreshFont();
-}
-
-void TDocumentWriter::SetFontColor(const QColor &color) { m_fontColor = color; }
-
-void TDocumentWriter::SetBold(bool on)
-{
-    m_font.setBold(on);
-    refreshFont();
-}
-
-void TDocumentWriter::SetItalic(bool on)
-{
-    m_font.setItalic(on);
-    refreshFont();
-}
-
-void TDocumentWriter::SetUnderline(bool on)
-{
-    m_font.setUnderline(on);
-    refreshFont();
-}
-
-void TDocumentWriter::SetStrikeOut(bool on)
-{
-    m_font.setStrikeOut(on);
-    refreshFont();
-}
-
-double TDocumentWriter::TextWidth(const QString &text) const { return QFontMetricsF(m_font).horizontalAdvance(text); }
-
-void TDocumentWriter::MoveCursor(double x, double y)
-{
-    m_cursorX = x;
-    m_cursorY = y;
-}
-
-void TDocumentWriter::PrintAt(const QString &text, double x, double y)
-{
-    m_cursorY = y;
-    if (QPainter *p = painter()) {
-        p->setFont(m_font);
-        p->setPen(m_fontColor);
-        p->setBackgroundMode(m_transparent ? Qt::TransparentMode : Qt::OpaqueMode);
-        p->setBackground(Qt::white);
-        p->drawText(QPointF(roundi(x), roundi(y)), text);
-    }
-    m_cursorX = x + TextWidth(text);
-}
-
-void TDocumentWriter::PrintText(const QString &text)
-{
-    // No tab stops are set: a tab moves nothing and the parts run on.
-    for (const QString &part : text.split(QLatin1Char('\t')))
-        PrintAt(part, m_cursorX, m_cursorY);
-}
-
-void TDocumentWriter::SetPen(const QColor &color, double width)
-{
-    m_penColor = color;
-    m_penWidth = width;
-}
-
-void TDocumentWriter::SetBrush(const QColor &color, bool solid)
-{
-    m_brushColor = color;
-    m_brushSolid = solid;
-}
-
-namespace {
-QRect deviceRect(double left, double top, double right, double bottom)
-{
-    const int l = roundi(left);
-    const int t = roundi(top);
-    return QRect(l, t, roundi(right) - l, roundi(bottom) - t);
-}
-} // namespace
-
-void TDocumentWriter::FillRect(double left, double top, double right, double bottom)
-{
-    if (QPainter *p = painter())
-        p->fillRect(deviceRect(left, top, right, bottom), m_brushColor);
-}
-
-void TDocumentWriter::FrameRect(double left, double top, double right, double bottom)
-{
-    if (QPainter *p = painter()) {
-        p->setPen(QPen(m_penColor, 1));
-        p->setBrush(Qt::NoBrush);
-        p->drawRect(deviceRect(left, top, right, bottom));
-    }
-}
-
 void TDocumentWriter::SetPaper(int paperCode, double widthInches, double heightInches, bool landscape)
 {
     if (paperCode == 256) {
@@ -435,47 +315,11 @@ void TDocumentWriter::SetPaper(int paperCode, double widthInches, double heightI
     SetLandscape(landscape);
 }
 
-void TDocumentWriter::Ellipse(double left, double top, double right, double bottom)
+int TDocumentWriter::pixelHeightFor(double points) const
 {
-    if (QPainter *p = painter()) {
-        p->setPen(QPen(m_penColor, std::max(1.0, m_penWidth)));
-        p->setBrush(m_brushSolid ? QBrush(m_brushColor) : QBrush(Qt::NoBrush));
-        p->drawEllipse(deviceRect(left, top, right, bottom).adjusted(0, 0, -1, -1));
-    }
-}
-
-void TDocumentWriter::MoveTo(double x, double y) { m_penPos = QPointF(roundi(x), roundi(y)); }
-
-void TDocumentWriter::LineTo(double x, double y)
-{
-    const QPointF to(roundi(x), roundi(y));
-    if (QPainter *p = painter()) {
-        p->setPen(QPen(m_penColor, std::max(1.0, m_penWidth), Qt::SolidLine, Qt::FlatCap));
-        p->drawLine(m_penPos, to);
-    }
-    m_penPos = to;
-}
-
-void TDocumentWriter::StretchPicture(
-    const QImage &picture, bool isPng, double left, double top, double right, double bottom)
-{
-    QPainter *p = painter();
-    if (!p || picture.isNull())
-        return;
-    QRectF target = deviceRect(left, top, right, bottom);
-    if (isPng) {
-        // PNG pictures are placed in 1/96 inch from the paper's corner: the
-        // rectangle is rounded in those units.
-        const auto toUnits = [](double v, double offset, double dpi) { return std::round((v + offset) * 96 / dpi); };
-        const auto fromUnits = [](double u, double offset, double dpi) { return u * dpi / 96 - offset; };
-        const double l = fromUnits(toUnits(left, m_offsetX, m_dpiX), m_offsetX, m_dpiX);
-        const double t = fromUnits(toUnits(top, m_offsetY, m_dpiY), m_offsetY, m_dpiY);
-        const double r = fromUnits(toUnits(right, m_offsetX, m_dpiX), m_offsetX, m_dpiX);
-        const double b = fromUnits(toUnits(bottom, m_offsetY, m_dpiY), m_offsetY, m_dpiY);
-        target = QRectF(QPointF(l, t), QPointF(r, b));
-    }
-    p->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p->drawImage(target, picture);
+    // The printer prints every font one point smaller than the preview.
+    const double size = m_output == Output::Printer ? points - 1 : points;
+    return roundi(size * m_dpiY / 72 * m_scaleY * m_zoom / 10000);
 }
 
 } // namespace gw

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageCanvas.h"
+#include "PainterCanvas.h"
 #include "PrintDevice.h"
 #include "common/FileError.h"
 
@@ -20,7 +20,7 @@ namespace gw {
 // page goes to a printer or to an off-screen picture (preview, picture
 // files, clipboard). Coordinates are device pixels held as doubles and
 // rounded to whole pixels at the device.
-class TDocumentWriter : public PageCanvas
+class TDocumentWriter : public PainterCanvas
 {
 public:
     enum class Output { Display, Printer };
@@ -45,11 +45,11 @@ public:
 
     double DpiX() const override { return m_dpiX; }
     double DpiY() const override { return m_dpiY; }
-    double physicalOffsetX() const { return m_offsetX; }
-    double physicalOffsetY() const { return m_offsetY; }
     int DevicePageWidth() const override { return m_pageWidth; }
     int DevicePageHeight() const override { return m_pageHeight; }
     QString deviceName() const { return m_deviceName; }
+    double physicalOffsetX() const override { return m_offsetX; }
+    double physicalOffsetY() const override { return m_offsetY; }
 
     // Zoom of the display picture, 10..200 percent.
     double ZoomPercent() const { return m_zoom; }
@@ -85,37 +85,6 @@ public:
     QStringList StatusLines;
     QString statusText() const;
 
-    // Fonts and text.
-    void SetFontName(const QString &name) override;
-    void SetFontSize(double points) override;
-    void SetFontColor(const QColor &color) override;
-    void SetBold(bool on) override;
-    void SetItalic(bool on) override;
-    void SetUnderline(bool on) override;
-    void SetStrikeOut(bool on) override;
-    void SetTransparent(bool on) override { m_transparent = on; }
-    double fontSizePoints() const { return m_fontPoints; }
-    int fontPixelHeight() const { return m_fontHeight; }
-    double TextWidth(const QString &text) const override;
-    double FontHeight() const override { return m_ascent + m_descent; }
-    double FontAscent() const override { return m_ascent; }
-    double FontDescent() const override { return m_descent; }
-    void MoveCursor(double x, double y);
-    double cursorX() const { return m_cursorX; }
-    double cursorY() const { return m_cursorY; }
-    void PrintAt(const QString &text, double x, double y) override;
-    void PrintText(const QString &text);
-
-    // Shapes with the current pen and brush.
-    void SetPen(const QColor &color, double width) override;
-    void SetBrush(const QColor &color, bool solid = true) override;
-    void FillRect(double left, double top, double right, double bottom) override;
-    void FrameRect(double left, double top, double right, double bottom) override;
-    void Ellipse(double left, double top, double right, double bottom) override;
-    void MoveTo(double x, double y) override;
-    void LineTo(double x, double y) override;
-    void StretchPicture(
-        const QImage &picture, bool isPng, double left, double top, double right, double bottom) override;
     void SetPaper(int paperCode, double widthInches, double heightInches, bool landscape) override;
 
     // The expansion of a status format (see StatusFormat).
@@ -125,8 +94,7 @@ public:
 private:
     void resetDevice();
     void setUpDevice();
-    void refreshFont();
-    QPainter *painter() { return m_painter.get(); }
+    int pixelHeightFor(double points) const override;
     FileStatus saveExport(int width, const char *format, int quality, const QString &file);
 
     Output m_output = Output::Display;
@@ -151,22 +119,7 @@ private:
     QString m_deviceName;
     bool m_hasDevice = false;
     QImage m_bitmap;
-    std::unique_ptr<QPainter> m_painter;
-
-    QFont m_font;
-    QColor m_fontColor = Qt::black;
-    double m_fontPoints = 10;
-    int m_fontHeight = 0;
-    double m_ascent = 0;
-    double m_descent = 0;
-    bool m_transparent = true;
-    double m_cursorX = 0;
-    double m_cursorY = 0;
-    QColor m_penColor = Qt::black;
-    double m_penWidth = 1;
-    QColor m_brushColor = Qt::white;
-    bool m_brushSolid = true;
-    QPointF m_penPos;
+    std::unique_ptr<QPainter> m_ownPainter;
 };
 
 } // namespace gw

@@ -1,0 +1,180 @@
+#include "PainterCanvas.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace gw {
+
+namespace {
+int roundi(double v) { return static_cast<int>(std::lround(v)); }
+
+QRect deviceRect(double left, double top, double right, double bottom)
+{
+    const int l = roundi(left);
+    const int t = roundi(top);
+    return QRect(l, t, roundi(right) - l, roundi(bottom) - t);
+}
+} // namespace
+
+PainterCanvas::PainterCanvas()
+{
+    m_font.setFamily(QStringLiteral("Arial"));
+    m_font.setStyleStrategy(QFont::PreferAntialias);
+}
+
+void PainterCanvas::refreshFont()
+{
+    m_fontHeight = std::max(1, pixelHeightFor(m_fontPoints));
+    // The height is the full character cell (ascent + descent): find the
+    // pixel size that gives it.
+    QFont f = m_font;
+    f.setPixelSize(m_fontHeight);
+    QFontMetricsF metrics(f);
+    const double cell = metrics.ascent() + metrics.descent();
+    if (cell > 0)
+        f.setPixelSize(std::max(1, roundi(m_fontHeight * m_fontHeight / cell)));
+    m_font = f;
+    const QFontMetricsF final(m_font);
+    m_ascent = final.ascent();
+    m_descent = final.descent();
+}
+
+void PainterCanvas::SetFontName(const QString &name)
+{
+    m_font.setFamily(name);
+    refreshFont();
+}
+
+void PainterCanvas::SetFontSize(double points)
+{
+    m_fontPoints = points;
+    refreshFont();
+}
+
+void PainterCanvas::SetFontColor(const QColor &color) { m_fontColor = color; }
+
+void PainterCanvas::SetBold(bool on)
+{
+    m_font.setBold(on);
+    refreshFont();
+}
+
+void PainterCanvas::SetItalic(bool on)
+{
+    m_font.setItalic(on);
+    refreshFont();
+}
+
+void PainterCanvas::SetUnderline(bool on)
+{
+    m_font.setUnderline(on);
+    refreshFont();
+}
+
+void PainterCanvas::SetStrikeOut(bool on)
+{
+    m_font.setStrikeOut(on);
+    refreshFont();
+}
+
+double PainterCanvas::TextWidth(const QString &text) const { return QFontMetricsF(m_font).horizontalAdvance(text); }
+
+void PainterCanvas::MoveCursor(double x, double y)
+{
+    m_cursorX = x;
+    m_cursorY = y;
+}
+
+void PainterCanvas::PrintAt(const QString &text, double x, double y)
+{
+    m_cursorY = y;
+    if (QPainter *p = m_painter) {
+        p->setFont(m_font);
+        p->setPen(m_fontColor);
+        p->setBackgroundMode(m_transparent ? Qt::TransparentMode : Qt::OpaqueMode);
+        p->setBackground(Qt::white);
+        p->drawText(QPointF(roundi(x), roundi(y)), text);
+    }
+    m_cursorX = x + TextWidth(text);
+}
+
+void PainterCanvas::PrintText(const QString &text)
+{
+    // No tab stops are set: a tab moves nothing and the parts run on.
+    for (const QString &part : text.split(QLatin1Char('\t')))
+        PrintAt(part, m_cursorX, m_cursorY);
+}
+
+void PainterCanvas::SetPen(const QColor &color, double width)
+{
+    m_penColor = color;
+    m_penWidth = width;
+}
+
+void PainterCanvas::SetBrush(const QColor &color, bool solid)
+{
+    m_brushColor = color;
+    m_brushSolid = solid;
+}
+
+void PainterCanvas::FillRect(double left, double top, double right, double bottom)
+{
+    if (QPainter *p = m_painter)
+        p->fillRect(deviceRect(left, top, right, bottom), m_brushColor);
+}
+
+void PainterCanvas::FrameRect(double left, double top, double right, double bottom)
+{
+    if (QPainter *p = m_painter) {
+        p->setPen(QPen(m_penColor, 1));
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(deviceRect(left, top, right, bottom));
+    }
+}
+
+void PainterCanvas::Ellipse(double left, double top, double right, double bottom)
+{
+    if (QPainter *p = m_painter) {
+        p->setPen(QPen(m_penColor, std::max(1.0, m_penWidth)));
+        p->setBrush(m_brushSolid ? QBrush(m_brushColor) : QBrush(Qt::NoBrush));
+        p->drawEllipse(deviceRect(left, top, right, bottom).adjusted(0, 0, -1, -1));
+    }
+}
+
+void PainterCanvas::MoveTo(double x, double y) { m_penPos = QPointF(roundi(x), roundi(y)); }
+
+void PainterCanvas::LineTo(double x, double y)
+{
+    const QPointF to(roundi(x), roundi(y));
+    if (QPainter *p = m_painter) {
+        p->setPen(QPen(m_penColor, std::max(1.0, m_penWidth), Qt::SolidLine, Qt::FlatCap));
+        p->drawLine(m_penPos, to);
+    }
+    m_penPos = to;
+}
+
+void PainterCanvas::StretchPicture(
+    const QImage &picture, bool isPng, double left, double top, double right, double bottom)
+{
+    QPainter *p = m_painter;
+    if (!p || picture.isNull())
+        return;
+    QRectF target = deviceRect(left, top, right, bottom);
+    if (isPng) {
+        // PNG pictures are placed in 1/96 inch from the paper's corner: the
+        // rectangle is rounded in those units.
+        const auto toUnits = [](double v, double offset, double dpi) { return std::round((v + offset) * 96 / dpi); };
+        const auto fromUnits = [](double u, double offset, double dpi) { return u * dpi / 96 - offset; };
+        const double l = fromUnits(toUnits(left, physicalOffsetX(), DpiX()), physicalOffsetX(), DpiX());
+        const double t = fromUnits(toUnits(top, physicalOffsetY(), DpiY()), physicalOffsetY(), DpiY());
+        const double r = fromUnits(toUnits(right, physicalOffsetX(), DpiX()), physicalOffsetX(), DpiX());
+        const double b = fromUnits(toUnits(bottom, physicalOffsetY(), DpiY()), physicalOffsetY(), DpiY());
+        target = QRectF(QPointF(l, t), QPointF(r, b));
+    }
+    p->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p->drawImage(target, picture);
+}
+
+} // namespace gw

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "PageCanvas.h"
+
+#include <QFont>
+#include <QPointF>
+
+class QPainter;
+
+namespace gw {
+
+// The drawing operations over a QPainter, shared by the document writer
+// (printer and display pages) and the vector export (SVG and PDF).
+// Subclasses give the device and how a font size becomes pixels.
+class PainterCanvas : public PageCanvas
+{
+public:
+    PainterCanvas();
+
+    void SetFontName(const QString &name) override;
+    void SetFontSize(double points) override;
+    void SetFontColor(const QColor &color) override;
+    void SetBold(bool on) override;
+    void SetItalic(bool on) override;
+    void SetUnderline(bool on) override;
+    void SetStrikeOut(bool on) override;
+    void SetTransparent(bool on) override { m_transparent = on; }
+    double fontSizePoints() const { return m_fontPoints; }
+    int fontPixelHeight() const { return m_fontHeight; }
+    double TextWidth(const QString &text) const override;
+    double FontHeight() const override { return m_ascent + m_descent; }
+    double FontAscent() const override { return m_ascent; }
+    double FontDescent() const override { return m_descent; }
+    void MoveCursor(double x, double y);
+    double cursorX() const { return m_cursorX; }
+    double cursorY() const { return m_cursorY; }
+    void PrintAt(const QString &text, double x, double y) override;
+    // Text at the cursor; tabs split it (no tab stops are set, so the parts
+    // run on).
+    void PrintText(const QString &text);
+
+    void SetPen(const QColor &color, double width) override;
+    void SetBrush(const QColor &color, bool solid = true) override;
+    void FillRect(double left, double top, double right, double bottom) override;
+    void FrameRect(double left, double top, double right, double bottom) override;
+    void Ellipse(double left, double top, double right, double bottom) override;
+    void MoveTo(double x, double y) override;
+    void LineTo(double x, double y) override;
+    void StretchPicture(
+        const QImage &picture, bool isPng, double left, double top, double right, double bottom) override;
+
+protected:
+    // The font's full cell height in device pixels for a size in points.
+    virtual int pixelHeightFor(double points) const = 0;
+    // Where a PNG picture's rectangle is rounded (see StretchPicture).
+    virtual double physicalOffsetX() const { return 0; }
+    virtual double physicalOffsetY() const { return 0; }
+    void refreshFont();
+    QPainter *m_painter = nullptr; // the device's painter while a page is drawn
+
+private:
+    QFont m_font;
+    QColor m_fontColor = Qt::black;
+    double m_fontPoints = 10;
+    int m_fontHeight = 0;
+    double m_ascent = 0;
+    double m_descent = 0;
+    bool m_transparent = true;
+    double m_cursorX = 0;
+    double m_cursorY = 0;
+    QColor m_penColor = Qt::black;
+    double m_penWidth = 1;
+    QColor m_brushColor = Qt::white;
+    bool m_brushSolid = true;
+    QPointF m_penPos;
+};
+
+} // namespace gw
