@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -89,6 +90,53 @@ TEST(Cli, CreatesAPuzzleIntoACollection)
     EXPECT_TRUE(show.out.contains(QStringLiteral("ACROSS\n")));
     EXPECT_TRUE(
         show.out.contains(QStringLiteral("(\u00fcber)")) || run.out.contains(QStringLiteral("excluded: \u00fcber")));
+}
+
+TEST(Cli, RendersPagesAsPicturesAndVectorFiles)
+{
+    QTemporaryDir dir;
+    const QString words = dir.filePath(QStringLiteral("w.txt"));
+    test::writeFile(
+        words, "GIRAFFE: Tallest animal\nZEBRA: Striped horse\nTIGER: Striped cat\nOTTER: Playful swimmer\n");
+    const QString collection = dir.filePath(QStringLiteral("c.gw3"));
+    ASSERT_EQ(cli({QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"),
+                      QStringLiteral("11x11"), QStringLiteral("--out"), collection, QStringLiteral("--title"),
+                      QStringLiteral("Savanna"), QStringLiteral("--seed"), QStringLiteral("3")})
+                  .code,
+        0);
+
+    const QString png = dir.filePath(QStringLiteral("page.png"));
+    const CliRun run = cli({QStringLiteral("render"), collection, QStringLiteral("0"), QStringLiteral("--out"), png});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, png + QLatin1Char('\n'));
+    const QImage image(png);
+    EXPECT_EQ(image.size(), QSize(640, 828)) << "a Letter page 640 pixels wide";
+
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    ASSERT_EQ(cli({QStringLiteral("render"), collection, QStringLiteral("0"), QStringLiteral("--out"), pdf,
+                      QStringLiteral("--answer-key")})
+                  .code,
+        0);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000)) << "pdftotext from poppler-utils";
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(content.contains(QStringLiteral("Savanna"))) << content.toStdString();
+    EXPECT_TRUE(content.contains(QStringLiteral("Striped horse"))) << content.toStdString();
+
+    const QString svg = dir.filePath(QStringLiteral("page.svg"));
+    ASSERT_EQ(cli({QStringLiteral("render"), collection, QStringLiteral("0"), QStringLiteral("--out"), svg}).code, 0);
+    EXPECT_TRUE(test::readFile(svg).contains("Tallest animal"));
+
+    // A puzzle that was never generated cannot be rendered.
+    PuzzleRecord fresh;
+    fresh.resetForNewPuzzle(PageLayout::builtInDefault());
+    fresh.setTitle(QStringLiteral("Draft"));
+    ASSERT_TRUE(PuzzleCollectionFile(collection).appendPuzzles({fresh}));
+    const CliRun draft = cli({QStringLiteral("render"), collection, QStringLiteral("1"), QStringLiteral("--out"), png});
+    EXPECT_EQ(draft.code, 2);
+    EXPECT_TRUE(draft.err.contains(QStringLiteral("A puzzle has never been generated for this word/clue list. "
+                                                  "Please create the puzzle first")));
 }
 
 TEST(Cli, BadInputGivesOneLineAndExitTwo)

@@ -68,6 +68,45 @@ PageRenderer::PageRenderer(const PuzzleRecord &working, const RenderOptions &opt
 {
 }
 
+void PageRenderer::setVectorMode(const PageRenderer &lastRun)
+{
+    m_vector = true;
+    m_workingFont = lastRun.m_workingFont;
+    m_lastFit = lastRun.m_lastFit;
+    m_placed = lastRun.m_placed;
+    listGeometry = lastRun.listGeometry;
+    m_pageScale = lastRun.m_pageScale;
+    m_printWordCount = lastRun.m_printWordCount;
+}
+
+double PageRenderer::startSize(int slot, const LayoutObject &o) const
+{
+    if (m_vector)
+        return std::max(1, m_workingFont[std::size_t(slot)] - 2);
+    return o.font().size;
+}
+
+void PageRenderer::replayPlaced(PageCanvas &c, int slot, const LayoutObject &o, const Rect &r) const
+{
+    const PlacedObject &p = m_placed[std::size_t(slot)];
+    for (const PlacedLine &line : p.lines) {
+        const double top = p.top + (line.line - 1) * p.lineHeight;
+        if (line.headerBox) {
+            c.SetPen(toColor(o.font().color), 1);
+            c.FrameRect(line.x, top, line.right, top + p.lineHeight);
+            c.PrintAt(line.text, line.x + (line.right - line.x - c.TextWidth(line.text)) / 2, top + c.FontAscent());
+            continue;
+        }
+        double x = line.x;
+        if (line.align == 2)
+            x = r.left + (r.width() - c.TextWidth(line.text)) / 2;
+        else if (line.align == 3)
+            x = r.left + r.width() - c.TextWidth(line.text);
+        c.PrintAt(line.text, x, top + c.FontAscent());
+    }
+    drawBorder(c, o, r);
+}
+
 int PageRenderer::workingFontSize(int slot) const
 {
     return slot >= 1 && slot <= 20 ? m_workingFont[std::size_t(slot)] : 0;
@@ -104,6 +143,8 @@ void PageRenderer::drawBorder(PageCanvas &c, const LayoutObject &o, const Rect &
 
 void PageRenderer::MyBeforePrintReport(PageCanvas &canvas)
 {
+    if (m_vector)
+        return; // the page and its results come from the run being exported
     const PageLayout layout = m_record.pageLayout();
     const QString paper = layout.paperName();
     static const std::pair<const char *, int> codes[]
@@ -167,11 +208,11 @@ void PageRenderer::MyPrintPageReport(PageCanvas &canvas)
             break;
         case 3:
             if (m_options.printClues)
-                DoTextLine(canvas, slot, m_job.downLabel);
+                DoTextLine(canvas, slot, m_vector ? o.text() : m_job.downLabel);
             break;
         case 4:
             if (m_options.printClues)
-                DoTextLine(canvas, slot, m_job.acrossLabel);
+                DoTextLine(canvas, slot, m_vector ? o.text() : m_job.acrossLabel);
             break;
         case 5:
         case 6:
@@ -194,7 +235,8 @@ void PageRenderer::MyPrintPageReport(PageCanvas &canvas)
             DoText(canvas, slot);
             break;
         case 11:
-            DoBitmap(canvas, slot);
+            if (!m_vector) // pictures are not part of a vector page
+                DoBitmap(canvas, slot);
             break;
         case 12:
         case 13:
@@ -217,15 +259,16 @@ void PageRenderer::DoTextLine(PageCanvas &c, int slot, const QString &text)
 {
     const LayoutObject o = m_record.pageLayout().object(slot);
     const Rect r = objectRect(o);
-    int size = o.font().size;
+    int size = int(startSize(slot, o));
     applyFont(c, o, size);
-    if (o.makeItFit()) {
+    if (o.makeItFit() && !m_vector) {
         while ((c.TextWidth(text) >= r.width() || c.FontHeight() >= r.height()) && size > 2) {
             --size;
             c.SetFontSize(size);
         }
     }
-    m_workingFont[std::size_t(slot)] = size;
+    if (!m_vector)
+        m_workingFont[std::size_t(slot)] = size;
     const double textWidth = c.TextWidth(text);
     double x = r.left;
     if (o.textAlign() == 2)
@@ -329,20 +372,21 @@ void PageRenderer::DoPuzz(PageCanvas &c, int slot)
             c.PrintAt(number, x, baseline);
         } else {
             for (int k = 0; k < number.size(); ++k)
-                c.PrintAt(number.mid(k, 1), x, baseline + k * c.FontAscent());
+                c.PrintAt(number.mid(k, 1), x, baseline + k * (m_vector ? c.FontHeight() : c.FontAscent()));
         }
     }
 
     // Letters: the text font, shrunk until "W" is narrower than a square.
-    int size = o.font().size;
+    int size = int(startSize(slot, o));
     applyFont(c, o, size);
     c.SetTransparent(true);
     const int floor = size >= 4 ? 4 : 1;
-    while (c.TextWidth(QStringLiteral("W")) >= cw && size > floor) {
+    while (!m_vector && c.TextWidth(QStringLiteral("W")) >= cw && size > floor) {
         --size;
         c.SetFontSize(size);
     }
-    m_workingFont[std::size_t(slot)] = size;
+    if (!m_vector)
+        m_workingFont[std::size_t(slot)] = size;
 
     std::array<bool, 2501> overlay{};
     const auto markEntry = [&](int i, auto &&wanted) {
@@ -442,6 +486,11 @@ void PageRenderer::DoText(PageCanvas &c, int slot)
     const LayoutObject o = m_record.pageLayout().object(slot);
     const Rect r = objectRect(o);
     const QString text = o.text();
+    if (m_vector) {
+        applyFont(c, o, startSize(slot, o));
+        replayPlaced(c, slot, o, r);
+        return;
+    }
     int size = o.font().size;
     applyFont(c, o, size);
 
@@ -499,6 +548,7 @@ void PageRenderer::DoText(PageCanvas &c, int slot)
         m_job.textOverflow[std::size_t(n - 1)] = true;
 
     const double lineHeight = c.FontHeight();
+    m_placed[std::size_t(slot)] = {r.top, lineHeight, {}};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const QString line = trimmedLine(lines[i]);
         const double top = r.top + double(i) * lineHeight;
@@ -510,7 +560,9 @@ void PageRenderer::DoText(PageCanvas &c, int slot)
         else if (o.textAlign() == 3)
             x = r.left + r.width() - width;
         // No tab stops are set: the parts on either side of a tab run on.
-        c.PrintAt(QString(line).remove(QLatin1Char('\t')), x, baseline);
+        const QString shown = QString(line).remove(QLatin1Char('\t'));
+        c.PrintAt(shown, x, baseline);
+        place(slot, {shown, r.left, int(i) + 1, std::clamp<int>(o.textAlign(), 1, 3), false, 0});
     }
     drawBorder(c, o, r);
 }

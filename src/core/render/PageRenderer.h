@@ -47,6 +47,31 @@ public:
 
     static QColor toColor(std::uint32_t layoutColor);
 
+    // Where the lines of a list or text object went in a run: the vector
+    // export draws them again from these, without fitting anything anew.
+    struct PlacedLine
+    {
+        QString text;
+        double x = 0; // left edge (for aligned text lines: the object's left)
+        int line = 1; // 1-based line slot
+        int align = 1; // text blocks: 1 left, 2 centred, 3 right
+        bool headerBox = false; // a boxed header: centred between x and right
+        double right = 0;
+    };
+    struct PlacedObject
+    {
+        double top = 0;
+        double lineHeight = 0;
+        std::vector<PlacedLine> lines;
+    };
+    const PlacedObject &placed(int slot) const { return m_placed[std::size_t(slot)]; }
+
+    // Draws the page again as the vector export does, from a finished run:
+    // fonts two points below the sizes that run ended with, no shrinking or
+    // fitting, lines at the places that run found, text set by its top-left
+    // corner, no pictures, headers with their own texts.
+    void setVectorMode(const PageRenderer &lastRun);
+
 private:
     struct Rect
     {
@@ -91,7 +116,13 @@ private:
     std::array<int, 21> m_workingFont{};
     std::array<LayoutImage, 21> m_images{};
     std::array<int, 21> m_lastFit{}; // per list object, kept across its shrink steps
+    std::array<PlacedObject, 21> m_placed{};
+    bool m_vector = false;
+    double startSize(int slot, const LayoutObject &o) const;
+    void replayPlaced(PageCanvas &c, int slot, const LayoutObject &o, const Rect &r) const;
+    void place(int slot, const PlacedLine &line) { m_placed[std::size_t(slot)].lines.push_back(line); }
     ListGeometry m_drawGeometry; // the list being drawn
+    PlacedObject *m_placing = nullptr; // where its lines are recorded
     QStringList m_messages;
 
 public:

@@ -91,13 +91,17 @@ void PageRenderer::drawClue(
     PageCanvas &c, int entry, const WrappedClue &w, double x, double top, double lineHeight, int line) const
 {
     const ListGeometry &g = m_drawGeometry;
-    c.PrintAt(QString::number(m_record.clueNumber(entry)) + QLatin1Char('.'), x, baselineOf(top, lineHeight, line));
+    const QString number = QString::number(m_record.clueNumber(entry)) + QLatin1Char('.');
+    c.PrintAt(number, x, baselineOf(top, lineHeight, line));
+    m_placing->lines.push_back({number, x, line, 1, false, 0});
     int offset = 0;
     for (int j = 1; j <= int(w.lineLengths.size()); ++j) {
         const int length = w.lineLengths[std::size_t(j - 1)];
-        if (j <= MaxClueLines)
-            c.PrintAt(
-                w.text.mid(offset, length).trimmed(), x + g.numberWidth, baselineOf(top, lineHeight, line + j - 1));
+        if (j <= MaxClueLines) {
+            const QString text = w.text.mid(offset, length).trimmed();
+            c.PrintAt(text, x + g.numberWidth, baselineOf(top, lineHeight, line + j - 1));
+            m_placing->lines.push_back({text, x + g.numberWidth, line + j - 1, 1, false, 0});
+        }
         offset += length;
     }
 }
@@ -114,6 +118,11 @@ void PageRenderer::DoClues(PageCanvas &c, int slot, bool down)
                              : m_record.clueNumber(acrossCount > 0 ? acrossCount : m_printWordCount);
     int &lastFit = m_lastFit[std::size_t(slot)];
     ListGeometry &g = listGeometry[std::size_t(slot)];
+    if (m_vector) {
+        applyFont(c, o, startSize(slot, o));
+        replayPlaced(c, slot, o, r);
+        return;
+    }
 
     int size = o.font().size;
     applyFont(c, o, size);
@@ -165,6 +174,8 @@ void PageRenderer::DoClues(PageCanvas &c, int slot, bool down)
 
     m_drawGeometry = g;
     const double lineHeight = r.height() / g.linesPerColumn;
+    m_placed[std::size_t(slot)] = {r.top, lineHeight, {}};
+    m_placing = &m_placed[std::size_t(slot)];
     const double pitch = g.gap + g.numberWidth + g.textWidth;
     int column = 1;
     int line = 1;
@@ -196,6 +207,11 @@ void PageRenderer::DoCombClues(PageCanvas &c, int slot)
     const bool mif = o.makeItFit();
     int &lastFit = m_lastFit[std::size_t(slot)];
     ListGeometry &g = listGeometry[std::size_t(slot)];
+    if (m_vector) {
+        applyFont(c, o, startSize(slot, o));
+        replayPlaced(c, slot, o, r);
+        return;
+    }
 
     int size = o.font().size;
     applyFont(c, o, size);
@@ -295,6 +311,8 @@ void PageRenderer::DoCombClues(PageCanvas &c, int slot)
     m_drawGeometry = g;
     const int L = g.linesPerColumn;
     const double lineHeight = r.height() / L;
+    m_placed[std::size_t(slot)] = {r.top, lineHeight, {}};
+    m_placing = &m_placed[std::size_t(slot)];
     const double pitch = g.gap + g.numberWidth + g.textWidth;
     const auto columnStart = [&](int column) { return r.left + g.indent + (column - 1) * pitch; };
     const auto header = [&](const QString &label, int column, int line) {
@@ -307,6 +325,7 @@ void PageRenderer::DoCombClues(PageCanvas &c, int slot)
         c.SetPen(toColor(o.font().color), 1);
         c.FrameRect(left, top, right, top + lineHeight);
         c.PrintAt(label, left + (right - left - c.TextWidth(label)) / 2, baselineOf(r.top, lineHeight, line));
+        m_placing->lines.push_back({label, left, line, 1, true, right});
     };
     const auto drawn = [&](int i) { return fits || i <= lastFit; };
 
@@ -372,6 +391,11 @@ void PageRenderer::DoWords(PageCanvas &c, int slot)
     std::stable_sort(
         order.begin(), order.end(), [&](int a, int b) { return keys[std::size_t(a)] < keys[std::size_t(b)]; });
 
+    if (m_vector) {
+        applyFont(c, o, startSize(slot, o));
+        replayPlaced(c, slot, o, r);
+        return;
+    }
     int size = o.font().size;
     applyFont(c, o, size);
     bool fits = true;
@@ -422,6 +446,7 @@ void PageRenderer::DoWords(PageCanvas &c, int slot)
         m_job.wordsOverflow = true;
 
     const double lineHeight = r.height() / g.linesPerColumn;
+    m_placed[std::size_t(slot)] = {r.top, lineHeight, {}};
     const std::size_t count = fits ? order.size() : std::size_t(std::max(g.wordsThatFit, 0));
     int line = 1;
     int column = 1;
@@ -431,7 +456,9 @@ void PageRenderer::DoWords(PageCanvas &c, int slot)
             line = 1;
         }
         const QString word = printable.size() > k && printable[k] ? m_record.word(order[k]).trimmed() : QString();
-        c.PrintAt(word, r.left + g.indent + (column - 1) * g.columnWidth, baselineOf(r.top, lineHeight, line));
+        const double x = r.left + g.indent + (column - 1) * g.columnWidth;
+        c.PrintAt(word, x, baselineOf(r.top, lineHeight, line));
+        place(slot, {word, x, line, 1, false, 0});
         ++line;
     }
     drawBorder(c, o, r);

@@ -9,6 +9,7 @@
 #include "puzzle/PuzzleCollectionFile.h"
 #include "render/PageRenderer.h"
 #include "render/TDocumentWriter.h"
+#include "render/VectorPageExport.h"
 #include "shapes/ShapesFile.h"
 
 #include <QFile>
@@ -306,8 +307,10 @@ int CliCommands::render(const QStringList &args)
                                    "[--partial-letters LETTERS] [--skeleton] [--quality Q]"));
     const QString out = *o.value(QStringLiteral("out"));
     const QString format = QFileInfo(out).suffix().toLower();
-    if (format != QLatin1String("png") && format != QLatin1String("jpg") && format != QLatin1String("bmp"))
-        return fail(QStringLiteral("%1: the picture format follows the extension: .png, .jpg or .bmp").arg(out));
+    const bool vector = VectorPageExport::handles(out);
+    if (!vector && format != QLatin1String("png") && format != QLatin1String("jpg") && format != QLatin1String("bmp"))
+        return fail(
+            QStringLiteral("%1: the picture format follows the extension: .png, .jpg, .bmp, .svg or .pdf").arg(out));
     int width = 640;
     if (const auto w = o.value(QStringLiteral("width"))) {
         const auto n = number(*w);
@@ -369,9 +372,18 @@ int CliCommands::render(const QStringList &args)
     writer.OnBeforePrint = [&](TDocumentWriter &w) { renderer.MyBeforePrintReport(w); };
     writer.OnPrintPage = [&](TDocumentWriter &w, int) { renderer.MyPrintPageReport(w); };
     writer.OnAfterPrint = [&](TDocumentWriter &) { renderer.MyAfterPrintReport(); };
-    const FileStatus saved = format == QLatin1String("png") ? writer.SavePng(width, out)
-        : format == QLatin1String("jpg")                    ? writer.SaveJpeg(width, quality, out)
-                                                            : writer.SaveBitmap(width, out);
+    FileStatus saved;
+    if (vector) {
+        // A vector page repeats a finished run at that width.
+        const QImage page = writer.renderToImage(width);
+        saved = VectorPageExport::write(out, renderer, options, job, page.size());
+    } else if (format == QLatin1String("png")) {
+        saved = writer.SavePng(width, out);
+    } else if (format == QLatin1String("jpg")) {
+        saved = writer.SaveJpeg(width, quality, out);
+    } else {
+        saved = writer.SaveBitmap(width, out);
+    }
     if (!saved)
         return fail(QStringLiteral("cannot write %1: %2").arg(out, saved.error().message));
     m_out << out << '\n';
