@@ -1,0 +1,119 @@
+// How long a page takes to draw: what the preview pays on every zoom step,
+// at 100 % and 200 %, and the same page as a PDF.
+#include "create/PuzzleFitter.h"
+#include "create/WordListText.h"
+#include "render/PageRenderer.h"
+#include "render/TDocumentWriter.h"
+#include "render/VectorPageExport.h"
+
+#include "support/TestShapes.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+using namespace gw;
+
+PuzzleRecord generated(const QString &wordFile, const ShapeRecord &shape, const PageLayout &layout)
+{
+    QFile f(QStringLiteral(GW_BENCH_DATA "/") + wordFile);
+    f.open(QIODevice::ReadOnly);
+    const QStringList lines = WordListText::lines(QString::fromUtf8(f.readAll()));
+    PuzzleRecord r;
+    r.resetForNewPuzzle(layout);
+    r.setTitle(QStringLiteral("Benchmark Puzzle"));
+    r.applyShape(shape);
+    for (int i = 0; i < lines.size() && i < 200; ++i) {
+        const auto item = WordListText::parseLine(lines[i], QLatin1Char(':'), WordListText::Form::WordsAndClues);
+        r.setWord(i + 1, item.word);
+        r.setClue(i + 1, item.clue);
+    }
+    r.setWordCount(std::int16_t(std::min<qsizetype>(lines.size(), 200)));
+    FitOptions options;
+    options.attempts = 5;
+    options.seed = 1;
+    FitSlots slots;
+    PuzzleFitter::GenerateFits(r, shape, options, slots);
+    PuzzleRecord out;
+    FitSlots::applyFit(slots[0], out, QStringLiteral(" v 5.0"));
+    return out;
+}
+
+PageLayout combinedLayout()
+{
+    PageLayout layout = PageLayout::builtInDefault();
+    layout.setObjectCount(2); // title and grid
+    LayoutObject combined =
+        PageLayout::newObject(ObjKind::CombinedClues, 48, 300, QStringLiteral("Combined Clues"), 48, {}, {});
+    combined.setBounds({48, 300, 360, 500});
+    layout.appendObject(combined);
+    return layout;
+}
+
+PageLayout bigPuzzleLayout()
+{
+    PageLayout layout = PageLayout::builtInDefault();
+    LayoutObject grid = layout.object(2);
+    grid.setBounds({48, 76, 360, 300});
+    layout.setObject(2, grid);
+    LayoutObject across = layout.object(5);
+    across.setNumColumns(2);
+    layout.setObject(5, across);
+    LayoutObject down = layout.object(6);
+    down.setNumColumns(2);
+    layout.setObject(6, down);
+    return layout;
+}
+
+void measure(const char *name, const PuzzleRecord &record)
+{
+    RenderOptions options;
+    PrintJobState job;
+    job.acrossLabel = QStringLiteral("Across");
+    job.downLabel = QStringLiteral("Down");
+    PageRenderer renderer(record, options, job);
+    TDocumentWriter writer;
+    writer.OnBeforePrint = [&](TDocumentWriter &w) { renderer.MyBeforePrintReport(w); };
+    writer.OnPrintPage = [&](TDocumentWriter &w, int) { renderer.MyPrintPageReport(w); };
+    writer.OnAfterPrint = [&](TDocumentWriter &) { renderer.MyAfterPrintReport(); };
+    const auto perPage = [&](auto &&run) {
+        const int repeats = 10;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < repeats; ++i)
+            run();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / repeats;
+    };
+    writer.SetZoom(100);
+    const double at100 = perPage([&] { writer.Execute(); });
+    writer.SetZoom(200);
+    const double at200 = perPage([&] { writer.Execute(); });
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    const double toPdf = perPage([&] {
+        writer.Execute();
+        VectorPageExport::write(pdf, renderer, options, job, writer.bitmap().size());
+    });
+    std::printf("page %s: 100%% %.1f ms, 200%% %.1f ms, PDF %.1f ms\n", name, at100, at200, toPdf);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    measure("default layout (30 words, 15x15)",
+            generated(QStringLiteral("w1-ocean.txt"), test::rectangle(15, 15), PageLayout::builtInDefault()));
+    measure("two-column combined clues",
+            generated(QStringLiteral("w1-ocean.txt"), test::rectangle(15, 15), combinedLayout()));
+    measure("50x50, 200 words",
+            generated(QStringLiteral("w2-200-words.txt"), test::rectangle(50, 50), bigPuzzleLayout()));
+    return 0;
+}
