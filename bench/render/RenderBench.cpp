@@ -48,8 +48,8 @@ PageLayout combinedLayout()
 {
     PageLayout layout = PageLayout::builtInDefault();
     layout.setObjectCount(2); // title and grid
-    LayoutObject combined =
-        PageLayout::newObject(ObjKind::CombinedClues, 48, 300, QStringLiteral("Combined Clues"), 48, {}, {});
+    LayoutObject combined
+        = PageLayout::newObject(ObjKind::CombinedClues, 48, 300, QStringLiteral("Combined Clues"), 48, {}, {});
     combined.setBounds({48, 300, 360, 500});
     layout.appendObject(combined);
     return layout;
@@ -110,10 +110,10 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     measure("default layout (30 words, 15x15)",
-            generated(QStringLiteral("w1-ocean.txt"), test::rectangle(15, 15), PageLayout::builtInDefault()));
+        generated(QStringLiteral("w1-ocean.txt"), test::rectangle(15, 15), PageLayout::builtInDefault()));
     measure("two-column combined clues",
-            generated(QStringLiteral("w1-ocean.txt"), test::rectangle(15, 15), combinedLayout()));
-    measure("50x50, 200 words",
-            generated(QStringLiteral("w2-200-words.txt"), test::rectangle(50, 50), bigPuzzleLayout()));
+        generated(QStringLiteral("w1-ocean.txt"), test::rectangle(15, 15), combinedLayout()));
+    measure(
+        "50x50, 200 words", generated(QStringLiteral("w2-200-words.txt"), test::rectangle(50, 50), bigPuzzleLayout()));
     return 0;
 }

@@ -385,3 +385,38 @@ TEST(PageRenderer, PaperAndScale)
 
 } // namespace
 } // namespace gw
+
+#include "render/LayoutMiniature.h"
+
+namespace gw {
+namespace {
+
+TEST(LayoutMiniature, BoxesByKindAndTheGrid)
+{
+    LayoutMiniature::Colors colors;
+    colors.title = Qt::red;
+    colors.puzzle = Qt::green;
+    colors.across = Qt::blue;
+    colors.down = Qt::yellow;
+    const PageLayout layout = PageLayout::builtInDefault();
+    QImage image(204, 264, QImage::Format_RGB32); // half of the 408 x 528 layout
+    LayoutMiniature::draw(image, layout, colors);
+    EXPECT_EQ(image.pixelColor(100, 30), QColor(Qt::red)) << "inside the title (48..360, 48..72)";
+    EXPECT_EQ(image.pixelColor(60, 200), QColor(Qt::blue)) << "across clues";
+    EXPECT_EQ(image.pixelColor(150, 200), QColor(Qt::yellow)) << "down clues";
+    EXPECT_EQ(image.pixelColor(5, 5), colors.face);
+
+    PuzzleRecord r;
+    r.resetForNewPuzzle(layout);
+    r.setGridWidth(3);
+    r.setGridHeight(3);
+    r.setCellAt(1, 1, 'A');
+    QImage withGrid(204, 264, QImage::Format_RGB32);
+    LayoutMiniature::draw(withGrid, r, true, colors);
+    // The grid object (96..312 layout pixels) holds 3 cells of 36 pixels.
+    EXPECT_EQ(withGrid.pixelColor(52, 42), QColor(Qt::black)) << "a shape square is filled";
+    EXPECT_EQ(withGrid.pixelColor(100, 42), QColor(Qt::green)) << "outside the shape";
+}
+
+} // namespace
+} // namespace gw

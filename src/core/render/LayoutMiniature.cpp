@@ -1,0 +1,136 @@
+#include "LayoutMiniature.h"
+
+#include "PageRenderer.h"
+#include "config/Settings.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace gw {
+
+LayoutMiniature::Colors LayoutMiniature::Colors::fromSettings(const Settings &s)
+{
+    const auto c = [](int value) { return PageRenderer::toColor(std::uint32_t(value)); };
+    Colors colors;
+    colors.title = c(s.appearance.titleColor);
+    colors.puzzle = c(s.appearance.puzzleColor);
+    colors.down = c(s.appearance.downColor);
+    colors.across = c(s.appearance.acrossColor);
+    colors.words = c(s.appearance.wordsColor);
+    colors.bonus = c(s.appearance.bonusColor);
+    colors.shapes = c(s.appearance.shapesColor);
+    return colors;
+}
+
+namespace {
+
+void drawLayout(
+    QImage &target, const PageLayout &layout, const PuzzleRecord *record, const LayoutMiniature::Colors &colors)
+{
+    QPainter p(&target);
+    p.fillRect(target.rect(), colors.face);
+    const double sx = layout.pageWidthPx() >= 1 ? double(target.width()) / layout.pageWidthPx() : 0;
+    const double sy = layout.pageHeightPx() >= 1 ? double(target.height()) / layout.pageHeightPx() : 0;
+    const double scale = std::min(sx, sy);
+    const auto px = [scale](double v) { return int(std::lround(v * scale)); };
+    const QPen solid(Qt::black, 1, Qt::SolidLine);
+    const QPen dotted(Qt::black, 1, Qt::DotLine);
+    for (int slot = 1; slot <= layout.validObjectCount(); ++slot) {
+        const LayoutObject o = layout.object(slot);
+        const LayoutRect b = o.bounds();
+        const QRect r(QPoint(px(b.left), px(b.top)), QPoint(px(b.right), px(b.bottom)));
+        QColor fill;
+        switch (o.kind()) {
+        case ObjKind::Title:
+            fill = colors.title;
+            break;
+        case ObjKind::Puzzle:
+            fill = colors.puzzle;
+            break;
+        case ObjKind::DownHeader:
+        case ObjKind::DownClues:
+            fill = colors.down;
+            break;
+        case ObjKind::AcrossHeader:
+        case ObjKind::AcrossClues:
+        case ObjKind::CombinedClues:
+            fill = colors.across;
+            break;
+        case ObjKind::WordList:
+            fill = colors.words;
+            break;
+        case ObjKind::BonusQuestion:
+            fill = colors.bonus;
+            break;
+        case ObjKind::Text:
+        case ObjKind::Image:
+        case ObjKind::Rectangle:
+            fill = colors.shapes;
+            break;
+        default:
+            continue; // circles are not drawn, unknown kinds neither
+        }
+        const bool image = o.kind() == ObjKind::Image;
+        p.setBrush(fill);
+        if (image && o.transparent()) {
+            // A tiled picture covers the page: framed around the page.
+            p.setPen(Qt::NoPen);
+            p.drawRect(r);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(dotted);
+            p.drawRect(QRect(QPoint(0, 0), QPoint(px(layout.pageWidthPx()), px(layout.pageHeightPx()))));
+        } else {
+            p.setPen(image ? dotted : solid);
+            p.drawRect(r);
+        }
+        const bool columns = o.kind() == ObjKind::DownClues || o.kind() == ObjKind::AcrossClues
+            || o.kind() == ObjKind::WordList || o.kind() == ObjKind::CombinedClues;
+        const int n = std::clamp<int>(o.numColumns(), 1, 9);
+        if (columns && n >= 2) {
+            p.setPen(dotted);
+            for (int k = 1; k < n; ++k) {
+                const int x = r.left() + int(std::lround(double(r.width()) * k / n));
+                p.drawLine(x, r.top(), x, r.bottom());
+            }
+        }
+        if (record && o.kind() == ObjKind::Puzzle) {
+            const int w = record->usedGridWidth();
+            const int h = record->usedGridHeight();
+            if (w < 1 || h < 1)
+                continue;
+            const double cellLayout = std::min(double(b.right - b.left) / w, double(b.bottom - b.top) / h);
+            const int cell = int(std::lround(cellLayout * scale));
+            if (cell < 1)
+                continue;
+            const int left = r.left() + (r.width() - cell * w) / 2;
+            const int top = r.top() + (r.height() - cell * h) / 2;
+            p.setPen(solid);
+            for (int row = 0; row <= h; ++row)
+                p.drawLine(left, top + row * cell, left + w * cell, top + row * cell);
+            for (int col = 0; col <= w; ++col)
+                p.drawLine(left + col * cell, top, left + col * cell, top + h * cell);
+            for (int row = 1; row <= h; ++row) {
+                for (int col = 1; col <= w; ++col) {
+                    if (record->cellAt(row, col) != 0)
+                        p.fillRect(
+                            left + (col - 1) * cell + 1, top + (row - 1) * cell + 1, cell - 1, cell - 1, Qt::black);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+void LayoutMiniature::draw(QImage &target, const PageLayout &layout, const Colors &colors)
+{
+    drawLayout(target, layout, nullptr, colors);
+}
+
+void LayoutMiniature::draw(QImage &target, const PuzzleRecord &record, bool withGrid, const Colors &colors)
+{
+    drawLayout(target, record.pageLayout(), withGrid ? &record : nullptr, colors);
+}
+
+} // namespace gw
