@@ -3,7 +3,9 @@
 #include "common/WholeFileWriter.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -238,6 +240,13 @@ FileStatus TDocumentWriter::saveExport(int width, const char *format, int qualit
     if (!writer.write(image))
         return fileError(writer.errorString());
     return WholeFileWriter::write(file, data);
+}
+
+void TDocumentWriter::CopyToClipboard(int width)
+{
+    const QImage image = renderToImage(width);
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setImage(image);
 }
 
 FileStatus TDocumentWriter::SaveBitmap(int width, const QString &file) { return saveExport(width, "bmp", -1, file); }

@@ -78,7 +78,9 @@ public:
     FileStatus SaveBitmap(int width, const QString &file);
     FileStatus SavePng(int width, const QString &file);
     FileStatus SaveJpeg(int width, int quality, const QString &file);
-    QImage renderToImage(int width); // for the clipboard
+    QImage renderToImage(int width);
+    // The page at that width on the clipboard, as a picture.
+    void CopyToClipboard(int width);
 
     // Status text: "%p" page, "%0".."%9" status lines, and the rest.
     QString StatusFormat = QStringLiteral("Printing page %p");

@@ -2,6 +2,8 @@
 
 #include "support/TestSupport.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -119,6 +121,9 @@ TEST(TDocumentWriter, ExportsKeepThePreviewZoom)
     ASSERT_TRUE(writer.SaveBitmap(200, bmp));
     EXPECT_TRUE(test::readFile(bmp).startsWith("BM"));
     EXPECT_FALSE(writer.SavePng(100, dir.filePath(QStringLiteral("missing/x.png"))));
+    writer.CopyToClipboard(300);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().width(), 300);
+    EXPECT_EQ(writer.ZoomPercent(), 150);
 }
 
 TEST(TDocumentWriter, StatusText)

@@ -1,0 +1,103 @@
+#include "QPrinterDevice.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+
+namespace gw {
+
+QPrinterDevice::QPrinterDevice(QPrinter &printer)
+    : m_printer(printer)
+{
+}
+
+double QPrinterDevice::dpiX() const { return m_printer.logicalDpiX(); }
+
+double QPrinterDevice::dpiY() const { return m_printer.logicalDpiY(); }
+
+double QPrinterDevice::physicalOffsetX() const
+{
+    return m_printer.pageRect(QPrinter::DevicePixel).left() - m_printer.paperRect(QPrinter::DevicePixel).left();
+}
+
+double QPrinterDevice::physicalOffsetY() const
+{
+    return m_printer.pageRect(QPrinter::DevicePixel).top() - m_printer.paperRect(QPrinter::DevicePixel).top();
+}
+
+double QPrinterDevice::rightMarginInches() const
+{
+    const QRectF paper = m_printer.paperRect(QPrinter::Inch);
+    const QRectF page = m_printer.pageRect(QPrinter::Inch);
+    return paper.right() - page.right();
+}
+
+double QPrinterDevice::bottomMarginInches() const
+{
+    const QRectF paper = m_printer.paperRect(QPrinter::Inch);
+    const QRectF page = m_printer.pageRect(QPrinter::Inch);
+    return paper.bottom() - page.bottom();
+}
+
+QString QPrinterDevice::deviceName() const
+{
+    return m_printer.outputFormat() == QPrinter::PdfFormat ? QStringLiteral("PDF") : m_printer.printerName();
+}
+
+QString QPrinterDevice::driverName() const
+{
+    return m_printer.outputFormat() == QPrinter::PdfFormat ? QStringLiteral("PDF") : QStringLiteral("CUPS");
+}
+
+QString QPrinterDevice::portName() const { return m_printer.outputFileName(); }
+
+void QPrinterDevice::setUp(int paperCode, double widthInches, double heightInches, bool landscape)
+{
+    QPageSize size;
+    switch (paperCode) {
+    case 1:
+        size = QPageSize(QPageSize::Letter);
+        break;
+    case 5:
+        size = QPageSize(QPageSize::Legal);
+        break;
+    case 7:
+        size = QPageSize(QPageSize::Executive);
+        break;
+    case 9:
+        size = QPageSize(QPageSize::A4);
+        break;
+    case 11:
+        size = QPageSize(QPageSize::A5);
+        break;
+    case 13:
+        size = QPageSize(QPageSize::B5);
+        break;
+    default:
+        size = QPageSize(QSizeF(widthInches, heightInches), QPageSize::Inch, QString(), QPageSize::ExactMatch);
+        break;
+    }
+    m_printer.setPageSize(size);
+    m_printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+QSize QPrinterDevice::printableSize() const { return m_printer.pageRect(QPrinter::DevicePixel).size().toSize(); }
+
+QPaintDevice *QPrinterDevice::beginDocument()
+{
+    m_aborted = false;
+    return &m_printer;
+}
+
+void QPrinterDevice::newPage() { m_printer.newPage(); }
+
+void QPrinterDevice::endDocument()
+{
+    // The painter on the printer ends with the job; nothing more to do.
+}
+
+void QPrinterDevice::abort() { m_aborted = m_printer.abort(); }
+
+bool QPrinterDevice::aborted() const { return m_aborted || m_printer.printerState() == QPrinter::Aborted; }
+
+} // namespace gw

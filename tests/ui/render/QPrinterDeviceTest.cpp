@@ -1,0 +1,63 @@
+#include "render/QPrinterDevice.h"
+#include "render/PageRenderer.h"
+#include "render/TDocumentWriter.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace gw {
+namespace {
+
+// Printing the default page to a PDF file through QPrinter, the way the
+// print dialog's "print to file" does.
+TEST(QPrinterDevice, PrintsAPageToAPdfFile)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
+    QPrinterDevice device(printer);
+
+    PuzzleRecord record;
+    record.resetForNewPuzzle(PageLayout::builtInDefault());
+    record.setTitle(QStringLiteral("Printed Title"));
+    record.setGridWidth(3);
+    record.setGridHeight(3);
+    for (int k : {1, 2, 3})
+        record.setCellAt(1, k, 'C');
+    record.setWord(1, QStringLiteral("CCC"));
+    record.setClue(1, QStringLiteral("Three letters"));
+    record.setStartCell(1, 1);
+    record.setWordLength(1, 3);
+    record.setClueNumber(1, 1);
+    record.setAcross(1, true);
+    record.setUsed(1, true);
+    record.setWordCount(1);
+    record.setAcrossCount(1);
+    record.setGenerated(true);
+
+    PrintJobState job;
+    PageRenderer renderer(record, RenderOptions{}, job);
+    TDocumentWriter writer;
+    writer.setPrintDevice(&device);
+    writer.SetOutputKind(TDocumentWriter::Output::Printer);
+    writer.OnBeforePrint = [&](TDocumentWriter &w) { renderer.MyBeforePrintReport(w); };
+    writer.OnPrintPage = [&](TDocumentWriter &w, int) { renderer.MyPrintPageReport(w); };
+    writer.OnAfterPrint = [&](TDocumentWriter &) { renderer.MyAfterPrintReport(); };
+    writer.Execute();
+    EXPECT_GT(writer.DpiX(), 96);
+    EXPECT_GT(renderer.pageScale(), 1);
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(content.contains(QStringLiteral("Printed Title"))) << content.toStdString();
+    EXPECT_TRUE(content.contains(QStringLiteral("Three letters"))) << content.toStdString();
+}
+
+} // namespace
+} // namespace gw
