@@ -143,6 +143,25 @@ void PainterCanvas::Ellipse(double left, double top, double right, double bottom
     }
 }
 
+void PainterCanvas::Arc(
+    double left, double top, double right, double bottom, double x1, double y1, double x2, double y2)
+{
+    QPainter *p = m_painter;
+    if (!p)
+        return;
+    const QRect r = deviceRect(left, top, right, bottom);
+    const QPointF centre = QRectF(r).center();
+    // Angles on the screen, where y grows downwards: anticlockwise as seen.
+    const auto angle = [&](double x, double y) { return std::atan2(centre.y() - y, x - centre.x()) * 180 / M_PI; };
+    const double from = angle(x1, y1);
+    double span = angle(x2, y2) - from;
+    if (span <= 0)
+        span += 360;
+    p->setPen(QPen(m_penColor, std::max(1.0, m_penWidth)));
+    p->setBrush(Qt::NoBrush);
+    p->drawArc(r, int(std::lround(from * 16)), int(std::lround(span * 16)));
+}
+
 void PainterCanvas::MoveTo(double x, double y) { m_penPos = QPointF(roundi(x), roundi(y)); }
 
 void PainterCanvas::LineTo(double x, double y)

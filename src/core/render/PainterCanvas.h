@@ -44,6 +44,10 @@ public:
     void FillRect(double left, double top, double right, double bottom) override;
     void FrameRect(double left, double top, double right, double bottom) override;
     void Ellipse(double left, double top, double right, double bottom) override;
+    // The arc of the ellipse inscribed in the rectangle, drawn anticlockwise
+    // from where the line from its centre through (x1, y1) meets it to where
+    // the line through (x2, y2) does.
+    void Arc(double left, double top, double right, double bottom, double x1, double y1, double x2, double y2);
     void MoveTo(double x, double y) override;
     void LineTo(double x, double y) override;
     void StretchPicture(

@@ -193,6 +193,9 @@ TEST(TDocumentWriter, TextCursorAndTabs)
         EXPECT_DOUBLE_EQ(width, w.TextWidth(QStringLiteral("one")) + w.TextWidth(QStringLiteral("two")));
         w.SetBrush(Qt::black);
         w.FillRect(100.4, 200.6, 110.5, 210.4);
+        // A quarter arc anticlockwise from three o'clock to twelve o'clock.
+        w.SetPen(Qt::black, 1);
+        w.Arc(300, 300, 400, 400, 400, 350, 350, 300);
     };
     writer.Execute();
     EXPECT_GT(width, 0);
@@ -201,6 +204,15 @@ TEST(TDocumentWriter, TextCursorAndTabs)
     EXPECT_EQ(page.pixelColor(100, 200), QColor(Qt::white));
     EXPECT_EQ(page.pixelColor(110, 209), QColor(Qt::black));
     EXPECT_EQ(page.pixelColor(111, 205), QColor(Qt::white));
+    const auto darkNear = [&](int x, int y) {
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                if (page.pixelColor(x + dx, y + dy).lightness() < 128)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(darkNear(385, 315)) << "the upper right quarter is drawn";
+    EXPECT_FALSE(darkNear(315, 385)) << "the lower left is not";
 }
 
 } // namespace
