@@ -343,6 +343,8 @@ int CliCommands::render(const QStringList &args)
                                    "puzzle first"));
 
     RenderOptions options;
+    // Pictures named in a layout are looked for beside the collection too.
+    options.puzzleFilesDir = QFileInfo(o.positional[0]).absolutePath();
     options.answerKey = o.flag(QStringLiteral("answer-key"));
     options.useBoxes = !o.flag(QStringLiteral("skeleton"));
     if (const auto letters = o.value(QStringLiteral("partial-letters"))) {

@@ -1,0 +1,34 @@
+// gridwright-datagen: builds the files that come with the program from the
+// readable sources under data/: the shape library, the page layout library,
+// the sample collection and the two sample pictures.
+#include "DataSources.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = QGuiApplication::arguments().mid(1);
+    QString error;
+    bool ok = false;
+    if (args.size() == 3 && args[0] == QLatin1String("shapes"))
+        ok = gw::DataSources::buildShapes(args[1], args[2], error);
+    else if (args.size() == 3 && args[0] == QLatin1String("layouts"))
+        ok = gw::DataSources::buildLayouts(args[1], args[2], error);
+    else if (args.size() == 5 && args[0] == QLatin1String("puzzles"))
+        ok = gw::DataSources::buildPuzzles(args[1], args[2], args[3], args[4], error);
+    else if (args.size() == 3 && args[0] == QLatin1String("picture"))
+        ok = gw::DataSources::buildPicture(args[1], args[2], error);
+    else
+        error = QStringLiteral("usage: gridwright-datagen shapes SRC OUT | layouts SRC OUT | "
+                               "puzzles SRCDIR SHAPES LAYOUTS OUT | picture KIND OUT");
+    if (!ok) {
+        std::fprintf(stderr, "gridwright-datagen: %s\n", qPrintable(error));
+        return 1;
+    }
+    return 0;
+}

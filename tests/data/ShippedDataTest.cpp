@@ -1,0 +1,89 @@
+// The files that come with the program, as the build made them.
+#include "layout/PageLayoutFile.h"
+#include "puzzle/PuzzleCollectionFile.h"
+#include "shapes/ShapesFile.h"
+
+#include <QDir>
+#include <QImage>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace gw {
+namespace {
+
+QString shipped(const char *name) { return QDir(QStringLiteral(GW_DATA_DIR)).filePath(QString::fromLatin1(name)); }
+
+TEST(ShippedData, ShapeLibrary)
+{
+    const auto shapes = ShapesFile(shipped("GWFLAY.DAT")).readAll();
+    ASSERT_TRUE(shapes);
+    EXPECT_GE(shapes->size(), 15u);
+    QSet<QString> names;
+    for (const ShapeRecord &s : *shapes) {
+        EXPECT_GE(s.width(), 5) << s.name().toStdString();
+        EXPECT_LE(s.width(), 49) << s.name().toStdString();
+        EXPECT_GE(s.height(), 5) << s.name().toStdString();
+        EXPECT_LE(s.height(), 49) << s.name().toStdString();
+        int squares = 0;
+        for (int k = 1; k <= 2500; ++k) {
+            const int row = (k - 1) / 50 + 1;
+            const int col = (k - 1) % 50 + 1;
+            if (s.mask(k)) {
+                ++squares;
+                EXPECT_TRUE(row <= s.height() && col <= s.width()) << "no square outside the size";
+            }
+        }
+        EXPECT_GT(squares, 20) << s.name().toStdString();
+        names.insert(s.name());
+    }
+    for (const char *name : {"Square 13", "Square 15", "Square 17", "Square 21", "Square 25", "Circle", "Diamond",
+             "Heart", "Star", "House", "Apple", "Christmas Tree", "Letter A", "Picture Frame"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
+}
+
+TEST(ShippedData, LayoutLibrary)
+{
+    const auto layouts = PageLayoutFile(shipped("GWFPAGE.DAT")).readAll();
+    ASSERT_TRUE(layouts);
+    EXPECT_GE(layouts->size(), 6u);
+    QSet<int> kinds;
+    for (const PageLayout &l : *layouts) {
+        EXPECT_GT(l.pageWidthPx(), 0);
+        EXPECT_GT(l.pageHeightPx(), 0);
+        for (int slot = 1; slot <= l.validObjectCount(); ++slot) {
+            const LayoutObject o = l.object(slot);
+            kinds.insert(o.kindValue());
+            const LayoutRect b = o.bounds();
+            EXPECT_LE(b.right, l.pageWidthPx()) << l.layoutName().toStdString();
+            EXPECT_LE(b.bottom, l.pageHeightPx()) << l.layoutName().toStdString();
+        }
+    }
+    for (int kind = 1; kind <= 13; ++kind)
+        EXPECT_TRUE(kinds.contains(kind)) << "every object kind is used, kind " << kind;
+}
+
+TEST(ShippedData, SampleCollectionAndPictures)
+{
+    const PuzzleCollectionFile file(shipped("Puzzles.gw3"));
+    const auto index = file.buildIndex();
+    EXPECT_GE(index.index.puzzleCount(), 8);
+    EXPECT_GE(index.index.categoryNames().size(), 3);
+    const auto all = file.readAll();
+    ASSERT_TRUE(all);
+    for (const PuzzleRecord &r : *all) {
+        EXPECT_TRUE(r.canBeOutput()) << r.title().toStdString();
+        EXPECT_EQ(r.countUsedWords(), r.wordCount()) << r.title().toStdString();
+        for (int i = 1; i <= r.wordCount(); ++i) {
+            QString letters = r.word(i).toUpper();
+            letters.remove(QLatin1Char(' '));
+            for (int j = 0; j < letters.size(); ++j)
+                ASSERT_EQ(QChar(r.cell(r.startCell(i) + (r.across(i) ? j : 50 * j))), letters[j]);
+        }
+    }
+    EXPECT_FALSE(QImage(shipped("Arc de Triumph.jpg")).isNull());
+    EXPECT_FALSE(QImage(shipped("Bookcase4.jpg")).isNull());
+}
+
+} // namespace
+} // namespace gw
