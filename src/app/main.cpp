@@ -1,6 +1,9 @@
 #include "app/TMainWin.h"
+#include "common/UiServices.h"
+#include "config/TConfigManager.h"
 
 #include <QApplication>
+#include <QPrinterInfo>
 
 int main(int argc, char *argv[])
 {
@@ -12,7 +15,19 @@ int main(int argc, char *argv[])
                                             .arg(GW_VERSION_MINOR)
                                             .arg(GW_VERSION_RELEASE)
                                             .arg(GW_VERSION_BUILD));
-    gw::TMainWin window;
-    window.show();
-    return app.exec();
+
+    // The settings object comes first and goes last.
+    gw::TConfigManager config(gw::ConfigEnvironment::fromSystem());
+    config.setMessageSink(
+        [](const gw::ConfigMessage &m) { gw::UiServices::show(nullptr, m.caption, m.text, gw::MessageIcon::Error); });
+    config.ReadSettings(0);
+
+    int code = 0;
+    {
+        gw::TMainWin window(config);
+        window.PrinterCount = int(QPrinterInfo::availablePrinters().size());
+        window.show();
+        code = QApplication::exec();
+    }
+    return code;
 }

@@ -1,0 +1,114 @@
+#include "UiServices.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace gw {
+
+namespace {
+UiServices *g_installed = nullptr;
+}
+
+UiServices &UiServices::instance()
+{
+    static QtUiServices real;
+    return g_installed ? *g_installed : real;
+}
+
+void UiServices::install(UiServices *services) { g_installed = services; }
+
+QString UiServices::qtFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        // The patterns in both letter cases: file names on Linux are case
+        // sensitive, the extensions of the program's files are not meant to be.
+        QStringList patterns;
+        for (const QString &p : parts[i + 1].split(QLatin1Char(';'))) {
+            patterns << p.toLower();
+            if (p.toUpper() != p.toLower())
+                patterns << p.toUpper();
+        }
+        patterns.removeDuplicates();
+        const qsizetype open = description.indexOf(QLatin1Char('('));
+        if (open >= 0)
+            description = description.left(open).trimmed();
+        out << QStringLiteral("%1 (%2)").arg(description, patterns.join(u' '));
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+QString UiServices::withDefaultExtension(const QString &file, const QString &extension)
+{
+    if (file.isEmpty() || extension.isEmpty() || !QFileInfo(file).suffix().isEmpty())
+        return file;
+    QString ext = extension;
+    if (ext.startsWith(QLatin1Char('.')))
+        ext.remove(0, 1);
+    return file + QLatin1Char('.') + ext;
+}
+
+MessageAnswer QtUiServices::message(QWidget *parent, const MessageRequest &r)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(r.caption);
+    box.setText(QString(r.text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    switch (r.icon) {
+    case MessageIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MessageIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MessageIcon::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MessageIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    default:
+        break;
+    }
+    switch (r.buttons) {
+    case MessageButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    default:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    case QMessageBox::Cancel:
+        return MessageAnswer::Cancel;
+    default:
+        return MessageAnswer::Ok;
+    }
+}
+
+std::optional<QString> QtUiServices::fileDialog(QWidget *parent, const FileDialogRequest &r)
+{
+    QFileDialog dialog(parent, r.title, r.initialFile, qtFilter(r.filter));
+    dialog.setAcceptMode(r.mode == FileDialogRequest::Mode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(r.mode == FileDialogRequest::Mode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!r.defaultExtension.isEmpty())
+        dialog.setDefaultSuffix(QString(r.defaultExtension).remove(QLatin1Char('.')));
+    if (!r.promptOverwrite)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!r.initialFile.isEmpty())
+        dialog.selectFile(r.initialFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return withDefaultExtension(dialog.selectedFiles().first(), r.defaultExtension);
+}
+
+} // namespace gw

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace gw {
+
+enum class MessageIcon { None, Information, Warning, Error, Question };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+struct MessageRequest
+{
+    QString caption;
+    QString text;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+struct FileDialogRequest
+{
+    enum class Mode { Open, Save };
+    Mode mode = Mode::Open;
+    QString title;
+    QString filter; // "Description (*.EXT)|*.EXT|..." pairs
+    QString defaultExtension; // appended when the chosen name has none
+    QString initialFile;
+    bool promptOverwrite = false;
+};
+
+// Message boxes and file dialogs for every window, in one place, so that
+// tests can install a scripted responder instead of real dialogs.
+class UiServices
+{
+public:
+    virtual ~UiServices() = default;
+    virtual MessageAnswer message(QWidget *parent, const MessageRequest &request) = 0;
+    // The chosen file, or nothing when cancelled.
+    virtual std::optional<QString> fileDialog(QWidget *parent, const FileDialogRequest &request) = 0;
+
+    // The services in use; Qt's dialogs unless another was installed.
+    static UiServices &instance();
+    static void install(UiServices *services);
+
+    // Shorthands.
+    static MessageAnswer show(QWidget *parent, const QString &caption, const QString &text,
+        MessageIcon icon = MessageIcon::None, MessageButtons buttons = MessageButtons::Ok)
+    {
+        return instance().message(parent, {caption, text, icon, buttons});
+    }
+
+    // The Qt name filter of a "Description|*.EXT" filter, matching the
+    // extension in either case, and the file name with the default
+    // extension added when it has none.
+    static QString qtFilter(const QString &filter);
+    static QString withDefaultExtension(const QString &file, const QString &extension);
+};
+
+// The real dialogs: QMessageBox and QFileDialog.
+class QtUiServices : public UiServices
+{
+public:
+    MessageAnswer message(QWidget *parent, const MessageRequest &request) override;
+    std::optional<QString> fileDialog(QWidget *parent, const FileDialogRequest &request) override;
+};
+
+} // namespace gw
