@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/UiServices.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+namespace gw::test {
+
+// Answers message boxes and file dialogs from a script and records what
+// was asked. Installed for its lifetime.
+class ScriptedUiServices : public UiServices
+{
+public:
+    ScriptedUiServices() { UiServices::install(this); }
+    ~ScriptedUiServices() override { UiServices::install(nullptr); }
+
+    std::deque<MessageAnswer> answers; // default: Ok / No
+    std::deque<std::optional<QString>> chosenFiles; // default: cancelled
+    std::vector<MessageRequest> messages;
+    std::vector<FileDialogRequest> dialogs;
+
+    MessageAnswer message(QWidget *, const MessageRequest &request) override
+    {
+        messages.push_back(request);
+        if (answers.empty())
+            return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
+        const MessageAnswer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::optional<QString> fileDialog(QWidget *, const FileDialogRequest &request) override
+    {
+        dialogs.push_back(request);
+        if (chosenFiles.empty())
+            return std::nullopt;
+        const auto f = chosenFiles.front();
+        chosenFiles.pop_front();
+        return f;
+    }
+};
+
+} // namespace gw::test
