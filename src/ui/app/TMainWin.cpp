@@ -18,8 +18,11 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -121,11 +124,69 @@ TMainWin::TMainWin(TConfigManager &config, QWidget *parent)
         action(QStringLiteral("ImportConfiguration"))->setVisible(false);
         action(QStringLiteral("ExportConfiguration"))->setVisible(false);
     }
+    QDir().mkpath(TempFolder());
+
+    // The defaults tool asks for a reload through this server, named after
+    // the process.
+    m_reloadServer = new QLocalServer(this);
+    const QString serverName = QStringLiteral("gridwright-%1").arg(QCoreApplication::applicationPid());
+    QLocalServer::removeServer(serverName);
+    if (m_reloadServer->listen(serverName)) {
+        connect(m_reloadServer, &QLocalServer::newConnection, this, [this] {
+            while (QLocalSocket *socket = m_reloadServer->nextPendingConnection()) {
+                connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+                    if (socket->readAll().contains("0x0600"))
+                        ReloadSettings();
+                });
+                connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
     DoCaption();
     EnableDisable();
 }
 
 TMainWin::~TMainWin() = default;
+
+QString TMainWin::TempFolder() const
+{
+    return QDir(m_config.environment().folders.temp).filePath(QStringLiteral("Quillborne Software/Crossword"))
+        + QDir::separator();
+}
+
+void TMainWin::cleanTempFolder()
+{
+    QDir folder(TempFolder());
+    if (!folder.exists())
+        return;
+    if (!folder.removeRecursively())
+        UiServices::show(this, QString(),
+            QStringLiteral("Error deleting files from:\r\n    %1\r\n\r\nError Message: \r\nThe folder "
+                           "could not be emptied")
+                .arg(QDir::toNativeSeparators(TempFolder())));
+}
+
+void TMainWin::ReloadSettings()
+{
+    m_config.ReadSettings(0);
+    PrepareProgramData();
+    DoCaption();
+    EnableDisable();
+}
+
+void TMainWin::RestoreDefaults()
+{
+    const QString tool = ProgramFolder() + QStringLiteral("gridwright-defaults");
+    if (!QFileInfo::exists(tool)) {
+        UiServices::show(this, kProgram + QStringLiteral(" Restore Defaults Error"),
+            QStringLiteral("The file, \"%1,\" does not exist.\r\nPlease reinstall the program in order "
+                           "to recreate this file.")
+                .arg(QDir::toNativeSeparators(tool)),
+            MessageIcon::Error);
+        return;
+    }
+    QProcess::startDetached(tool, {QString::number(QCoreApplication::applicationPid())});
+}
 
 QString TMainWin::ProgramFolder() const { return m_config.environment().programFolder + QDir::separator(); }
 
@@ -208,7 +269,8 @@ void TMainWin::buildMenus()
     addCommand(options, QStringLiteral("Preferences"), QStringLiteral("&Preferences..."));
 
     QMenu *tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    addCommand(tools, QStringLiteral("RestoreDefaults"), QStringLiteral("&Restore Program Defaults..."));
+    connect(addCommand(tools, QStringLiteral("RestoreDefaults"), QStringLiteral("&Restore Program Defaults...")),
+        &QAction::triggered, this, [this] { RestoreDefaults(); });
     connect(
         addCommand(tools, QStringLiteral("ImportConfiguration"), QStringLiteral("&Import Program Configuration...")),
         &QAction::triggered, this, [this] { ImportConfiguration(); });
@@ -690,6 +752,12 @@ void TMainWin::showHelp(const QString &keyword)
         : keyword.contains(QLatin1String(".htm")) ? keyword
                                                   : keyword + QStringLiteral(".htm");
     const QString path = ProgramFolder() + QStringLiteral("help") + QDir::separator() + page;
+    // The help pages are named in lower case on disk.
+    const QString lower = ProgramFolder() + QStringLiteral("help") + QDir::separator() + page.toLower();
+    if (!QFileInfo::exists(path) && QFileInfo::exists(lower)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(lower));
+        return;
+    }
     if (!QFileInfo::exists(path)) {
         UiServices::show(this, QStringLiteral("Help Error"),
             QStringLiteral("Could not locate the file, \"help(%1).\"\r\nHelp cannot be displayed.")
@@ -781,6 +849,7 @@ void TMainWin::showEvent(QShowEvent *event)
     m_shown = true;
     applyPosition();
     PrepareProgramData();
+    cleanTempFolder();
     DoCaption();
     EnableDisable();
 }

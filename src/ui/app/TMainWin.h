@@ -12,6 +12,7 @@
 #include <map>
 
 class QLabel;
+class QLocalServer;
 class QMenu;
 class QToolButton;
 class QTreeWidget;
@@ -53,6 +54,12 @@ public:
     void PrintPuzzle(const QString &caption);
     void ImportConfiguration();
     void ExportConfiguration();
+    void RestoreDefaults();
+    // The folder for play files and other temporary files of this run.
+    QString TempFolder() const;
+    // Reads every settings group again and prepares the data (the defaults
+    // tool's reload message).
+    void ReloadSettings();
 
     // For tests and the F1 handler.
     QTreeWidget *categoryList() const { return m_categories; }
@@ -93,6 +100,8 @@ private:
     QMenu *m_popup = nullptr;
     QToolButton *m_openButton = nullptr;
     std::map<QString, QAction *> m_actions;
+    QLocalServer *m_reloadServer = nullptr;
+    void cleanTempFolder();
     bool m_shown = false;
 };
 

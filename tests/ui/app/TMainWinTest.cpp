@@ -6,9 +6,12 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QThread>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -227,6 +230,39 @@ TEST_F(MainWindowTest, PuzzleCountPanel)
     PuzzleCollectionFile(dataFile(QStringLiteral("Puzzles.gw3"))).createEmpty();
     w->LoadInPuzzles();
     EXPECT_EQ(w->countPanelText(), QStringLiteral(" 0 Puzzles"));
+}
+
+TEST_F(MainWindowTest, RestoreDefaultsToolResetsAndTheWindowReloads)
+{
+    collection(dataFile(QStringLiteral("Puzzles.gw3")), {{"A", "one"}});
+    const auto w = window();
+    config->settings.puzzleOptions.acrossLabel = QStringLiteral("Horizontal");
+    config->SaveSettings(0);
+    QProcess tool;
+    tool.start(QStringLiteral(GW_DEFAULTS_PATH), {QString::number(QCoreApplication::applicationPid())});
+    ASSERT_TRUE(tool.waitForStarted(10000));
+    QElapsedTimer timer;
+    timer.start();
+    while (config->settings.puzzleOptions.acrossLabel != QLatin1String("Across") && timer.elapsed() < 15000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+    tool.waitForFinished(5000);
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    EXPECT_EQ(config->settings.puzzleOptions.acrossLabel, QStringLiteral("Across")) << "reset and read again";
+    EXPECT_EQ(captions(w->puzzleList()), QStringList{QStringLiteral("one")});
+}
+
+TEST_F(MainWindowTest, MissingDefaultsToolAndHelp)
+{
+    const auto w = window();
+    w->RestoreDefaults();
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().caption, QStringLiteral("Gridwright Restore Defaults Error"));
+    EXPECT_TRUE(ui.messages.back().text.endsWith(
+        QStringLiteral(",\" does not exist.\r\nPlease reinstall the program in order to recreate this file.")));
+    w->action(QStringLiteral("Help"))->trigger();
+    EXPECT_EQ(ui.messages.back().caption, QStringLiteral("Help Error"));
 }
 
 } // namespace

@@ -1,0 +1,40 @@
+// gridwright-defaults: puts every setting back to its default and tells the
+// running program (whose process id is the one argument) to read them again.
+#include "config/TConfigManager.h"
+
+#include <QCoreApplication>
+#include <QLocalSocket>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    bool ok = false;
+    const qint64 pid = args.value(1).toLongLong(&ok);
+    if (args.size() != 2 || !ok || pid <= 0) {
+        std::fprintf(stderr, "usage: gridwright-defaults PROCESS-ID\n");
+        return 2;
+    }
+    // The program's settings, located as the program locates them.
+    gw::ConfigEnvironment env = gw::ConfigEnvironment::fromSystem();
+    env.exeName = QStringLiteral("gridwright");
+    gw::TConfigManager config(env);
+    config.setMessageSink([](const gw::ConfigMessage &m) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(m.caption), qPrintable(m.text));
+    });
+    config.settings = config.defaults();
+    config.SaveSettings(0);
+
+    QLocalSocket socket;
+    socket.connectToServer(QStringLiteral("gridwright-%1").arg(pid));
+    if (!socket.waitForConnected(3000)) {
+        std::fprintf(stderr, "gridwright-defaults: the program did not answer: %s\n", qPrintable(socket.errorString()));
+        return 1;
+    }
+    socket.write("0x0600");
+    socket.waitForBytesWritten(3000);
+    socket.disconnectFromServer();
+    return 0;
+}
