@@ -22,6 +22,8 @@
 #include <QLocalSocket>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QScreen>
 #include <QSplitter>
@@ -805,8 +807,22 @@ bool TMainWin::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+namespace {
+const QString kToolbarSection = QStringLiteral("$Temp\\Toolbars6\\Main");
+}
+
 void TMainWin::applyPosition()
 {
+    // The toolbar and menu layout, as the window was last closed.
+    if (m_config.OpenPref(DataScope::PerUserRoam, TConfigBase::ProgramKey + QLatin1Char('\\') + kToolbarSection,
+            QStringLiteral("MainWin.RestoreToolbars"))) {
+        QByteArray state(4096, '\0');
+        const int n = m_config.GetPrefBinaryProc(kToolbarSection, QStringLiteral("State"),
+            std::span(reinterpret_cast<std::uint8_t *>(state.data()), std::size_t(state.size())));
+        m_config.ClosePref();
+        if (n > 0)
+            restoreState(state.left(n));
+    }
     FormPlacement::Input in;
     in.window = geometry();
     QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -827,6 +843,13 @@ void TMainWin::applyPosition()
 
 void TMainWin::savePosition()
 {
+    if (m_config.OpenPref(DataScope::PerUserRoam, TConfigBase::ProgramKey + QLatin1Char('\\') + kToolbarSection,
+            QStringLiteral("MainWin.SaveToolbars"))) {
+        const QByteArray state = saveState();
+        m_config.SetPrefBinaryProc(kToolbarSection, QStringLiteral("State"),
+            std::span(reinterpret_cast<const std::uint8_t *>(state.constData()), std::size_t(state.size())));
+        m_config.ClosePref();
+    }
     StoredFormPos pos;
     const QRect g = isMaximized() ? normalGeometry() : geometry();
     pos.left = g.left();

@@ -253,6 +253,24 @@ TEST_F(MainWindowTest, RestoreDefaultsToolResetsAndTheWindowReloads)
     EXPECT_EQ(captions(w->puzzleList()), QStringList{QStringLiteral("one")});
 }
 
+TEST_F(MainWindowTest, ClosingSavesPositionToolbarsAndSettings)
+{
+    collection(dataFile(QStringLiteral("Puzzles.gw3")), {{"A", "one"}});
+    {
+        const auto w = window();
+        w->show();
+        w->close();
+    }
+    const QString user = sandbox.userLayer();
+    EXPECT_NE(
+        test::ConfigSandbox::iniValue(user, QStringLiteral("$Temp\\Windows"), QStringLiteral("gridwright_MainWin")),
+        QStringLiteral("<missing>"));
+    EXPECT_NE(test::ConfigSandbox::iniValue(user, QStringLiteral("$Temp\\Toolbars6\\Main"), QStringLiteral("State")),
+        QStringLiteral("<missing>"));
+    EXPECT_EQ(
+        test::ConfigSandbox::iniValue(user, QStringLiteral("Gridwright"), QStringLiteral("Uses")), QStringLiteral("1"));
+}
+
 TEST_F(MainWindowTest, MissingDefaultsToolAndHelp)
 {
     const auto w = window();
