@@ -1,6 +1,8 @@
 #include "TMainWin.h"
 
+#include "TAboutBox.h"
 #include "ToolbarIcons.h"
+#include "common/AppearanceFonts.h"
 #include "common/Cp1252.h"
 #include "common/MakeUniqueName.h"
 #include "common/UiServices.h"
@@ -746,6 +748,7 @@ void TMainWin::PrepareProgramData()
     SetMenuLastFiles();
     m_reselect.pending = false;
     LoadInPuzzles();
+    AppearanceFonts::apply(this, m_config.settings.appearance);
 }
 
 void TMainWin::showHelp(const QString &keyword)
@@ -774,15 +777,8 @@ void TMainWin::openWebPage(const QString &page) { QDesktopServices::openUrl(QUrl
 
 void TMainWin::about()
 {
-    const ProgramVersion v = CurrentProgramVersion();
-    UiServices::show(this, QStringLiteral("About ") + kProgram,
-        kProgram + (m_config.isPortable() ? QStringLiteral(" Portable") : QString())
-            + QStringLiteral("\r\nCrossword puzzles in shapes, on paper and on the web.\r\n\r\nVersion %1.%2.%3.%4")
-                  .arg(v.major)
-                  .arg(v.minor)
-                  .arg(v.release)
-                  .arg(v.build),
-        MessageIcon::Information);
+    TAboutBox box(m_config.isPortable(), this);
+    box.exec();
 }
 
 bool TMainWin::eventFilter(QObject *watched, QEvent *event)

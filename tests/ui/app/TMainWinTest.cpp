@@ -271,6 +271,15 @@ TEST_F(MainWindowTest, ClosingSavesPositionToolbarsAndSettings)
         test::ConfigSandbox::iniValue(user, QStringLiteral("Gridwright"), QStringLiteral("Uses")), QStringLiteral("1"));
 }
 
+TEST_F(MainWindowTest, AppearanceFontsReachTheLists)
+{
+    config->settings.appearance.editFont = {QStringLiteral("Liberation Serif"), 13, ColorWindowText, 1};
+    const auto w = window();
+    EXPECT_EQ(w->puzzleList()->font().family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(w->puzzleList()->font().pointSize(), 13);
+    EXPECT_TRUE(w->puzzleList()->font().bold());
+}
+
 TEST_F(MainWindowTest, MissingDefaultsToolAndHelp)
 {
     const auto w = window();
