@@ -486,11 +486,8 @@ void PageRenderer::DoText(PageCanvas &c, int slot)
     const LayoutObject o = m_record.pageLayout().object(slot);
     const Rect r = objectRect(o);
     const QString text = o.text();
-    if (m_vector) {
-        applyFont(c, o, startSize(slot, o));
-        replayPlaced(c, slot, o, r);
+    if (replayInVectorMode(c, slot, o, r))
         return;
-    }
     int size = o.font().size;
     applyFont(c, o, size);
 

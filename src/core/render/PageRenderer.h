@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace gw {
@@ -120,6 +121,12 @@ private:
     bool m_vector = false;
     double startSize(int slot, const LayoutObject &o) const;
     void replayPlaced(PageCanvas &c, int slot, const LayoutObject &o, const Rect &r) const;
+    // Draws a list or text object from the run being replayed; false
+    // outside vector mode.
+    bool replayInVectorMode(PageCanvas &c, int slot, const LayoutObject &o, const Rect &r) const;
+    // Make It Fit for the lists: runs `test`, then shrinks while it fails.
+    int shrinkToFit(PageCanvas &c, const LayoutObject &o, int size, const bool &fits, const std::function<void()> &test,
+        const std::function<void()> &geometry) const;
     void place(int slot, const PlacedLine &line) { m_placed[std::size_t(slot)].lines.push_back(line); }
     ListGeometry m_drawGeometry; // the list being drawn
     PlacedObject *m_placing = nullptr; // where its lines are recorded

@@ -21,6 +21,32 @@ int clueLines(const std::vector<int> &lengths) { return std::max(1, int(lengths.
 
 } // namespace
 
+int PageRenderer::shrinkToFit(PageCanvas &c, const LayoutObject &o, int size, const bool &fits,
+    const std::function<void()> &test, const std::function<void()> &geometry) const
+{
+    // With Make It Fit the size drops a point at a time while the list does
+    // not fit; at 3 points the loop ends without testing again.
+    test();
+    while (o.makeItFit() && !fits && size > 3) {
+        --size;
+        c.SetFontSize(size);
+        if (size > 3)
+            test();
+        else
+            geometry();
+    }
+    return size;
+}
+
+bool PageRenderer::replayInVectorMode(PageCanvas &c, int slot, const LayoutObject &o, const Rect &r) const
+{
+    if (!m_vector)
+        return false;
+    applyFont(c, o, startSize(slot, o));
+    replayPlaced(c, slot, o, r);
+    return true;
+}
+
 QString PageRenderer::clueText(int entry) const
 {
     QString text = m_record.clue(entry);
@@ -118,11 +144,8 @@ void PageRenderer::DoClues(PageCanvas &c, int slot, bool down)
                              : m_record.clueNumber(acrossCount > 0 ? acrossCount : m_printWordCount);
     int &lastFit = m_lastFit[std::size_t(slot)];
     ListGeometry &g = listGeometry[std::size_t(slot)];
-    if (m_vector) {
-        applyFont(c, o, startSize(slot, o));
-        replayPlaced(c, slot, o, r);
+    if (replayInVectorMode(c, slot, o, r))
         return;
-    }
 
     int size = o.font().size;
     applyFont(c, o, size);
@@ -157,17 +180,7 @@ void PageRenderer::DoClues(PageCanvas &c, int slot, bool down)
             }
         }
     };
-    test();
-    if (o.makeItFit()) {
-        while (!fits && size > 3) {
-            --size;
-            c.SetFontSize(size);
-            if (size > 3)
-                test();
-            else
-                clueGeometry(c, r, o, largest, g);
-        }
-    }
+    size = shrinkToFit(c, o, size, fits, test, [&] { clueGeometry(c, r, o, largest, g); });
     m_workingFont[std::size_t(slot)] = size;
     if (!fits)
         m_job.cluesOverflow = true;
@@ -207,11 +220,8 @@ void PageRenderer::DoCombClues(PageCanvas &c, int slot)
     const bool mif = o.makeItFit();
     int &lastFit = m_lastFit[std::size_t(slot)];
     ListGeometry &g = listGeometry[std::size_t(slot)];
-    if (m_vector) {
-        applyFont(c, o, startSize(slot, o));
-        replayPlaced(c, slot, o, r);
+    if (replayInVectorMode(c, slot, o, r))
         return;
-    }
 
     int size = o.font().size;
     applyFont(c, o, size);
@@ -293,17 +303,7 @@ void PageRenderer::DoCombClues(PageCanvas &c, int slot)
         if (used > limit)
             fits = false;
     };
-    test();
-    if (mif) {
-        while (!fits && size > 3) {
-            --size;
-            c.SetFontSize(size);
-            if (size > 3)
-                test();
-            else
-                clueGeometry(c, r, o, largest, g);
-        }
-    }
+    size = shrinkToFit(c, o, size, fits, test, [&] { clueGeometry(c, r, o, largest, g); });
     m_workingFont[std::size_t(slot)] = size;
     if (!fits)
         m_job.cluesOverflow = true;
@@ -391,11 +391,8 @@ void PageRenderer::DoWords(PageCanvas &c, int slot)
     std::stable_sort(
         order.begin(), order.end(), [&](int a, int b) { return keys[std::size_t(a)] < keys[std::size_t(b)]; });
 
-    if (m_vector) {
-        applyFont(c, o, startSize(slot, o));
-        replayPlaced(c, slot, o, r);
+    if (replayInVectorMode(c, slot, o, r))
         return;
-    }
     int size = o.font().size;
     applyFont(c, o, size);
     bool fits = true;
@@ -430,17 +427,7 @@ void PageRenderer::DoWords(PageCanvas &c, int slot)
             }
         }
     };
-    test();
-    if (o.makeItFit()) {
-        while (!fits && size > 3) {
-            --size;
-            c.SetFontSize(size);
-            if (size > 3)
-                test();
-            else
-                geometry();
-        }
-    }
+    size = shrinkToFit(c, o, size, fits, test, geometry);
     m_workingFont[std::size_t(slot)] = size;
     if (!fits)
         m_job.wordsOverflow = true;
