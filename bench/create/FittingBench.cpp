@@ -1,6 +1,7 @@
 // The fitting algorithm against its literal form, side by side on the same
 // workloads: attempts per second of each, and whether their fit slots are
 // byte for byte the same.
+#include "BenchPuzzles.h"
 #include "create/PuzzleFitter.h"
 #include "create/WordListText.h"
 
@@ -19,26 +20,6 @@ using namespace gw;
 
 using test::rectangle;
 using test::ring;
-
-PuzzleRecord puzzleFrom(const QString &file, const ShapeRecord &shape)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(file));
-        std::exit(2);
-    }
-    const QStringList lines = WordListText::lines(QString::fromUtf8(f.readAll()));
-    PuzzleRecord r;
-    r.resetForNewPuzzle(PageLayout::builtInDefault());
-    r.applyShape(shape);
-    for (int i = 0; i < lines.size() && i < 200; ++i) {
-        const auto item = WordListText::parseLine(lines[i], QLatin1Char(':'), WordListText::Form::WordsAndClues);
-        r.setWord(i + 1, item.word);
-        r.setClue(i + 1, item.clue);
-    }
-    r.setWordCount(std::int16_t(std::min<qsizetype>(lines.size(), 200)));
-    return r;
-}
 
 // Attempts per second of one run.
 double measure(const std::function<FitRunResult()> &run)
@@ -68,7 +49,7 @@ void workload(const char *name, const QString &words, const ShapeRecord &shape, 
     FitOptions options;
     options.attempts = 99;
     options.seed = seed;
-    PuzzleRecord input = puzzleFrom(QStringLiteral(GW_BENCH_DATA "/") + words, shape);
+    PuzzleRecord input = bench::puzzleFromWordFile(words, shape, PageLayout::builtInDefault());
     FitSlots literal;
     FitSlots optimized;
     const double slow = measure([&] { return test::LiteralGenerateFits(input, shape, options, literal); });

@@ -1,5 +1,6 @@
 // How long a page takes to draw: what the preview pays on every zoom step,
 // at 100 % and 200 %, and the same page as a PDF.
+#include "BenchPuzzles.h"
 #include "create/PuzzleFitter.h"
 #include "create/WordListText.h"
 #include "render/PageRenderer.h"
@@ -21,19 +22,7 @@ using namespace gw;
 
 PuzzleRecord generated(const QString &wordFile, const ShapeRecord &shape, const PageLayout &layout)
 {
-    QFile f(QStringLiteral(GW_BENCH_DATA "/") + wordFile);
-    f.open(QIODevice::ReadOnly);
-    const QStringList lines = WordListText::lines(QString::fromUtf8(f.readAll()));
-    PuzzleRecord r;
-    r.resetForNewPuzzle(layout);
-    r.setTitle(QStringLiteral("Benchmark Puzzle"));
-    r.applyShape(shape);
-    for (int i = 0; i < lines.size() && i < 200; ++i) {
-        const auto item = WordListText::parseLine(lines[i], QLatin1Char(':'), WordListText::Form::WordsAndClues);
-        r.setWord(i + 1, item.word);
-        r.setClue(i + 1, item.clue);
-    }
-    r.setWordCount(std::int16_t(std::min<qsizetype>(lines.size(), 200)));
+    PuzzleRecord r = bench::puzzleFromWordFile(wordFile, shape, layout);
     FitOptions options;
     options.attempts = 5;
     options.seed = 1;
