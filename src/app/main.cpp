@@ -27,6 +27,7 @@ int main(int argc, char *argv[])
         gw::TMainWin window(config);
         window.PrinterCount = int(QPrinterInfo::availablePrinters().size());
         window.show();
+        window.OpenQuickStartIfWanted();
         code = QApplication::exec();
     }
     return code;

@@ -11,6 +11,8 @@ namespace gw::test {
 
 // Answers message boxes and file dialogs from a script and records what
 // was asked. Installed for its lifetime.
+template <typename T> std::optional<T> next(std::deque<std::optional<T>> &queue);
+
 class ScriptedUiServices : public UiServices
 {
 public:
@@ -19,6 +21,8 @@ public:
 
     std::deque<MessageAnswer> answers; // default: Ok / No
     std::deque<std::optional<QString>> chosenFiles; // default: cancelled
+    std::deque<std::optional<QColor>> chosenColors;
+    std::deque<std::optional<QFont>> chosenFonts;
     std::vector<MessageRequest> messages;
     std::vector<FileDialogRequest> dialogs;
 
@@ -31,6 +35,8 @@ public:
         answers.pop_front();
         return a;
     }
+    std::optional<QColor> colorDialog(QWidget *, const QColor &) override { return next(chosenColors); }
+    std::optional<QFont> fontDialog(QWidget *, const QFont &) override { return next(chosenFonts); }
     std::optional<QString> fileDialog(QWidget *, const FileDialogRequest &request) override
     {
         dialogs.push_back(request);
@@ -41,5 +47,14 @@ public:
         return f;
     }
 };
+
+template <typename T> std::optional<T> next(std::deque<std::optional<T>> &queue)
+{
+    if (queue.empty())
+        return std::nullopt;
+    auto value = queue.front();
+    queue.pop_front();
+    return value;
+}
 
 } // namespace gw::test

@@ -4,6 +4,7 @@
 #include "ToolbarIcons.h"
 #include "common/AppearanceFonts.h"
 #include "common/Cp1252.h"
+#include "common/HelpPages.h"
 #include "common/MakeUniqueName.h"
 #include "common/UiServices.h"
 #include "common/VersionLabel.h"
@@ -83,6 +84,7 @@ TMainWin::TMainWin(TConfigManager &config, QWidget *parent)
     , m_fitSlots(std::make_unique<FitSlots>())
 {
     setObjectName(QStringLiteral("MainWin"));
+    setProperty("helpKeyword", QStringLiteral("main_window"));
     setWindowTitle(kProgram);
     setWindowIcon(ToolbarIcons::programIcon());
     resize(644, 419 + 80);
@@ -129,6 +131,10 @@ TMainWin::TMainWin(TConfigManager &config, QWidget *parent)
         action(QStringLiteral("ExportConfiguration"))->setVisible(false);
     }
     QDir().mkpath(TempFolder());
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        ScreenScaleX = screen->logicalDotsPerInchX() / 96.0;
+        ScreenScaleY = screen->logicalDotsPerInchY() / 96.0;
+    }
 
     // The defaults tool asks for a reload through this server, named after
     // the process.
@@ -151,6 +157,17 @@ TMainWin::TMainWin(TConfigManager &config, QWidget *parent)
 }
 
 TMainWin::~TMainWin() = default;
+
+bool TMainWin::quickStartAvailable() const
+{
+    return QFileInfo::exists(ProgramFolder() + QStringLiteral("gwkQuickStart.html"));
+}
+
+void TMainWin::OpenQuickStartIfWanted()
+{
+    if (quickStartAvailable() && !m_config.settings.loadQuickStart)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(ProgramFolder() + QStringLiteral("gwkQuickStart.html")));
+}
 
 QString TMainWin::TempFolder() const
 {
@@ -286,7 +303,7 @@ void TMainWin::buildMenus()
     connect(addCommand(help, QStringLiteral("Help"), QStringLiteral("&Gridwright Help..."), QKeySequence(Qt::Key_F1)),
         &QAction::triggered, this, [this] { showHelp(QStringLiteral("main_window")); });
     QAction *quickStart = addCommand(help, QStringLiteral("QuickStart"), QStringLiteral("Quick Start Guide..."));
-    quickStart->setVisible(QFileInfo::exists(ProgramFolder() + QStringLiteral("gwkQuickStart.html")));
+    quickStart->setVisible(quickStartAvailable());
     connect(quickStart, &QAction::triggered, this, [this] {
         QDesktopServices::openUrl(QUrl::fromLocalFile(ProgramFolder() + QStringLiteral("gwkQuickStart.html")));
     });
@@ -751,27 +768,7 @@ void TMainWin::PrepareProgramData()
     AppearanceFonts::apply(this, m_config.settings.appearance);
 }
 
-void TMainWin::showHelp(const QString &keyword)
-{
-    const QString page = keyword.isEmpty()        ? QStringLiteral("Contents.htm")
-        : keyword.contains(QLatin1String(".htm")) ? keyword
-                                                  : keyword + QStringLiteral(".htm");
-    const QString path = ProgramFolder() + QStringLiteral("help") + QDir::separator() + page;
-    // The help pages are named in lower case on disk.
-    const QString lower = ProgramFolder() + QStringLiteral("help") + QDir::separator() + page.toLower();
-    if (!QFileInfo::exists(path) && QFileInfo::exists(lower)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(lower));
-        return;
-    }
-    if (!QFileInfo::exists(path)) {
-        UiServices::show(this, QStringLiteral("Help Error"),
-            QStringLiteral("Could not locate the file, \"help(%1).\"\r\nHelp cannot be displayed.")
-                .arg(QDir::toNativeSeparators(path)),
-            MessageIcon::Error);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
+void TMainWin::showHelp(const QString &keyword) { HelpPages::show(this, ProgramFolder(), keyword); }
 
 void TMainWin::openWebPage(const QString &page) { QDesktopServices::openUrl(QUrl(kWebBase + page.toLower())); }
 

@@ -32,6 +32,8 @@ public:
     // State other windows use.
     QString ProgramFolder() const;
     int PrinterCount = 0;
+    double ScreenScaleX = 1;
+    double ScreenScaleY = 1;
     PuzzleRecord currentRecord;
     qint64 CurrentIndex = -1;
     bool IsNewPuzzle = false;
@@ -55,6 +57,9 @@ public:
     void ImportConfiguration();
     void ExportConfiguration();
     void RestoreDefaults();
+    // Opens the quick start guide at start-up unless the user turned it off.
+    void OpenQuickStartIfWanted();
+    bool quickStartAvailable() const;
     // The folder for play files and other temporary files of this run.
     QString TempFolder() const;
     // Reads every settings group again and prepares the data (the defaults

@@ -1,7 +1,9 @@
 #include "UiServices.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QMessageBox>
 
 namespace gw {
@@ -109,6 +111,19 @@ std::optional<QString> QtUiServices::fileDialog(QWidget *parent, const FileDialo
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return withDefaultExtension(dialog.selectedFiles().first(), r.defaultExtension);
+}
+
+std::optional<QColor> QtUiServices::colorDialog(QWidget *parent, const QColor &initial)
+{
+    const QColor chosen = QColorDialog::getColor(initial, parent);
+    return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
+}
+
+std::optional<QFont> QtUiServices::fontDialog(QWidget *parent, const QFont &initial)
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, initial, parent);
+    return ok ? std::optional<QFont>(chosen) : std::nullopt;
 }
 
 } // namespace gw

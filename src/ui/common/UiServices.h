@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 
 #include <optional>
@@ -41,6 +43,11 @@ public:
     // The chosen file, or nothing when cancelled.
     virtual std::optional<QString> fileDialog(QWidget *parent, const FileDialogRequest &request) = 0;
 
+    // A colour, or nothing when cancelled.
+    virtual std::optional<QColor> colorDialog(QWidget *parent, const QColor &initial) = 0;
+    // A font, or nothing when cancelled.
+    virtual std::optional<QFont> fontDialog(QWidget *parent, const QFont &initial) = 0;
+
     // The services in use; Qt's dialogs unless another was installed.
     static UiServices &instance();
     static void install(UiServices *services);
@@ -65,6 +72,8 @@ class QtUiServices : public UiServices
 public:
     MessageAnswer message(QWidget *parent, const MessageRequest &request) override;
     std::optional<QString> fileDialog(QWidget *parent, const FileDialogRequest &request) override;
+    std::optional<QColor> colorDialog(QWidget *parent, const QColor &initial) override;
+    std::optional<QFont> fontDialog(QWidget *parent, const QFont &initial) override;
 };
 
 } // namespace gw

@@ -1,4 +1,5 @@
 #include "app/TMainWin.h"
+#include "common/HelpPages.h"
 #include "puzzle/PuzzleCollectionFile.h"
 
 #include "support/ConfigSandbox.h"
@@ -278,6 +279,23 @@ TEST_F(MainWindowTest, AppearanceFontsReachTheLists)
     EXPECT_EQ(w->puzzleList()->font().family(), QStringLiteral("Liberation Serif"));
     EXPECT_EQ(w->puzzleList()->font().pointSize(), 13);
     EXPECT_TRUE(w->puzzleList()->font().bold());
+}
+
+TEST_F(MainWindowTest, HelpPagesAndTheQuickStartEntry)
+{
+    const QString program = sandbox.path(QStringLiteral("program"));
+    QDir().mkpath(program + QStringLiteral("/help"));
+    test::writeFile(program + QStringLiteral("/help/Contents.htm"), "<html></html>");
+    EXPECT_EQ(HelpPages::pagePath(program, QStringLiteral("contents")), program + QStringLiteral("/help/Contents.htm"));
+    EXPECT_EQ(HelpPages::pagePath(program, QString()), program + QStringLiteral("/help/Contents.htm"));
+    EXPECT_EQ(HelpPages::pagePath(program, QStringLiteral("page.htm")), program + QStringLiteral("/help/page.htm"));
+    {
+        const auto w = window();
+        EXPECT_FALSE(w->action(QStringLiteral("QuickStart"))->isVisible());
+    }
+    test::writeFile(program + QStringLiteral("/gwkQuickStart.html"), "<html></html>");
+    const auto w = window();
+    EXPECT_TRUE(w->quickStartAvailable());
 }
 
 TEST_F(MainWindowTest, MissingDefaultsToolAndHelp)
