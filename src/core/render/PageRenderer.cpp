@@ -83,7 +83,9 @@ double PageRenderer::startSize(int slot, const LayoutObject &o) const
 {
     if (m_vector)
         return std::max(1, m_workingFont[std::size_t(slot)] - 2);
-    return o.font().size;
+    // A stored size is taken within what a page can show; a hostile 32767
+    // would otherwise make the shrinking loops run for a long time.
+    return std::clamp<int>(o.font().size, 1, MaxFontPoints);
 }
 
 void PageRenderer::replayPlaced(PageCanvas &c, int slot, const LayoutObject &o, const Rect &r) const
@@ -351,7 +353,7 @@ void PageRenderer::DoPuzz(PageCanvas &c, int slot)
     // Clue numbers, in the number font.
     const LayoutFont nf = o.numFont();
     c.SetFontName(nf.name);
-    c.SetFontSize(nf.size);
+    c.SetFontSize(std::clamp<int>(nf.size, 1, MaxFontPoints));
     c.SetFontColor(toColor(nf.color));
     c.SetBold(nf.bold);
     c.SetItalic(nf.italic);
@@ -488,7 +490,7 @@ void PageRenderer::DoText(PageCanvas &c, int slot)
     const QString text = o.text();
     if (replayInVectorMode(c, slot, o, r))
         return;
-    int size = o.font().size;
+    int size = int(startSize(slot, o));
     applyFont(c, o, size);
 
     std::vector<QString> lines;
@@ -582,8 +584,9 @@ void PageRenderer::DoBitmap(PageCanvas &c, int slot)
         const double q = total / tile;
         return int(std::lround(q)) + (q != std::floor(q) ? 1 : 0);
     };
-    const int columns = std::min(count(c.DevicePageWidth(), tw), 2000);
-    const int rows = std::min(count(c.DevicePageHeight(), th), 2000);
+    // Tiles of a few pixels are no picture any more: at most 200 each way.
+    const int columns = std::min(count(c.DevicePageWidth(), tw), 200);
+    const int rows = std::min(count(c.DevicePageHeight(), th), 200);
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < columns; ++j)
             c.StretchPicture(image.image, image.isPng, j * tw, i * th, (j + 1) * tw, (i + 1) * th);

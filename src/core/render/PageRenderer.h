@@ -47,6 +47,7 @@ public:
     };
 
     static QColor toColor(std::uint32_t layoutColor);
+    static constexpr int MaxFontPoints = 400;
 
     // Where the lines of a list or text object went in a run: the vector
     // export draws them again from these, without fitting anything anew.

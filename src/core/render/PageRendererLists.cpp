@@ -147,7 +147,7 @@ void PageRenderer::DoClues(PageCanvas &c, int slot, bool down)
     if (replayInVectorMode(c, slot, o, r))
         return;
 
-    int size = o.font().size;
+    int size = int(startSize(slot, o));
     applyFont(c, o, size);
     bool fits = true;
     bool columnOverflow = false;
@@ -223,7 +223,7 @@ void PageRenderer::DoCombClues(PageCanvas &c, int slot)
     if (replayInVectorMode(c, slot, o, r))
         return;
 
-    int size = o.font().size;
+    int size = int(startSize(slot, o));
     applyFont(c, o, size);
     bool fits = true;
     const auto test = [&]() {
@@ -393,7 +393,7 @@ void PageRenderer::DoWords(PageCanvas &c, int slot)
 
     if (replayInVectorMode(c, slot, o, r))
         return;
-    int size = o.font().size;
+    int size = int(startSize(slot, o));
     applyFont(c, o, size);
     bool fits = true;
     std::vector<bool> printable;

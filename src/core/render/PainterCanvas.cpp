@@ -3,12 +3,21 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace gw {
 
 namespace {
-int roundi(double v) { return static_cast<int>(std::lround(v)); }
+// Device pixels as whole numbers. Coordinates far outside any page (a
+// hostile layout's) are held to a range in which sizes cannot overflow.
+int roundi(double v)
+{
+    constexpr double limit = 1e7;
+    if (!(v == v))
+        return 0;
+    return static_cast<int>(std::lround(std::clamp(v, -limit, limit)));
+}
 
 QRect deviceRect(double left, double top, double right, double bottom)
 {

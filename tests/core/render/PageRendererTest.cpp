@@ -420,3 +420,57 @@ TEST(LayoutMiniature, BoxesByKindAndTheGrid)
 
 } // namespace
 } // namespace gw
+
+#include "render/TDocumentWriter.h"
+#include "support/TestSupport.h"
+
+namespace gw {
+namespace {
+
+// Layouts full of random bytes and records with hostile counts go through
+// the renderer, on the recording canvas and on a real (small) page, and
+// through the vector replay, without leaving any buffer (run under the
+// sanitizer build too) and in reasonable time.
+TEST(PageRenderer, HostileLayoutsAndRecords)
+{
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        PuzzleRecord r;
+        test::fillPattern(r.bytes(), seed);
+        PageLayout layout(r.pageLayout());
+        layout.setPageWidthPx(std::int16_t(seed % 3 == 0 ? 0 : 408));
+        layout.setPageHeightPx(528);
+        layout.setObjectCount(std::int16_t(seed % 2 ? 400 : 20));
+        for (int slot = 1; slot <= 20; ++slot) {
+            LayoutObject o = layout.object(slot);
+            o.setKindValue(std::int16_t(slot % 15)); // 0..14: valid kinds and invalid ones
+            layout.setObject(slot, o);
+        }
+        r.setPageLayout(layout);
+        PrintJobState job;
+        RenderOptions options;
+        options.answerKey = seed % 2;
+        options.partialLetters = true;
+        options.letters = QStringLiteral("AEIOU");
+        options.sepDash = true;
+        PageRenderer renderer(r, options, job);
+        RecordingCanvas canvas(400, 500);
+        renderer.MyBeforePrintReport(canvas);
+        renderer.MyPrintPageReport(canvas);
+        renderer.MyAfterPrintReport();
+
+        TDocumentWriter writer;
+        writer.SetZoom(20);
+        PageRenderer onPage(r, options, job);
+        writer.OnBeforePrint = [&](TDocumentWriter &w) { onPage.MyBeforePrintReport(w); };
+        writer.OnPrintPage = [&](TDocumentWriter &w, int) { onPage.MyPrintPageReport(w); };
+        writer.Execute();
+
+        PageRenderer vector(r, options, job);
+        vector.setVectorMode(renderer);
+        RecordingCanvas replay(400, 500);
+        vector.MyPrintPageReport(replay);
+    }
+}
+
+} // namespace
+} // namespace gw
