@@ -78,12 +78,6 @@ bool IniFile::setValue(const QString &section, const QString &name, const QStrin
     return true;
 }
 
-void IniFile::removeValue(const QString &section, const QString &name)
-{
-    if (d->ini.Delete(section.toUtf8().constData(), name.toUtf8().constData()))
-        m_modified = true;
-}
-
 QStringList IniFile::sections() const
 {
     CSimpleIniA::TNamesDepend list;

@@ -31,7 +31,6 @@ public:
     std::optional<QString> value(const QString &section, const QString &name) const;
     // Returns true when the stored text changed.
     bool setValue(const QString &section, const QString &name, const QString &text);
-    void removeValue(const QString &section, const QString &name);
 
     // In file order.
     QStringList sections() const;

@@ -181,8 +181,6 @@ bool TConfigBase::OpenPref(DataScope scope, const QString &key, const QString &o
 {
     if (m_open)
         ClosePref();
-    m_scope = scope;
-    m_key = key;
     m_operation = (operation.isEmpty() ? QStringLiteral("ConfigBase.OpenPref") : operation) + QLatin1Char(' ')
         + scopeName(scope) + QLatin1Char(' ') + key;
     m_keySection = sectionForKey(key);

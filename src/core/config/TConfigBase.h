@@ -140,8 +140,6 @@ private:
 
     // The open group.
     bool m_open = false;
-    DataScope m_scope = DataScope::PerUserRoam;
-    QString m_key;
     QString m_operation;
     QString m_keySection; // the section of the open key (layered locations)
     std::optional<Layer> m_write; // the layer written to (and read first)

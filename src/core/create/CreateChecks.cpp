@@ -55,12 +55,4 @@ std::optional<CreateChecks::Problem> CreateChecks::check(const PuzzleRecord &rec
     return std::nullopt;
 }
 
-QString CreateChecks::largeShapeWarning()
-{
-    return QStringLiteral(
-        "You have selected a puzzle shape with large dimensions.  Be advised that you may need to\r\n"
-        "select a \"Page Layout\" that has a very large area for the puzzle in order for the puzzle\r\n"
-        "to appear in a normal state.");
-}
-
 } // namespace gw

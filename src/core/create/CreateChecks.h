@@ -28,7 +28,6 @@ public:
     // The first entry (1..WordCount) that is too long for the shape or whose
     // clue is too long, in the order the editor checks them.
     static std::optional<Problem> check(const PuzzleRecord &record, const ShapeRecord &shape);
-    static QString largeShapeWarning();
 };
 
 } // namespace gw

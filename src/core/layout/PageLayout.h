@@ -55,7 +55,6 @@ public:
 
     // Number of valid objects of a kind.
     int countOfKind(ObjKind kind) const;
-    bool hasKind(ObjKind kind) const { return countOfKind(kind) > 0; }
 
     // Rescales every valid object's rectangle by f, truncating toward zero.
     void ModSizeObj(double f);

@@ -15,8 +15,6 @@ struct Reselection
     QString category;
     QString title;
 
-    static Reselection of(const QString &category, const QString &title) { return {true, category, title}; }
-
     // After deleting the puzzle at `position` of the category's list (in the
     // order shown): nothing when it was the only one, its own title when it
     // was the first, otherwise the title just above it.

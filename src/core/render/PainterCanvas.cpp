@@ -1,5 +1,7 @@
 #include "PainterCanvas.h"
 
+#include "DevicePixels.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -9,15 +11,7 @@
 namespace gw {
 
 namespace {
-// Device pixels as whole numbers. Coordinates far outside any page (a
-// hostile layout's) are held to a range in which sizes cannot overflow.
-int roundi(double v)
-{
-    constexpr double limit = 1e7;
-    if (!(v == v))
-        return 0;
-    return static_cast<int>(std::lround(std::clamp(v, -limit, limit)));
-}
+int roundi(double v) { return DevicePixels(v); }
 
 QRect deviceRect(double left, double top, double right, double bottom)
 {

@@ -1,5 +1,7 @@
 #include "TDocumentWriter.h"
 
+#include "DevicePixels.h"
+
 #include "common/WholeFileWriter.h"
 
 #include <QBuffer>
@@ -14,7 +16,7 @@
 namespace gw {
 
 namespace {
-int roundi(double v) { return static_cast<int>(std::lround(v)); }
+int roundi(double v) { return DevicePixels(v); }
 } // namespace
 
 TDocumentWriter::TDocumentWriter(double screenDpiX, double screenDpiY)
