@@ -4,25 +4,32 @@
 
 namespace gw {
 
-QString ConfigXmlNames::encodeName(const QString &name)
+namespace {
+
+using Step = std::pair<const char *, const char *>;
+
+// The replacements of an encoding, applied one after the other; decoding
+// applies them the other way round, in the same order.
+template <std::size_t N> QString applySteps(QString s, const Step (&steps)[N], bool forward)
 {
-    QString s = name;
-    s.replace(QLatin1String("["), QLatin1String("_0x5B_"));
-    s.replace(QLatin1String("]"), QLatin1String("_0x5D_"));
-    s.replace(QLatin1String("$"), QLatin1String("_0x24_"));
-    s.replace(QLatin1Char(' '), QLatin1Char('_'));
+    for (const auto &[plain, encoded] : steps) {
+        if (forward)
+            s.replace(QLatin1String(plain), QLatin1String(encoded));
+        else
+            s.replace(QLatin1String(encoded), QLatin1String(plain));
+    }
     return s;
 }
 
-QString ConfigXmlNames::decodeName(const QString &name)
-{
-    QString s = name;
-    s.replace(QLatin1String("_0x5B_"), QLatin1String("["));
-    s.replace(QLatin1String("_0x5D_"), QLatin1String("]"));
-    s.replace(QLatin1String("_0x24_"), QLatin1String("$"));
-    s.replace(QLatin1Char('_'), QLatin1Char(' '));
-    return s;
-}
+const Step kNameSteps[] = {{"[", "_0x5B_"}, {"]", "_0x5D_"}, {"$", "_0x24_"}, {" ", "_"}};
+const Step kTextSteps[]
+    = {{"\"", "&#34;"}, {"'", "&pos;"}, {"&", "&amp;"}, {"<", "$lt;"}, {">", "$gt;"}, {"$", "&#36;"}};
+
+} // namespace
+
+QString ConfigXmlNames::encodeName(const QString &name) { return applySteps(name, kNameSteps, true); }
+
+QString ConfigXmlNames::decodeName(const QString &name) { return applySteps(name, kNameSteps, false); }
 
 bool ConfigXmlNames::isValidElementName(const QString &name)
 {
@@ -42,13 +49,7 @@ bool ConfigXmlNames::isValidElementName(const QString &name)
 
 QString ConfigXmlNames::encodeText(const QString &text)
 {
-    QString s = text;
-    s.replace(QLatin1String("\""), QLatin1String("&#34;"));
-    s.replace(QLatin1String("'"), QLatin1String("&pos;"));
-    s.replace(QLatin1String("&"), QLatin1String("&amp;"));
-    s.replace(QLatin1String("<"), QLatin1String("$lt;"));
-    s.replace(QLatin1String(">"), QLatin1String("$gt;"));
-    s.replace(QLatin1String("$"), QLatin1String("&#36;"));
+    const QString s = applySteps(text, kTextSteps, true);
     QString out;
     out.reserve(s.size());
     for (qsizetype i = 0; i < s.size(); ++i) {
@@ -69,16 +70,6 @@ QString ConfigXmlNames::encodeText(const QString &text)
     return out;
 }
 
-QString ConfigXmlNames::decodeText(const QString &text)
-{
-    QString s = text;
-    s.replace(QLatin1String("&#34;"), QLatin1String("\""));
-    s.replace(QLatin1String("&pos;"), QLatin1String("'"));
-    s.replace(QLatin1String("&amp;"), QLatin1String("&"));
-    s.replace(QLatin1String("$lt;"), QLatin1String("<"));
-    s.replace(QLatin1String("$gt;"), QLatin1String(">"));
-    s.replace(QLatin1String("&#36;"), QLatin1String("$"));
-    return s;
-}
+QString ConfigXmlNames::decodeText(const QString &text) { return applySteps(text, kTextSteps, false); }
 
 } // namespace gw

@@ -28,6 +28,25 @@ QStringList PrintJobState::overflowWarnings() const
     return out;
 }
 
+void PrintJobState::takeLabels(const QString &acrossDefault, const QString &downDefault, const PageLayout &layout)
+{
+    acrossLabel = acrossDefault.left(25);
+    downLabel = downDefault.left(25);
+    for (int slot = 1; slot <= layout.validObjectCount(); ++slot) {
+        const LayoutObject o = layout.object(slot);
+        if (o.kind() == ObjKind::AcrossHeader) {
+            acrossLabel = o.text().left(25);
+        } else if (o.kind() == ObjKind::DownHeader) {
+            downLabel = o.text().left(25);
+        } else if (o.kind() == ObjKind::CombinedClues) {
+            const QString text = o.text();
+            const qsizetype colon = text.indexOf(QLatin1Char(':'));
+            acrossLabel = (colon < 0 ? text : text.left(colon)).left(25);
+            downLabel = (colon < 0 ? QString() : text.mid(colon + 1)).left(25);
+        }
+    }
+}
+
 RenderOptions RenderOptions::fromSettings(const Settings &s)
 {
     RenderOptions o;

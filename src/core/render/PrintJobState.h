@@ -7,6 +7,8 @@
 
 namespace gw {
 
+class PageLayout;
+
 // The state one print job shares between its options, its renderer and its
 // exports: header labels, the partial-answer choice and what did not fit.
 struct PrintJobState
@@ -24,6 +26,11 @@ struct PrintJobState
         cluesOverflow = wordsOverflow = false;
         textOverflow.fill(false);
     }
+
+    // The header labels of a job: the settings' labels, overridden by the
+    // texts of the layout's Across Header, Down Header and Combined Clues
+    // objects (split at the first ":"), each up to 25 characters.
+    void takeLabels(const QString &acrossDefault, const QString &downDefault, const PageLayout &layout);
 
     // The warnings to show after the first complete run, in order.
     QStringList overflowWarnings() const;

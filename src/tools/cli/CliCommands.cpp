@@ -352,23 +352,8 @@ int CliCommands::render(const QStringList &args)
         options.letters = letters->left(25);
     }
     PrintJobState job;
-    job.acrossLabel = QStringLiteral("Across");
-    job.downLabel = QStringLiteral("Down");
-    // The header objects' own texts take the place of the labels.
-    const PageLayout layout = record->pageLayout();
-    for (int slot = 1; slot <= layout.validObjectCount(); ++slot) {
-        const LayoutObject obj = layout.object(slot);
-        if (obj.kind() == ObjKind::AcrossHeader)
-            job.acrossLabel = obj.text().left(25);
-        else if (obj.kind() == ObjKind::DownHeader)
-            job.downLabel = obj.text().left(25);
-        else if (obj.kind() == ObjKind::CombinedClues) {
-            const QString text = obj.text();
-            const qsizetype colon = text.indexOf(QLatin1Char(':'));
-            job.acrossLabel = (colon < 0 ? text : text.left(colon)).left(25);
-            job.downLabel = (colon < 0 ? QString() : text.mid(colon + 1)).left(25);
-        }
-    }
+    // The header objects' own texts take the place of the default labels.
+    job.takeLabels(QStringLiteral("Across"), QStringLiteral("Down"), record->pageLayout());
     PageRenderer renderer(*record, options, job);
     TDocumentWriter writer;
     writer.OnBeforePrint = [&](TDocumentWriter &w) { renderer.MyBeforePrintReport(w); };

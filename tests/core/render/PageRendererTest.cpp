@@ -369,6 +369,27 @@ TEST(PageRenderer, PrintPartsAndTheBonusQuestion)
     EXPECT_EQ(render(r)->canvas.textsEqual(QStringLiteral("Why?")).size(), 1u);
 }
 
+TEST(PrintJobState, HeaderLabelsFromTheLayout)
+{
+    PrintJobState job;
+    PageLayout layout = page();
+    job.takeLabels(QStringLiteral("Across"), QStringLiteral("Down"), layout);
+    EXPECT_EQ(job.acrossLabel, QStringLiteral("Across"));
+    EXPECT_EQ(job.downLabel, QStringLiteral("Down"));
+    LayoutObject down = object(ObjKind::DownHeader, {0, 0, 10, 10});
+    down.setText(QString());
+    layout.appendObject(down);
+    LayoutObject combined = object(ObjKind::CombinedClues, {0, 0, 10, 10});
+    combined.setText(QStringLiteral("Horizontal:Vertical:extra"));
+    layout.appendObject(combined);
+    job.takeLabels(QStringLiteral("Across"), QStringLiteral("Down"), layout);
+    EXPECT_EQ(job.acrossLabel, QStringLiteral("Horizontal"));
+    EXPECT_EQ(job.downLabel, QStringLiteral("Vertical:extra")) << "split at the first colon";
+    layout.setObjectCount(1);
+    job.takeLabels(QStringLiteral("Across"), QStringLiteral("Down"), layout);
+    EXPECT_EQ(job.downLabel, QString()) << "an empty Down Header prints an empty header";
+}
+
 TEST(PageRenderer, PaperAndScale)
 {
     PageLayout layout = PageLayout::builtInDefault();
