@@ -1,7 +1,7 @@
 #pragma once
 
-#include "create/WordListText.h"
-#include "puzzle/PuzzleRecord.h"
+#include "core/create/WordListText.h"
+#include "core/puzzle/PuzzleRecord.h"
 
 #include <QFile>
 

@@ -2,8 +2,8 @@
 // workloads: attempts per second of each, and whether their fit slots are
 // byte for byte the same.
 #include "BenchPuzzles.h"
-#include "create/PuzzleFitter.h"
-#include "create/WordListText.h"
+#include "core/create/PuzzleFitter.h"
+#include "core/create/WordListText.h"
 
 #include "oracle/LiteralFitter.h"
 #include "support/TestShapes.h"
@@ -52,12 +52,12 @@ void workload(const char *name, const QString &words, const ShapeRecord &shape, 
     PuzzleRecord input = bench::puzzleFromWordFile(words, shape, PageLayout::builtInDefault());
     FitSlots literal;
     FitSlots optimized;
-    const double slow = measure([&] { return test::LiteralGenerateFits(input, shape, options, literal); });
+    const double slow = measure([&] { return test::literalGenerateFits(input, shape, options, literal); });
     // The fast one is quick enough to time over several runs.
     double fast = 0;
     const int repeats = 5;
     for (int i = 0; i < repeats; ++i)
-        fast += measure([&] { return PuzzleFitter::GenerateFits(input, shape, options, optimized); }) / repeats;
+        fast += measure([&] { return PuzzleFitter::generateFits(input, shape, options, optimized); }) / repeats;
     std::printf("workload %s: literal %.1f attempts/s, optimized %.1f attempts/s, ratio %.1f, identical %s\n", name,
         slow, fast, fast / slow, identical(literal, optimized) ? "yes" : "no");
     std::fflush(stdout);

@@ -1,6 +1,6 @@
 // Building the index of a large collection file: what start-up and every
 // save or delete pay. Prints the time per build for a few file sizes.
-#include "puzzle/PuzzleCollectionFile.h"
+#include "core/puzzle/PuzzleCollectionFile.h"
 
 #include <QTemporaryDir>
 

@@ -1,11 +1,11 @@
 // How long a page takes to draw: what the preview pays on every zoom step,
 // at 100 % and 200 %, and the same page as a PDF.
 #include "BenchPuzzles.h"
-#include "create/PuzzleFitter.h"
-#include "create/WordListText.h"
-#include "render/PageRenderer.h"
-#include "render/TDocumentWriter.h"
-#include "render/VectorPageExport.h"
+#include "core/create/PuzzleFitter.h"
+#include "core/create/WordListText.h"
+#include "core/render/DocumentWriter.h"
+#include "core/render/PageRenderer.h"
+#include "core/render/VectorPageExport.h"
 
 #include "support/TestShapes.h"
 
@@ -27,7 +27,7 @@ PuzzleRecord generated(const QString &wordFile, const ShapeRecord &shape, const 
     options.attempts = 5;
     options.seed = 1;
     FitSlots slots;
-    PuzzleFitter::GenerateFits(r, shape, options, slots);
+    PuzzleFitter::generateFits(r, shape, options, slots);
     PuzzleRecord out;
     FitSlots::applyFit(slots[0], out, QStringLiteral(" v 5.0"));
     return out;
@@ -66,10 +66,10 @@ void measure(const char *name, const PuzzleRecord &record)
     job.acrossLabel = QStringLiteral("Across");
     job.downLabel = QStringLiteral("Down");
     PageRenderer renderer(record, options, job);
-    TDocumentWriter writer;
-    writer.OnBeforePrint = [&](TDocumentWriter &w) { renderer.MyBeforePrintReport(w); };
-    writer.OnPrintPage = [&](TDocumentWriter &w, int) { renderer.MyPrintPageReport(w); };
-    writer.OnAfterPrint = [&](TDocumentWriter &) { renderer.MyAfterPrintReport(); };
+    DocumentWriter writer;
+    writer.onBeforePrint = [&](DocumentWriter &w) { renderer.beginJob(w); };
+    writer.onPrintPage = [&](DocumentWriter &w, int) { renderer.drawPage(w); };
+    writer.onAfterPrint = [&](DocumentWriter &) { renderer.endJob(); };
     const auto perPage = [&](auto &&run) {
         const int repeats = 10;
         const auto start = std::chrono::steady_clock::now();
@@ -77,14 +77,14 @@ void measure(const char *name, const PuzzleRecord &record)
             run();
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / repeats;
     };
-    writer.SetZoom(100);
-    const double at100 = perPage([&] { writer.Execute(); });
-    writer.SetZoom(200);
-    const double at200 = perPage([&] { writer.Execute(); });
+    writer.setZoom(100);
+    const double at100 = perPage([&] { writer.execute(); });
+    writer.setZoom(200);
+    const double at200 = perPage([&] { writer.execute(); });
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
     const double toPdf = perPage([&] {
-        writer.Execute();
+        writer.execute();
         VectorPageExport::write(pdf, renderer, options, job, writer.bitmap().size());
     });
     std::printf("page %s: 100%% %.1f ms, 200%% %.1f ms, PDF %.1f ms\n", name, at100, at200, toPdf);

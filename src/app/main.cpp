@@ -1,6 +1,6 @@
-#include "app/TMainWin.h"
-#include "common/UiServices.h"
-#include "config/TConfigManager.h"
+#include "core/config/AppSettings.h"
+#include "ui/app/MainWindow.h"
+#include "ui/common/UiServices.h"
 
 #include <QApplication>
 #include <QPrinterInfo>
@@ -17,17 +17,17 @@ int main(int argc, char *argv[])
                                             .arg(GW_VERSION_BUILD));
 
     // The settings object comes first and goes last.
-    gw::TConfigManager config(gw::ConfigEnvironment::fromSystem());
+    gw::AppSettings config(gw::ConfigEnvironment::fromSystem());
     config.setMessageSink(
         [](const gw::ConfigMessage &m) { gw::UiServices::show(nullptr, m.caption, m.text, gw::MessageIcon::Error); });
-    config.ReadSettings(0);
+    config.load(0);
 
     int code = 0;
     {
-        gw::TMainWin window(config);
-        window.PrinterCount = int(QPrinterInfo::availablePrinters().size());
+        gw::MainWindow window(config);
+        window.printerCount = int(QPrinterInfo::availablePrinters().size());
         window.show();
-        window.OpenQuickStartIfWanted();
+        window.openQuickStartIfWanted();
         code = QApplication::exec();
     }
     return code;

@@ -1,7 +1,7 @@
 // The files that come with the program, as the build made them.
-#include "layout/PageLayoutFile.h"
-#include "puzzle/PuzzleCollectionFile.h"
-#include "shapes/ShapesFile.h"
+#include "core/layout/PageLayoutFile.h"
+#include "core/puzzle/PuzzleCollectionFile.h"
+#include "core/shapes/ShapesFile.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,9 +1,9 @@
-#include "LiteralFitter.h"
+#include "oracle/LiteralFitter.h"
 
-#include "common/ByteFields.h"
-#include "common/Cp1252.h"
-#include "common/UpcaseLetter.h"
-#include "create/FitRandom.h"
+#include "core/create/FitRandom.h"
+#include "core/io/ByteFields.h"
+#include "core/text/Cp1252.h"
+#include "core/text/UpcaseLetter.h"
 
 #include <QByteArray>
 
@@ -42,7 +42,7 @@ struct Run
         QByteArray out;
         for (const char c : storedText(i)) {
             if (std::uint8_t(c) != Space)
-                out.append(char(UpcaseLetter(std::uint8_t(c))));
+                out.append(char(upcaseLetter(std::uint8_t(c))));
         }
         return out;
     }
@@ -285,7 +285,7 @@ struct Run
         }
         // 9.2 Mask and upper case.
         for (int p = 1; p <= 2500; ++p)
-            g[p] = shape.mask(p) == 0 ? 0 : UpcaseLetter(g[p]);
+            g[p] = shape.mask(p) == 0 ? 0 : upcaseLetter(g[p]);
         // 9.3 Placed entries first.
         for (bool swapped = true; swapped;) {
             swapped = false;
@@ -381,7 +381,7 @@ struct Run
 
 } // namespace
 
-FitRunResult LiteralGenerateFits(
+FitRunResult literalGenerateFits(
     PuzzleRecord &current, const ShapeRecord &shape, const FitOptions &options, FitSlots &slots)
 {
     const int configured = std::max(options.attempts, 1);

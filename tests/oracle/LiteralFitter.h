@@ -1,13 +1,13 @@
 #pragma once
 
-#include "create/PuzzleFitter.h"
+#include "core/create/PuzzleFitter.h"
 
 namespace gw::test {
 
-// The fitting algorithm written down as literally as it is specified: whole
+// The fitting rules written down as literally as possible: whole
 // record copies, every start cell scanned, every cell tested byte by byte.
 // Slow, and kept only to check the product's implementation against it.
-FitRunResult LiteralGenerateFits(
+FitRunResult literalGenerateFits(
     PuzzleRecord &current, const ShapeRecord &shape, const FitOptions &options, FitSlots &slots);
 
 } // namespace gw::test

@@ -1,8 +1,8 @@
-#include "ConfigSandbox.h"
+#include "support/ConfigSandbox.h"
 
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 
-#include "config/IniFile.h"
+#include "core/config/IniFile.h"
 
 #include <QDir>
 
@@ -62,9 +62,9 @@ void ConfigSandbox::setLocation(const QString &value)
         QStringLiteral("[Preferences]\nLocation=%1\n").arg(value).toUtf8());
 }
 
-std::unique_ptr<TConfigManager> ConfigSandbox::manager(const QString &languageId)
+std::unique_ptr<AppSettings> ConfigSandbox::manager(const QString &languageId)
 {
-    auto config = std::make_unique<TConfigManager>(environment(), languageId);
+    auto config = std::make_unique<AppSettings>(environment(), languageId);
     config->setMessageSink([this](const ConfigMessage &m) { m_messages.push_back(m); });
     return config;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/TConfigBase.h"
-#include "config/TConfigManager.h"
+#include "core/config/AppSettings.h"
+#include "core/config/PrefStore.h"
 
 #include <QTemporaryDir>
 
@@ -25,7 +25,7 @@ public:
     // Writes "PrefLocation.ini" beside the program.
     void setLocation(const QString &value);
     // A settings object whose messages are collected in messages().
-    std::unique_ptr<TConfigManager> manager(const QString &languageId = QStringLiteral("0409"));
+    std::unique_ptr<AppSettings> manager(const QString &languageId = QStringLiteral("0409"));
     const std::vector<ConfigMessage> &messages() const { return m_messages; }
     void clearMessages() { m_messages.clear(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/PageCanvas.h"
+#include "core/render/PageCanvas.h"
 
 #include <QStringList>
 
@@ -54,47 +54,47 @@ public:
         return n;
     }
 
-    double DpiX() const override { return 96; }
-    double DpiY() const override { return 96; }
-    int DevicePageWidth() const override { return m_width; }
-    int DevicePageHeight() const override { return m_height; }
-    void SetPaper(int code, double w, double h, bool landscape) override
+    double dpiX() const override { return 96; }
+    double dpiY() const override { return 96; }
+    int devicePageWidth() const override { return m_width; }
+    int devicePageHeight() const override { return m_height; }
+    void setPaper(int code, double w, double h, bool landscape) override
     {
         paper = QStringLiteral("%1 %2x%3 %4").arg(code).arg(w).arg(h).arg(landscape ? "landscape" : "portrait");
     }
-    void SetFontName(const QString &) override { }
-    void SetFontSize(double points) override { m_points = points; }
-    void SetFontColor(const QColor &) override { }
-    void SetBold(bool) override { }
-    void SetItalic(bool) override { }
-    void SetUnderline(bool) override { }
-    void SetStrikeOut(bool) override { }
-    void SetTransparent(bool) override { }
-    double TextWidth(const QString &text) const override { return 0.6 * FontHeight() * double(text.size()); }
-    double FontHeight() const override { return std::max(1.0, std::round(m_points * 96 / 72)); }
-    double FontAscent() const override { return std::round(FontHeight() * 0.8); }
-    double FontDescent() const override { return FontHeight() - FontAscent(); }
-    void PrintAt(const QString &text, double x, double y) override
+    void setFontName(const QString &) override { }
+    void setFontSize(double points) override { m_points = points; }
+    void setFontColor(const QColor &) override { }
+    void setBold(bool) override { }
+    void setItalic(bool) override { }
+    void setUnderline(bool) override { }
+    void setStrikeOut(bool) override { }
+    void setTransparent(bool) override { }
+    double textWidth(const QString &text) const override { return 0.6 * fontHeight() * double(text.size()); }
+    double fontHeight() const override { return std::max(1.0, std::round(m_points * 96 / 72)); }
+    double fontAscent() const override { return std::round(fontHeight() * 0.8); }
+    double fontDescent() const override { return fontHeight() - fontAscent(); }
+    void printAt(const QString &text, double x, double y) override
     {
         texts.push_back({text, int(std::lround(x)), int(std::lround(y)), m_points});
     }
-    void SetPen(const QColor &, double) override { }
-    void SetBrush(const QColor &, bool) override { }
-    void FillRect(double l, double t, double r, double b) override { add(QStringLiteral("fill"), l, t, r, b); }
-    void FrameRect(double l, double t, double r, double b) override { add(QStringLiteral("frame"), l, t, r, b); }
-    void Ellipse(double l, double t, double r, double b) override { add(QStringLiteral("ellipse"), l, t, r, b); }
-    void MoveTo(double x, double y) override
+    void setPen(const QColor &, double) override { }
+    void setBrush(const QColor &, bool) override { }
+    void fillRect(double l, double t, double r, double b) override { add(QStringLiteral("fill"), l, t, r, b); }
+    void frameRect(double l, double t, double r, double b) override { add(QStringLiteral("frame"), l, t, r, b); }
+    void ellipse(double l, double t, double r, double b) override { add(QStringLiteral("ellipse"), l, t, r, b); }
+    void moveTo(double x, double y) override
     {
         m_x = x;
         m_y = y;
     }
-    void LineTo(double x, double y) override
+    void lineTo(double x, double y) override
     {
         add(QStringLiteral("line"), m_x, m_y, x, y);
         m_x = x;
         m_y = y;
     }
-    void StretchPicture(const QImage &, bool, double l, double t, double r, double b) override
+    void stretchPicture(const QImage &, bool, double l, double t, double r, double b) override
     {
         add(QStringLiteral("picture"), l, t, r, b);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/UiServices.h"
+#include "ui/common/UiServices.h"
 
 #include <QStringList>
 

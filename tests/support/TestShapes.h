@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shapes/ShapeRecord.h"
+#include "core/shapes/ShapeRecord.h"
 
 namespace gw::test {
 

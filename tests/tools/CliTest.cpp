@@ -1,6 +1,6 @@
 // The command-line tool from the outside: create a puzzle, then read the
 // collection file it wrote.
-#include "puzzle/PuzzleCollectionFile.h"
+#include "core/puzzle/PuzzleCollectionFile.h"
 
 #include "support/TestSupport.h"
 

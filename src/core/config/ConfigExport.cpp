@@ -1,12 +1,12 @@
-#include "ConfigExport.h"
+#include "core/config/ConfigExport.h"
 
-#include "ConfigXmlNames.h"
-#include "IniFile.h"
-#include "TConfigBase.h"
-#include "common/Cp1252.h"
-#include "common/VersionLabel.h"
+#include "core/config/ConfigXmlNames.h"
+#include "core/config/IniFile.h"
+#include "core/config/PrefStore.h"
+#include "core/program/ProgramVersion.h"
+#include "core/text/Cp1252.h"
 
-#include "common/WholeFileWriter.h"
+#include "core/io/WholeFileWriter.h"
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSysInfo>
@@ -49,13 +49,13 @@ QString systemVersion()
     return part(1) + QLatin1Char('.') + part(2) + QLatin1Char('.') + part(3);
 }
 
-QString typeName(TConfigBase::ValueKind kind)
+QString typeName(PrefStore::ValueKind kind)
 {
     switch (kind) {
-    case TConfigBase::ValueKind::Binary:
+    case PrefStore::ValueKind::Binary:
         return QStringLiteral("binary");
-    case TConfigBase::ValueKind::Integer:
-    case TConfigBase::ValueKind::Boolean:
+    case PrefStore::ValueKind::Integer:
+    case PrefStore::ValueKind::Boolean:
         return QStringLiteral("integer");
     default:
         return QStringLiteral("string");
@@ -64,7 +64,7 @@ QString typeName(TConfigBase::ValueKind kind)
 
 } // namespace
 
-ConfigExport::ConfigExport(TConfigBase &config)
+ConfigExport::ConfigExport(PrefStore &config)
     : m_config(config)
 {
 }
@@ -81,17 +81,17 @@ void ConfigExport::values(const IniFile &layer, const QString &section, int leve
         if (name.isEmpty() || !ConfigXmlNames::isValidElementName(element))
             continue; // a name no XML reader would accept
         const QString raw = layer.value(section, name).value_or(QString());
-        const TConfigBase::ValueKind kind = m_config.storedKind(section, name);
+        const PrefStore::ValueKind kind = m_config.storedKind(section, name);
         QString text;
         switch (kind) {
-        case TConfigBase::ValueKind::Binary: {
+        case PrefStore::ValueKind::Binary: {
             const QByteArray bytes = QByteArray::fromHex(raw.toLatin1());
             for (const char b : bytes)
                 text += QStringLiteral("%1 ").arg(quint8(b), 2, 16, QLatin1Char('0')).toUpper();
             break;
         }
-        case TConfigBase::ValueKind::Integer:
-        case TConfigBase::ValueKind::Boolean: {
+        case PrefStore::ValueKind::Integer:
+        case PrefStore::ValueKind::Boolean: {
             bool ok = false;
             const qlonglong v = raw.trimmed().toLongLong(&ok);
             text = QString::number(static_cast<qint32>(static_cast<quint32>(ok ? v : 0)));
@@ -109,7 +109,7 @@ void ConfigExport::programKey(const IniFile *layer, int level)
 {
     if (!layer)
         return;
-    const QString own = m_config.sectionForKey(TConfigBase::ProgramKey);
+    const QString own = m_config.sectionForKey(PrefStore::ProgramKey);
     KeyNode root;
     for (const QString &section : layer->sections()) {
         if (section.compare(own, Qt::CaseInsensitive) == 0
@@ -138,10 +138,10 @@ void ConfigExport::programKey(const IniFile *layer, int level)
 
 void ConfigExport::quickStartKey(const IniFile *layer, int level)
 {
-    const QString section = m_config.sectionForKey(TConfigBase::QuickStartKey);
+    const QString section = m_config.sectionForKey(PrefStore::QuickStartKey);
     if (!layer || !layer->sections().contains(section, Qt::CaseInsensitive))
         return;
-    const QString element = ConfigXmlNames::encodeName(TConfigBase::QuickStartKey.section(QLatin1Char('\\'), -1));
+    const QString element = ConfigXmlNames::encodeName(PrefStore::QuickStartKey.section(QLatin1Char('\\'), -1));
     line(level, QStringLiteral("<%1>").arg(element));
     values(*layer, section, level + 1);
     line(level, QStringLiteral("</%1>").arg(element));
@@ -151,7 +151,7 @@ QByteArray ConfigExport::document()
 {
     m_text.clear();
     const QString n = ConfigXmlNames::encodeName(m_config.environment().programName);
-    const ProgramVersion v = CurrentProgramVersion();
+    const ProgramVersion v = currentProgramVersion();
     line(0, QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>"));
     line(0, QStringLiteral("<!DOCTYPE %1_Preferences>").arg(n));
     line(0,

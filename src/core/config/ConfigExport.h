@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConfigMessage.h"
+#include "core/config/ConfigMessage.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,7 +10,7 @@
 namespace gw {
 
 class IniFile;
-class TConfigBase;
+class PrefStore;
 
 // Writes every stored value to a configuration file (".wcfg"): the program
 // key and the quick start key, each from the user layer ("PerUserRoam") and
@@ -19,7 +19,7 @@ class TConfigBase;
 class ConfigExport
 {
 public:
-    explicit ConfigExport(TConfigBase &config);
+    explicit ConfigExport(PrefStore &config);
 
     // The file's bytes (Windows-1252 text).
     QByteArray document();
@@ -32,7 +32,7 @@ private:
     void quickStartKey(const IniFile *layer, int level);
     void values(const IniFile &layer, const QString &section, int level);
 
-    TConfigBase &m_config;
+    PrefStore &m_config;
     QString m_text;
 };
 

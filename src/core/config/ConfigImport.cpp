@@ -1,9 +1,9 @@
-#include "ConfigImport.h"
+#include "core/config/ConfigImport.h"
 
-#include "ConfigXmlNames.h"
-#include "IniFile.h"
-#include "TConfigBase.h"
-#include "common/Cp1252.h"
+#include "core/config/ConfigXmlNames.h"
+#include "core/config/IniFile.h"
+#include "core/config/PrefStore.h"
+#include "core/text/Cp1252.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -91,14 +91,14 @@ const char *const kGroups[]
 
 } // namespace
 
-ConfigImport::ConfigImport(TConfigBase &config)
+ConfigImport::ConfigImport(PrefStore &config)
     : m_config(config)
 {
 }
 
 bool ConfigImport::closeGroup()
 {
-    if (m_config.ClosePref(false))
+    if (m_config.endGroup(false))
         return true;
     m_error = m_config.lastCloseError();
     return false;
@@ -117,16 +117,16 @@ bool ConfigImport::storeValue(const Node &value, const QString &section)
         return false;
     }
     if (type == QLatin1String("string")) {
-        m_config.SetPrefString(section, name, text);
+        m_config.writeString(section, name, text);
     } else if (type == QLatin1String("integer") || type == QLatin1String("boolean")) {
         bool ok = false;
         int number = text.trimmed().toInt(&ok);
         if (!ok)
             number = 0;
         if (type == QLatin1String("integer"))
-            m_config.SetPrefInteger(section, name, number);
+            m_config.writeInt(section, name, number);
         else
-            m_config.SetPrefBooleanProc(section, name, number != 0);
+            m_config.writeBool(section, name, number != 0);
     } else {
         QString compact = text;
         compact.remove(QLatin1Char(' '));
@@ -141,7 +141,7 @@ bool ConfigImport::storeValue(const Node &value, const QString &section)
         QByteArray bytes;
         for (qsizetype i = 0; i < n; ++i)
             bytes.append(char(digits.mid(2 * i, 2).toUInt(nullptr, 16)));
-        m_config.SetPrefBinaryProc(section, name,
+        m_config.writeBinary(section, name,
             std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())));
     }
     return true;
@@ -167,12 +167,12 @@ bool ConfigImport::importGroup(const Node &group, const QString &baseKey, int sc
         return false;
     }
     // A group that cannot be opened is reported by the store and skipped.
-    if (!m_config.OpenPref(static_cast<DataScope>(scope), baseKey + QLatin1Char('\\') + mapped,
+    if (!m_config.beginGroup(static_cast<DataScope>(scope), baseKey + QLatin1Char('\\') + mapped,
             QStringLiteral("ConfigBase.ImportRegistryXML")))
         return true;
     for (const auto &value : group.children) {
         if (!storeValue(*value, mapped)) {
-            m_config.ClosePref(false);
+            m_config.endGroup(false);
             return false;
         }
     }
@@ -189,11 +189,11 @@ bool ConfigImport::importScope(const Node &scope, const QString &baseKey)
     for (const auto &child : scope.children) {
         if (child->holdsOnlyText()) {
             // A value of the base key itself: the group with the empty name.
-            if (!m_config.OpenPref(static_cast<DataScope>(scopeValue), baseKey + QLatin1Char('\\'),
+            if (!m_config.beginGroup(static_cast<DataScope>(scopeValue), baseKey + QLatin1Char('\\'),
                     QStringLiteral("ConfigBase.ImportRegistryXML")))
                 continue;
             if (!storeValue(*child, QString())) {
-                m_config.ClosePref(false);
+                m_config.endGroup(false);
                 return false;
             }
             if (!closeGroup())
@@ -253,9 +253,9 @@ std::optional<ConfigMessage> ConfigImport::run(const QString &fileName)
             continue;
         QString baseKey;
         if (element->name.compare(n, Qt::CaseInsensitive) == 0)
-            baseKey = TConfigBase::ProgramKey;
+            baseKey = PrefStore::ProgramKey;
         else if (element->name.compare(QLatin1String("quick_start_guide"), Qt::CaseInsensitive) == 0)
-            baseKey = TConfigBase::QuickStartKey.section(QLatin1Char('\\'), 0, -2);
+            baseKey = PrefStore::QuickStartKey.section(QLatin1Char('\\'), 0, -2);
         else
             continue;
         for (const auto &scope : element->children) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConfigMessage.h"
+#include "core/config/ConfigMessage.h"
 
 #include <QString>
 
@@ -10,14 +10,14 @@
 
 namespace gw {
 
-class TConfigBase;
+class PrefStore;
 
 // Reads a configuration file (".wcfg") back into the current settings
 // location. Values stored before an error stay stored.
 class ConfigImport
 {
 public:
-    explicit ConfigImport(TConfigBase &config);
+    explicit ConfigImport(PrefStore &config);
 
     // The message to show when the import stopped, or nothing.
     std::optional<ConfigMessage> run(const QString &file);
@@ -42,7 +42,7 @@ private:
     bool storeValue(const Node &value, const QString &section);
     bool closeGroup();
 
-    TConfigBase &m_config;
+    PrefStore &m_config;
     QString m_error;
 };
 

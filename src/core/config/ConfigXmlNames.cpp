@@ -1,6 +1,6 @@
-#include "ConfigXmlNames.h"
+#include "core/config/ConfigXmlNames.h"
 
-#include "common/Cp1252.h"
+#include "core/text/Cp1252.h"
 
 namespace gw {
 

@@ -1,4 +1,4 @@
-#include "FormPlacement.h"
+#include "core/config/FormPlacement.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
-#include "IniFile.h"
+#include "core/config/IniFile.h"
 
-#include "common/WholeFileWriter.h"
+#include "core/io/WholeFileWriter.h"
 #include <QFile>
 
 // Byte strings (UTF-8) without conversion; the template code is compiled here.

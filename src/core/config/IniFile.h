@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/FileError.h"
+#include "core/io/FileError.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "PrefPathCodec.h"
+#include "core/config/PrefPathCodec.h"
 
 #include <QDir>
 #include <QRegularExpression>

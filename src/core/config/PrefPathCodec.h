@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StandardFolders.h"
+#include "core/config/StandardFolders.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "SettingsDefaults.h"
+#include "core/config/SettingsDefaults.h"
 
 #include <QDir>
 

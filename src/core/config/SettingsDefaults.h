@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Settings.h"
-#include "TConfigBase.h"
+#include "core/config/PrefStore.h"
+#include "core/config/Settings.h"
 
 #include <QLocale>
 #include <QString>

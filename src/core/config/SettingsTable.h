@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Settings.h"
-#include "TConfigBase.h"
+#include "core/config/PrefStore.h"
+#include "core/config/Settings.h"
 
 #include <QString>
 
@@ -9,7 +9,7 @@
 
 namespace gw {
 
-// One settings group: the number ReadSettings and SaveSettings take, its key
+// One settings group: the number load and save take, its key
 // below the program key (also its INI section) and its scope.
 struct SettingsGroup
 {
@@ -23,7 +23,7 @@ struct SettingEntry
 {
     int group;
     QString name;
-    TConfigBase::ValueKind kind;
+    PrefStore::ValueKind kind;
     bool readOnly; // read, never written by the program
 };
 
@@ -44,7 +44,7 @@ public:
 
 template <typename S, typename V> void SettingsTable::visit(S &s, const Settings &d, const QString &programName, V &&v)
 {
-    using K = TConfigBase::ValueKind;
+    using K = PrefStore::ValueKind;
     const auto entry = [](int g, const QString &name, K kind, bool readOnly = false) {
         return SettingEntry{g, name, kind, readOnly};
     };

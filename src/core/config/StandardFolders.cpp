@@ -1,4 +1,4 @@
-#include "StandardFolders.h"
+#include "core/config/StandardFolders.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "CreateChecks.h"
+#include "core/create/CreateChecks.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "puzzle/PuzzleRecord.h"
-#include "shapes/ShapeRecord.h"
+#include "core/puzzle/PuzzleRecord.h"
+#include "core/shapes/ShapeRecord.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "FitSlots.h"
+#include "core/create/FitSlots.h"
 
 namespace gw {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzzle/PuzzleRecord.h"
+#include "core/puzzle/PuzzleRecord.h"
 
 #include <array>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "PuzzleFitter.h"
+#include "core/create/PuzzleFitter.h"
 
-#include "FitRandom.h"
-#include "common/ByteFields.h"
-#include "common/Cp1252.h"
-#include "common/FormatNumber.h"
-#include "common/UpcaseLetter.h"
+#include "core/create/FitRandom.h"
+#include "core/io/ByteFields.h"
+#include "core/text/Cp1252.h"
+#include "core/text/FormatNumber.h"
+#include "core/text/UpcaseLetter.h"
 
 #include <QByteArray>
 
@@ -379,7 +379,7 @@ void Attempt::finish()
         if (!m_in.shape[std::size_t(p)])
             m_grid[std::size_t(p)] = 0;
         else
-            m_grid[std::size_t(p)] = UpcaseLetter(m_grid[std::size_t(p)]);
+            m_grid[std::size_t(p)] = upcaseLetter(m_grid[std::size_t(p)]);
     }
     auto *entries = m_entries.data() + 1;
     std::stable_partition(entries, entries + n, [](const Entry &e) { return e.placed; });
@@ -496,7 +496,7 @@ void prepare(const PuzzleRecord &record, const ShapeRecord &shapeRecord, RunInpu
         QByteArray letters;
         for (const char c : text) {
             if (std::uint8_t(c) != Space)
-                letters.append(char(UpcaseLetter(std::uint8_t(c))));
+                letters.append(char(upcaseLetter(std::uint8_t(c))));
         }
         in.letters[std::size_t(j)] = letters;
         QByteArray up = text;
@@ -544,7 +544,7 @@ void prepare(const PuzzleRecord &record, const ShapeRecord &shapeRecord, RunInpu
 
 } // namespace
 
-FitRunResult PuzzleFitter::GenerateFits(const PuzzleRecord &current, const ShapeRecord &shape,
+FitRunResult PuzzleFitter::generateFits(const PuzzleRecord &current, const ShapeRecord &shape,
     const FitOptions &options, FitSlots &slots, FitProgress *progress)
 {
     const int configured = std::max(options.attempts, 1);
@@ -562,7 +562,7 @@ FitRunResult PuzzleFitter::GenerateFits(const PuzzleRecord &current, const Shape
         ++counter;
         ++result.attempts;
         if (report)
-            progress->showText(QStringLiteral("Creation Attempt #") + FormatNumber(counter), QString());
+            progress->showText(QStringLiteral("Creation Attempt #") + formatNumber(counter), QString());
         attempt->run();
         slots.offer(attempt->placedCount(), [&](FitSlots::Slot &slot) { attempt->store(current, slot); });
         if (slots[FitSlots::Count - 1].placedCount == origCount)
@@ -577,10 +577,10 @@ FitRunResult PuzzleFitter::GenerateFits(const PuzzleRecord &current, const Shape
 
     if (report) {
         if (result.aborted) {
-            progress->showText(QStringLiteral("Aborted on creation Attempt #") + FormatNumber(counter), QString());
+            progress->showText(QStringLiteral("Aborted on creation Attempt #") + formatNumber(counter), QString());
         } else {
             progress->showText(
-                QStringLiteral("Creation Attempt #") + FormatNumber(counter), QStringLiteral("Completed"));
+                QStringLiteral("Creation Attempt #") + formatNumber(counter), QStringLiteral("Completed"));
             progress->beep();
         }
     }

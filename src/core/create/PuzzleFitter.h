@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FitProgress.h"
-#include "FitSlots.h"
-#include "puzzle/PuzzleRecord.h"
-#include "shapes/ShapeRecord.h"
+#include "core/create/FitProgress.h"
+#include "core/create/FitSlots.h"
+#include "core/puzzle/PuzzleRecord.h"
+#include "core/shapes/ShapeRecord.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,7 +32,7 @@ struct FitRunResult
 class PuzzleFitter
 {
 public:
-    static FitRunResult GenerateFits(const PuzzleRecord &current, const ShapeRecord &shape, const FitOptions &options,
+    static FitRunResult generateFits(const PuzzleRecord &current, const ShapeRecord &shape, const FitOptions &options,
         FitSlots &slots, FitProgress *progress = nullptr);
 };
 

@@ -1,4 +1,4 @@
-#include "WordListText.h"
+#include "core/create/WordListText.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "LayoutObject.h"
+#include "core/layout/LayoutObject.h"
 
-#include "common/ByteFields.h"
+#include "core/io/ByteFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,7 +120,7 @@ void LayoutObject::scaleBounds(double f)
     setBounds({scaled(r.left, f), scaled(r.top, f), scaled(r.right, f), scaled(r.bottom, f)});
 }
 
-QString ObjKindName(std::int16_t kind)
+QString objKindName(std::int16_t kind)
 {
     static const char *const names[] = {"Title", "Puzzle", "Down Header", "Across Header", "Down Clues", "Across Clues",
         "Word List", "Bonus Question", "Combined Clues", "Text", "Image", "Rectangle", "Circle"};

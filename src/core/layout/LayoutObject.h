@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PageLayoutFormat.h"
+#include "core/layout/PageLayoutFormat.h"
 
-#include "common/PackedRecord.h"
+#include "core/io/PackedRecord.h"
 
 #include <QString>
 
@@ -126,6 +126,6 @@ private:
 
 // The text under which the designer lists a kind ("Title", ... "Circle");
 // empty for a value outside 1..13.
-QString ObjKindName(std::int16_t kind);
+QString objKindName(std::int16_t kind);
 
 } // namespace gw

@@ -1,6 +1,6 @@
-#include "PageLayout.h"
+#include "core/layout/PageLayout.h"
 
-#include "common/ByteFields.h"
+#include "core/io/ByteFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +68,7 @@ int PageLayout::countOfKind(ObjKind kind) const
     return n;
 }
 
-void PageLayout::ModSizeObj(double f)
+void PageLayout::scaleObjects(double f)
 {
     for (int slot = 1; slot <= validObjectCount(); ++slot) {
         LayoutObject o = object(slot);
@@ -90,11 +90,11 @@ void PageLayout::changeUnit(bool toInches)
     if (toInches) {
         setPageWidth(truncHundredths(pageWidth() / 2.54 * 100));
         setPageHeight(truncHundredths(pageHeight() / 2.54 * 100));
-        ModSizeObj(0.9448818897637795);
+        scaleObjects(0.9448818897637795);
     } else {
         setPageWidth(truncHundredths(pageWidth() * 254));
         setPageHeight(truncHundredths(pageHeight() * 254));
-        ModSizeObj(1.0583333333333333);
+        scaleObjects(1.0583333333333333);
     }
     setUseInches(toInches);
 }
@@ -111,12 +111,12 @@ std::int16_t toPixels(double size, int ppu)
 
 void PageLayout::updatePagePixels(int zoom)
 {
-    const int ppu = PixelsPerUnit(zoom, useInches());
+    const int ppu = pixelsPerUnit(zoom, useInches());
     setPageWidthPx(toPixels(pageWidth(), ppu));
     setPageHeightPx(toPixels(pageHeight(), ppu));
 }
 
-int PageLayout::PixelsPerUnit(int zoom, bool inches)
+int PageLayout::pixelsPerUnit(int zoom, bool inches)
 {
     switch (zoom) {
     case 1:
@@ -200,10 +200,10 @@ QString PageLayout::newObjectName(ObjKind kind) const
 {
     const auto k = static_cast<std::int16_t>(kind);
     if (k >= 10 && k <= 13)
-        return QStringLiteral("%1 %2").arg(ObjKindName(k)).arg(countOfKind(kind) + 1);
+        return QStringLiteral("%1 %2").arg(objKindName(k)).arg(countOfKind(kind) + 1);
     if (kind == ObjKind::WordList)
         return QStringLiteral("Words");
-    return ObjKindName(k);
+    return objKindName(k);
 }
 
 LayoutObject PageLayout::newObject(

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "LayoutObject.h"
-#include "PageLayoutFormat.h"
+#include "core/layout/LayoutObject.h"
+#include "core/layout/PageLayoutFormat.h"
 
-#include "common/PackedRecord.h"
+#include "core/io/PackedRecord.h"
 
 #include <QString>
 
@@ -57,7 +57,7 @@ public:
     int countOfKind(ObjKind kind) const;
 
     // Rescales every valid object's rectangle by f, truncating toward zero.
-    void ModSizeObj(double f);
+    void scaleObjects(double f);
 
     // Switches the unit: page size converted and truncated to 2 decimals,
     // objects rescaled so they keep their physical size. No change when the
@@ -69,7 +69,7 @@ public:
 
     // Layout pixels per unit for a designer zoom level (any zoom other than
     // 1..3 counts as 2).
-    static int PixelsPerUnit(int zoom, bool inches);
+    static int pixelsPerUnit(int zoom, bool inches);
     // The factor rectangles are scaled by when the zoom changes.
     static double zoomFactor(int fromZoom, int toZoom);
 

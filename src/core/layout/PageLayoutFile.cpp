@@ -1,4 +1,4 @@
-#include "PageLayoutFile.h"
+#include "core/layout/PageLayoutFile.h"
 
 namespace gw {
 
@@ -12,7 +12,7 @@ FileStatus PageLayoutFile::exportPag(const QString &path, const PageLayout &layo
     return TaggedFile::write(path, "PAG1.0", layout.bytes());
 }
 
-PageLayout LoadPageLayout(const QString &libraryPath, qint64 n)
+PageLayout loadPageLayout(const QString &libraryPath, qint64 n)
 {
     const PageLayoutFile file(libraryPath);
     const auto count = file.count();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PageLayout.h"
-#include "common/TaggedFile.h"
-#include "common/TypedRecordFile.h"
+#include "core/io/TaggedFile.h"
+#include "core/io/TypedRecordFile.h"
+#include "core/layout/PageLayout.h"
 
 namespace gw {
 
@@ -23,6 +23,6 @@ public:
 // The layout a new puzzle gets: record n of the library when it is below the
 // number of records, else record 0; the built-in default layout when the
 // library is empty, absent or unreadable.
-PageLayout LoadPageLayout(const QString &libraryPath, qint64 n);
+PageLayout loadPageLayout(const QString &libraryPath, qint64 n);
 
 } // namespace gw

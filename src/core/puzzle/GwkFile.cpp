@@ -1,6 +1,6 @@
-#include "GwkFile.h"
+#include "core/puzzle/GwkFile.h"
 
-#include "common/ByteFields.h"
+#include "core/io/ByteFields.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PuzzleRecord.h"
-#include "common/TaggedFile.h"
+#include "core/io/TaggedFile.h"
+#include "core/puzzle/PuzzleRecord.h"
 
 #include <QString>
 

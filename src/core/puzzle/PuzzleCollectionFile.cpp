@@ -1,6 +1,6 @@
-#include "PuzzleCollectionFile.h"
+#include "core/puzzle/PuzzleCollectionFile.h"
 
-#include "common/ByteFields.h"
+#include "core/io/ByteFields.h"
 
 namespace gw {
 

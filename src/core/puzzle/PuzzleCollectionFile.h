@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PuzzleIndex.h"
-#include "PuzzleRecord.h"
-#include "common/TypedRecordFile.h"
+#include "core/io/TypedRecordFile.h"
+#include "core/puzzle/PuzzleIndex.h"
+#include "core/puzzle/PuzzleRecord.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "PuzzleIndex.h"
+#include "core/puzzle/PuzzleIndex.h"
 
-#include "common/Cp1252.h"
+#include "core/text/Cp1252.h"
 
 namespace gw {
 

@@ -1,6 +1,6 @@
-#include "PuzzleRecord.h"
+#include "core/puzzle/PuzzleRecord.h"
 
-#include "common/ByteFields.h"
+#include "core/io/ByteFields.h"
 
 #include <algorithm>
 #include <cstring>
@@ -40,13 +40,13 @@ std::uint8_t PuzzleRecord::cellAt(int row, int column) const
 {
     if (row < 1 || row > GridSize || column < 1 || column > GridSize)
         return 0;
-    return cell(CellIndex(row, column));
+    return cell(cellIndex(row, column));
 }
 
 void PuzzleRecord::setCellAt(int row, int column, std::uint8_t value)
 {
     if (row >= 1 && row <= GridSize && column >= 1 && column <= GridSize)
-        setCell(CellIndex(row, column), value);
+        setCell(cellIndex(row, column), value);
 }
 
 std::int16_t PuzzleRecord::wordCount() const { return BF::i16(m_bytes, F::WordCount); }

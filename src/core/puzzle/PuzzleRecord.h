@@ -1,10 +1,10 @@
 #pragma once
 
-#include "PuzzleRecordFormat.h"
-#include "layout/PageLayout.h"
-#include "shapes/ShapeRecord.h"
+#include "core/layout/PageLayout.h"
+#include "core/puzzle/PuzzleRecordFormat.h"
+#include "core/shapes/ShapeRecord.h"
 
-#include "common/PackedRecord.h"
+#include "core/io/PackedRecord.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "RecentFiles.h"
+#include "core/puzzle/RecentFiles.h"
 
 namespace gw {
 

@@ -1,4 +1,4 @@
-#include "Reselection.h"
+#include "core/puzzle/Reselection.h"
 
 namespace gw {
 

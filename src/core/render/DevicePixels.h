@@ -7,7 +7,7 @@ namespace gw {
 
 // A device coordinate as a whole pixel. Values far outside any page (a
 // hostile layout's) are held to a range in which sizes cannot overflow.
-inline int DevicePixels(double v)
+inline int devicePixels(double v)
 {
     constexpr double limit = 1e7;
     if (!(v == v))

@@ -1,4 +1,4 @@
-#include "LayoutImage.h"
+#include "core/render/LayoutImage.h"
 
 #include <QDir>
 #include <QFileInfo>

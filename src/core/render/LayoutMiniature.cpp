@@ -1,7 +1,7 @@
-#include "LayoutMiniature.h"
+#include "core/render/LayoutMiniature.h"
 
-#include "PageRenderer.h"
-#include "config/Settings.h"
+#include "core/config/Settings.h"
+#include "core/render/PageRenderer.h"
 
 #include <QPainter>
 

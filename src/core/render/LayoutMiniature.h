@@ -1,7 +1,7 @@
 #pragma once
 
-#include "layout/PageLayout.h"
-#include "puzzle/PuzzleRecord.h"
+#include "core/layout/PageLayout.h"
+#include "core/puzzle/PuzzleRecord.h"
 
 #include <QColor>
 #include <QImage>

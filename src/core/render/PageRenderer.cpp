@@ -1,8 +1,8 @@
-#include "PageRenderer.h"
+#include "core/render/PageRenderer.h"
 
-#include "common/Cp1252.h"
-#include "common/UpcaseLetter.h"
-#include "config/Settings.h"
+#include "core/config/Settings.h"
+#include "core/text/Cp1252.h"
+#include "core/text/UpcaseLetter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,17 +113,17 @@ void PageRenderer::replayPlaced(PageCanvas &c, int slot, const LayoutObject &o, 
     for (const PlacedLine &line : p.lines) {
         const double top = p.top + (line.line - 1) * p.lineHeight;
         if (line.headerBox) {
-            c.SetPen(toColor(o.font().color), 1);
-            c.FrameRect(line.x, top, line.right, top + p.lineHeight);
-            c.PrintAt(line.text, line.x + (line.right - line.x - c.TextWidth(line.text)) / 2, top + c.FontAscent());
+            c.setPen(toColor(o.font().color), 1);
+            c.frameRect(line.x, top, line.right, top + p.lineHeight);
+            c.printAt(line.text, line.x + (line.right - line.x - c.textWidth(line.text)) / 2, top + c.fontAscent());
             continue;
         }
         double x = line.x;
         if (line.align == 2)
-            x = r.left + (r.width() - c.TextWidth(line.text)) / 2;
+            x = r.left + (r.width() - c.textWidth(line.text)) / 2;
         else if (line.align == 3)
-            x = r.left + r.width() - c.TextWidth(line.text);
-        c.PrintAt(line.text, x, top + c.FontAscent());
+            x = r.left + r.width() - c.textWidth(line.text);
+        c.printAt(line.text, x, top + c.fontAscent());
     }
     drawBorder(c, o, r);
 }
@@ -142,27 +142,27 @@ PageRenderer::Rect PageRenderer::objectRect(const LayoutObject &o) const
 void PageRenderer::applyFont(PageCanvas &c, const LayoutObject &o, double size) const
 {
     const LayoutFont f = o.font();
-    c.SetFontName(f.name);
-    c.SetFontSize(size);
-    c.SetFontColor(toColor(f.color));
-    c.SetBold(f.bold);
-    c.SetItalic(f.italic);
-    c.SetUnderline(f.underline);
-    c.SetStrikeOut(f.strikeOut);
-    c.SetTransparent(o.transparent());
+    c.setFontName(f.name);
+    c.setFontSize(size);
+    c.setFontColor(toColor(f.color));
+    c.setBold(f.bold);
+    c.setItalic(f.italic);
+    c.setUnderline(f.underline);
+    c.setStrikeOut(f.strikeOut);
+    c.setTransparent(o.transparent());
 }
 
 void PageRenderer::drawBorder(PageCanvas &c, const LayoutObject &o, const Rect &r) const
 {
     if (!o.useBorder())
         return;
-    c.SetPen(toColor(o.borderColor()), 1);
+    c.setPen(toColor(o.borderColor()), 1);
     const int width = std::clamp<int>(o.borderWidth(), 0, 50);
     for (int k = 0; k < width; ++k)
-        c.FrameRect(std::round(r.left) - k, std::round(r.top) - k, std::round(r.right) + k, std::round(r.bottom) + k);
+        c.frameRect(std::round(r.left) - k, std::round(r.top) - k, std::round(r.right) + k, std::round(r.bottom) + k);
 }
 
-void PageRenderer::MyBeforePrintReport(PageCanvas &canvas)
+void PageRenderer::beginJob(PageCanvas &canvas)
 {
     if (m_vector)
         return; // the page and its results come from the run being exported
@@ -184,10 +184,10 @@ void PageRenderer::MyBeforePrintReport(PageCanvas &canvas)
         width = 8.5;
     if (!std::isfinite(height) || height <= 0 || height > 100)
         height = 11;
-    canvas.SetPaper(code, width, height, !layout.portrait());
+    canvas.setPaper(code, width, height, !layout.portrait());
 
-    const double W = canvas.DevicePageWidth();
-    const double H = canvas.DevicePageHeight();
+    const double W = canvas.devicePageWidth();
+    const double H = canvas.devicePageHeight();
     m_printWordCount = m_record.usedWordCount();
     while (m_printWordCount >= 1 && !m_record.used(m_printWordCount))
         --m_printWordCount;
@@ -213,7 +213,7 @@ void PageRenderer::MyBeforePrintReport(PageCanvas &canvas)
         m_messages << LayoutImage::missingImagesWarning();
 }
 
-void PageRenderer::MyPrintPageReport(PageCanvas &canvas)
+void PageRenderer::drawPage(PageCanvas &canvas)
 {
     PageLayout layout = m_record.pageLayout();
     for (int slot = 1; slot <= layout.validObjectCount(); ++slot) {
@@ -221,47 +221,47 @@ void PageRenderer::MyPrintPageReport(PageCanvas &canvas)
         switch (o.kindValue()) {
         case 1:
             if (m_options.printTitle)
-                DoTextLine(canvas, slot, m_record.title());
+                drawTextLine(canvas, slot, m_record.title());
             break;
         case 2:
             if (m_options.printBody)
-                DoPuzz(canvas, slot);
+                drawGrid(canvas, slot);
             break;
         case 3:
             if (m_options.printClues)
-                DoTextLine(canvas, slot, m_vector ? o.text() : m_job.downLabel);
+                drawTextLine(canvas, slot, m_vector ? o.text() : m_job.downLabel);
             break;
         case 4:
             if (m_options.printClues)
-                DoTextLine(canvas, slot, m_vector ? o.text() : m_job.acrossLabel);
+                drawTextLine(canvas, slot, m_vector ? o.text() : m_job.acrossLabel);
             break;
         case 5:
         case 6:
             if (m_options.printClues)
-                DoClues(canvas, slot, o.kindValue() == 5);
+                drawClueList(canvas, slot, o.kindValue() == 5);
             break;
         case 7:
             if (m_options.printWords)
-                DoWords(canvas, slot);
+                drawWordList(canvas, slot);
             break;
         case 8:
             if (m_options.printBonus && !m_record.bonusQuestion().isEmpty())
-                DoTextLine(canvas, slot, m_record.bonusQuestion());
+                drawTextLine(canvas, slot, m_record.bonusQuestion());
             break;
         case 9:
             if (m_options.printClues)
-                DoCombClues(canvas, slot);
+                drawCombinedClues(canvas, slot);
             break;
         case 10:
-            DoText(canvas, slot);
+            drawTextBlock(canvas, slot);
             break;
         case 11:
             if (!m_vector) // pictures are not part of a vector page
-                DoBitmap(canvas, slot);
+                drawPicture(canvas, slot);
             break;
         case 12:
         case 13:
-            DoRect(canvas, slot);
+            drawShape(canvas, slot);
             break;
         default:
             break; // not a kind we draw
@@ -269,39 +269,39 @@ void PageRenderer::MyPrintPageReport(PageCanvas &canvas)
     }
 }
 
-void PageRenderer::MyAfterPrintReport()
+void PageRenderer::endJob()
 {
     for (LayoutImage &image : m_images)
         image = LayoutImage();
     m_job.warnedOnce = true;
 }
 
-void PageRenderer::DoTextLine(PageCanvas &c, int slot, const QString &text)
+void PageRenderer::drawTextLine(PageCanvas &c, int slot, const QString &text)
 {
     const LayoutObject o = m_record.pageLayout().object(slot);
     const Rect r = objectRect(o);
     int size = int(startSize(slot, o));
     applyFont(c, o, size);
     if (o.makeItFit() && !m_vector) {
-        while ((c.TextWidth(text) >= r.width() || c.FontHeight() >= r.height()) && size > 2) {
+        while ((c.textWidth(text) >= r.width() || c.fontHeight() >= r.height()) && size > 2) {
             --size;
-            c.SetFontSize(size);
+            c.setFontSize(size);
         }
     }
     if (!m_vector)
         m_workingFont[std::size_t(slot)] = size;
-    const double textWidth = c.TextWidth(text);
+    const double textWidth = c.textWidth(text);
     double x = r.left;
     if (o.textAlign() == 2)
         x = r.left + (r.width() - textWidth) / 2;
     else if (o.textAlign() == 3)
         x = r.left + r.width() - textWidth;
-    const double baseline = r.bottom - r.height() / 2 + (c.FontAscent() - c.FontDescent()) / 2;
-    c.PrintAt(text, x, baseline);
+    const double baseline = r.bottom - r.height() / 2 + (c.fontAscent() - c.fontDescent()) / 2;
+    c.printAt(text, x, baseline);
     drawBorder(c, o, r);
 }
 
-void PageRenderer::DoPuzz(PageCanvas &c, int slot)
+void PageRenderer::drawGrid(PageCanvas &c, int slot)
 {
     const LayoutObject o = m_record.pageLayout().object(slot);
     const Rect r = objectRect(o);
@@ -327,59 +327,59 @@ void PageRenderer::DoPuzz(PageCanvas &c, int slot)
 
     if (m_options.useBoxes) {
         const QColor box = toColor(std::uint32_t(m_options.boxColor));
-        c.SetBrush(box);
-        c.SetPen(box, 1);
+        c.setBrush(box);
+        c.setPen(box, 1);
         for (int row = 1; row <= rows; ++row) {
             for (int col = 1; col <= cols; ++col) {
                 if (cell(row, col) != 0x20)
                     continue;
-                c.FillRect(x0(col), y0(row), x0(col) + cw, y0(row) + ch);
+                c.fillRect(x0(col), y0(row), x0(col) + cw, y0(row) + ch);
                 // The fill leaves the right and bottom edge pixels: close
                 // them where no neighbouring square does.
                 if (col == cols || cell(row, col + 1) == 0) {
-                    c.MoveTo(x0(col) + cw, y0(row));
-                    c.LineTo(x0(col) + cw, y0(row) + ch);
+                    c.moveTo(x0(col) + cw, y0(row));
+                    c.lineTo(x0(col) + cw, y0(row) + ch);
                 }
                 if (row == rows || cell(row + 1, col) == 0) {
-                    c.MoveTo(x0(col), y0(row) + ch);
-                    c.LineTo(x0(col) + cw, y0(row) + ch);
+                    c.moveTo(x0(col), y0(row) + ch);
+                    c.lineTo(x0(col) + cw, y0(row) + ch);
                 }
             }
         }
     }
-    c.SetBrush(toColor(o.blockColor()));
+    c.setBrush(toColor(o.blockColor()));
     for (int row = 1; row <= rows; ++row) {
         for (int col = 1; col <= cols; ++col) {
             if (isLetter(cell(row, col)))
-                c.FillRect(x0(col), y0(row), x0(col) + cw, y0(row) + ch);
+                c.fillRect(x0(col), y0(row), x0(col) + cw, y0(row) + ch);
         }
     }
-    c.SetPen(toColor(o.lineColor()), 1);
+    c.setPen(toColor(o.lineColor()), 1);
     const int lineWidth = std::clamp<int>(o.lineWidth(), 0, 50);
     for (int row = 1; row <= rows; ++row) {
         for (int col = 1; col <= cols; ++col) {
             if (!isLetter(cell(row, col)))
                 continue;
             if (lineWidth < 2) {
-                c.FrameRect(x0(col), y0(row), x0(col) + cw, y0(row) + ch);
+                c.frameRect(x0(col), y0(row), x0(col) + cw, y0(row) + ch);
             } else {
                 for (int k = 0; k < lineWidth; ++k)
-                    c.FrameRect(x0(col) + k, y0(row) + k, x0(col) + cw - k, y0(row) + ch - k);
+                    c.frameRect(x0(col) + k, y0(row) + k, x0(col) + cw - k, y0(row) + ch - k);
             }
         }
     }
 
     // Clue numbers, in the number font.
     const LayoutFont nf = o.numFont();
-    c.SetFontName(nf.name);
-    c.SetFontSize(std::clamp<int>(nf.size, 1, MaxFontPoints));
-    c.SetFontColor(toColor(nf.color));
-    c.SetBold(nf.bold);
-    c.SetItalic(nf.italic);
-    c.SetUnderline(nf.underline);
-    c.SetStrikeOut(nf.strikeOut);
-    c.SetTransparent(true);
-    const double nineHalf = c.TextWidth(QStringLiteral("9")) / 2;
+    c.setFontName(nf.name);
+    c.setFontSize(std::clamp<int>(nf.size, 1, MaxFontPoints));
+    c.setFontColor(toColor(nf.color));
+    c.setBold(nf.bold);
+    c.setItalic(nf.italic);
+    c.setUnderline(nf.underline);
+    c.setStrikeOut(nf.strikeOut);
+    c.setTransparent(true);
+    const double nineHalf = c.textWidth(QStringLiteral("9")) / 2;
     for (int i = 1; i <= m_printWordCount; ++i) {
         const int start = m_record.startCell(i);
         const int row = (start + 49) / 50;
@@ -387,24 +387,24 @@ void PageRenderer::DoPuzz(PageCanvas &c, int slot)
         if (start < 1 || row > rows || col > cols)
             continue;
         const double x = x0(col) + nineHalf;
-        const double baseline = y0(row) + (c.FontHeight() - c.FontDescent());
+        const double baseline = y0(row) + (c.fontHeight() - c.fontDescent());
         const QString number = QString::number(m_record.clueNumber(i));
         if (o.numbersHorizontal()) {
-            c.PrintAt(number, x, baseline);
+            c.printAt(number, x, baseline);
         } else {
             for (int k = 0; k < number.size(); ++k)
-                c.PrintAt(number.mid(k, 1), x, baseline + k * (m_vector ? c.FontHeight() : c.FontAscent()));
+                c.printAt(number.mid(k, 1), x, baseline + k * (m_vector ? c.fontHeight() : c.fontAscent()));
         }
     }
 
     // Letters: the text font, shrunk until "W" is narrower than a square.
     int size = int(startSize(slot, o));
     applyFont(c, o, size);
-    c.SetTransparent(true);
+    c.setTransparent(true);
     const int floor = size >= 4 ? 4 : 1;
-    while (!m_vector && c.TextWidth(QStringLiteral("W")) >= cw && size > floor) {
+    while (!m_vector && c.textWidth(QStringLiteral("W")) >= cw && size > floor) {
         --size;
-        c.SetFontSize(size);
+        c.setFontSize(size);
     }
     if (!m_vector)
         m_workingFont[std::size_t(slot)] = size;
@@ -431,7 +431,7 @@ void PageRenderer::DoPuzz(PageCanvas &c, int slot)
         if (m_options.partialLetters && !m_options.letters.isEmpty()) {
             QByteArray wanted;
             for (const char ch : Cp1252::encode(m_options.letters))
-                wanted.append(char(UpcaseLetter(std::uint8_t(ch))));
+                wanted.append(char(upcaseLetter(std::uint8_t(ch))));
             for (int i = 1; i <= m_printWordCount; ++i)
                 markEntry(i, [&](std::uint8_t b) { return wanted.contains(char(b)); });
         }
@@ -454,12 +454,12 @@ void PageRenderer::DoPuzz(PageCanvas &c, int slot)
     for (int row = 1; row <= rows; ++row) {
         for (int col = 1; col <= cols; ++col) {
             const std::uint8_t b = cell(row, col);
-            if (!isLetter(b) || !overlay[std::size_t(CellIndex(row, col))])
+            if (!isLetter(b) || !overlay[std::size_t(cellIndex(row, col))])
                 continue;
             const QString letter(Cp1252::decodeByte(b));
-            const double left = x0(col) + (cw - c.TextWidth(letter)) / 2;
-            const double baseline = y0(row) + ch - (ch - c.FontHeight()) / 2 - c.FontDescent();
-            c.PrintAt(letter, left, baseline);
+            const double left = x0(col) + (cw - c.textWidth(letter)) / 2;
+            const double baseline = y0(row) + ch - (ch - c.fontHeight()) / 2 - c.fontDescent();
+            c.printAt(letter, left, baseline);
         }
     }
 }
@@ -501,7 +501,7 @@ QString trimmedLine(const QString &s)
 
 } // namespace
 
-void PageRenderer::DoText(PageCanvas &c, int slot)
+void PageRenderer::drawTextBlock(PageCanvas &c, int slot)
 {
     const int n = ++m_textObjectCounter;
     const LayoutObject o = m_record.pageLayout().object(slot);
@@ -517,7 +517,7 @@ void PageRenderer::DoText(PageCanvas &c, int slot)
     const auto wrap = [&]() {
         lines.clear();
         fits = true;
-        const int available = int(std::lround(r.height() / std::max(c.FontHeight(), 1e-9)));
+        const int available = int(std::lround(r.height() / std::max(c.fontHeight(), 1e-9)));
         const std::vector<QString> all = tokens(text);
         if (!all.empty()) {
             QString line = all.front();
@@ -526,11 +526,11 @@ void PageRenderer::DoText(PageCanvas &c, int slot)
                 const QString &token = all[t];
                 if (token.trimmed().isEmpty())
                     break; // an empty line or trailing blanks end the text
-                if (c.TextWidth(line + token) <= r.width() && !token.startsWith(QLatin1String("\r\n"))) {
+                if (c.textWidth(line + token) <= r.width() && !token.startsWith(QLatin1String("\r\n"))) {
                     line += token;
                     continue;
                 }
-                if (c.TextWidth(line) > r.width()) {
+                if (c.textWidth(line) > r.width()) {
                     fits = false;
                     stopped = true;
                     break;
@@ -557,7 +557,7 @@ void PageRenderer::DoText(PageCanvas &c, int slot)
     if (o.makeItFit()) {
         while (!fits && size > 3) {
             --size;
-            c.SetFontSize(size);
+            c.setFontSize(size);
             wrap();
         }
     }
@@ -565,13 +565,13 @@ void PageRenderer::DoText(PageCanvas &c, int slot)
     if (!fits && n >= 1 && n <= 21)
         m_job.textOverflow[std::size_t(n - 1)] = true;
 
-    const double lineHeight = c.FontHeight();
+    const double lineHeight = c.fontHeight();
     m_placed[std::size_t(slot)] = {r.top, lineHeight, {}};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const QString line = trimmedLine(lines[i]);
         const double top = r.top + double(i) * lineHeight;
         const double baseline = top + lineHeight - lineHeight / 5;
-        const double width = c.TextWidth(line);
+        const double width = c.textWidth(line);
         double x = r.left;
         if (o.textAlign() == 2)
             x = r.left + (r.width() - width) / 2;
@@ -579,19 +579,19 @@ void PageRenderer::DoText(PageCanvas &c, int slot)
             x = r.left + r.width() - width;
         // No tab stops are set: the parts on either side of a tab run on.
         const QString shown = QString(line).remove(QLatin1Char('\t'));
-        c.PrintAt(shown, x, baseline);
+        c.printAt(shown, x, baseline);
         place(slot, {shown, r.left, int(i) + 1, std::clamp<int>(o.textAlign(), 1, 3), false, 0});
     }
     drawBorder(c, o, r);
 }
 
-void PageRenderer::DoBitmap(PageCanvas &c, int slot)
+void PageRenderer::drawPicture(PageCanvas &c, int slot)
 {
     const LayoutObject o = m_record.pageLayout().object(slot);
     const Rect r = objectRect(o);
     const LayoutImage &image = m_images[std::size_t(slot)];
     if (!o.transparent()) {
-        c.StretchPicture(image.image, image.isPng, r.left, r.top, r.right, r.bottom);
+        c.stretchPicture(image.image, image.isPng, r.left, r.top, r.right, r.bottom);
         drawBorder(c, o, r);
         return;
     }
@@ -604,27 +604,27 @@ void PageRenderer::DoBitmap(PageCanvas &c, int slot)
         return int(std::lround(q)) + (q != std::floor(q) ? 1 : 0);
     };
     // Tiles of a few pixels are no picture any more: at most 200 each way.
-    const int columns = std::min(count(c.DevicePageWidth(), tw), 200);
-    const int rows = std::min(count(c.DevicePageHeight(), th), 200);
+    const int columns = std::min(count(c.devicePageWidth(), tw), 200);
+    const int rows = std::min(count(c.devicePageHeight(), th), 200);
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < columns; ++j)
-            c.StretchPicture(image.image, image.isPng, j * tw, i * th, (j + 1) * tw, (i + 1) * th);
+            c.stretchPicture(image.image, image.isPng, j * tw, i * th, (j + 1) * tw, (i + 1) * th);
     }
 }
 
-void PageRenderer::DoRect(PageCanvas &c, int slot)
+void PageRenderer::drawShape(PageCanvas &c, int slot)
 {
     const LayoutObject o = m_record.pageLayout().object(slot);
     const Rect r = objectRect(o);
     const bool circle = o.kind() == ObjKind::Circle;
     if (o.useFill()) {
         const QColor fill = toColor(o.fillColor());
-        c.SetPen(fill, 1);
-        c.SetBrush(fill);
+        c.setPen(fill, 1);
+        c.setBrush(fill);
         if (circle)
-            c.Ellipse(r.left, r.top, r.right, r.bottom);
+            c.ellipse(r.left, r.top, r.right, r.bottom);
         else
-            c.FillRect(r.left, r.top, r.right, r.bottom);
+            c.fillRect(r.left, r.top, r.right, r.bottom);
     }
     if (!circle) {
         drawBorder(c, o, r);
@@ -632,11 +632,11 @@ void PageRenderer::DoRect(PageCanvas &c, int slot)
     }
     if (!o.useBorder())
         return;
-    c.SetPen(toColor(o.borderColor()), 1);
-    c.SetBrush(Qt::transparent, false);
+    c.setPen(toColor(o.borderColor()), 1);
+    c.setBrush(Qt::transparent, false);
     const int width = std::clamp<int>(o.borderWidth(), 0, 50);
     for (int k = 0; k < width; ++k)
-        c.Ellipse(std::round(r.left) - k, std::round(r.top) - k, std::round(r.right) + k, std::round(r.bottom) + k);
+        c.ellipse(std::round(r.left) - k, std::round(r.top) - k, std::round(r.right) + k, std::round(r.bottom) + k);
 }
 
 } // namespace gw

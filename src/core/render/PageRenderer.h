@@ -1,10 +1,10 @@
 #pragma once
 
-#include "LayoutImage.h"
-#include "PageCanvas.h"
-#include "PrintJobState.h"
-#include "RenderOptions.h"
-#include "puzzle/PuzzleRecord.h"
+#include "core/puzzle/PuzzleRecord.h"
+#include "core/render/LayoutImage.h"
+#include "core/render/PageCanvas.h"
+#include "core/render/PrintJobState.h"
+#include "core/render/RenderOptions.h"
 
 #include <QStringList>
 
@@ -22,9 +22,9 @@ class PageRenderer
 public:
     PageRenderer(const PuzzleRecord &working, const RenderOptions &options, PrintJobState &job);
 
-    void MyBeforePrintReport(PageCanvas &canvas);
-    void MyPrintPageReport(PageCanvas &canvas);
-    void MyAfterPrintReport();
+    void beginJob(PageCanvas &canvas);
+    void drawPage(PageCanvas &canvas);
+    void endJob();
 
     double pageScale() const { return m_pageScale; }
     int printWordCount() const { return m_printWordCount; }
@@ -85,14 +85,14 @@ private:
     void applyFont(PageCanvas &c, const LayoutObject &o, double size) const;
     void drawBorder(PageCanvas &c, const LayoutObject &o, const Rect &r) const;
 
-    void DoTextLine(PageCanvas &c, int slot, const QString &text);
-    void DoPuzz(PageCanvas &c, int slot);
-    void DoText(PageCanvas &c, int slot);
-    void DoBitmap(PageCanvas &c, int slot);
-    void DoRect(PageCanvas &c, int slot);
-    void DoClues(PageCanvas &c, int slot, bool down);
-    void DoCombClues(PageCanvas &c, int slot);
-    void DoWords(PageCanvas &c, int slot);
+    void drawTextLine(PageCanvas &c, int slot, const QString &text);
+    void drawGrid(PageCanvas &c, int slot);
+    void drawTextBlock(PageCanvas &c, int slot);
+    void drawPicture(PageCanvas &c, int slot);
+    void drawShape(PageCanvas &c, int slot);
+    void drawClueList(PageCanvas &c, int slot, bool down);
+    void drawCombinedClues(PageCanvas &c, int slot);
+    void drawWordList(PageCanvas &c, int slot);
 
     // Clue lists.
     struct WrappedClue

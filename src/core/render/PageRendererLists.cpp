@@ -1,7 +1,7 @@
 // The clue lists, the combined clue list and the word list of a page.
-#include "PageRenderer.h"
+#include "core/render/PageRenderer.h"
 
-#include "common/Cp1252.h"
+#include "core/text/Cp1252.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +29,7 @@ int PageRenderer::shrinkToFit(PageCanvas &c, const LayoutObject &o, int size, co
     test();
     while (o.makeItFit() && !fits && size > 3) {
         --size;
-        c.SetFontSize(size);
+        c.setFontSize(size);
         if (size > 3)
             test();
         else
@@ -66,7 +66,7 @@ PageRenderer::WrappedClue PageRenderer::wrapClue(
     QString line = text;
     QString remainder;
     for (;;) {
-        while (!line.isEmpty() && c.TextWidth(line) >= width) {
+        while (!line.isEmpty() && c.textWidth(line) >= width) {
             // The last word moves to the front of the remainder: its trailing
             // blanks one by one, then the characters before them.
             if (line.endsWith(QLatin1Char(' '))) {
@@ -105,12 +105,12 @@ void PageRenderer::clueGeometry(
     const PageCanvas &c, const Rect &r, const LayoutObject &o, int largestNumber, ListGeometry &g) const
 {
     const int columns = std::clamp<int>(o.numColumns(), 1, 9);
-    const double w9 = c.TextWidth(QStringLiteral("9"));
+    const double w9 = c.textWidth(QStringLiteral("9"));
     g.numberWidth = (largestNumber < 10 ? 2 : largestNumber < 100 ? 3 : 4) * w9;
     g.gap = 2 * w9;
     g.indent = w9 / 4;
     g.textWidth = (r.width() - (columns * g.numberWidth + (columns - 1) * g.gap + g.indent)) / columns;
-    g.linesPerColumn = std::max(1, int(std::lround(r.height() / std::max(c.FontHeight(), 1e-9))));
+    g.linesPerColumn = std::max(1, int(std::lround(r.height() / std::max(c.fontHeight(), 1e-9))));
 }
 
 void PageRenderer::drawClue(
@@ -118,21 +118,21 @@ void PageRenderer::drawClue(
 {
     const ListGeometry &g = m_drawGeometry;
     const QString number = QString::number(m_record.clueNumber(entry)) + QLatin1Char('.');
-    c.PrintAt(number, x, baselineOf(top, lineHeight, line));
+    c.printAt(number, x, baselineOf(top, lineHeight, line));
     m_placing->lines.push_back({number, x, line, 1, false, 0});
     int offset = 0;
     for (int j = 1; j <= int(w.lineLengths.size()); ++j) {
         const int length = w.lineLengths[std::size_t(j - 1)];
         if (j <= MaxClueLines) {
             const QString text = w.text.mid(offset, length).trimmed();
-            c.PrintAt(text, x + g.numberWidth, baselineOf(top, lineHeight, line + j - 1));
+            c.printAt(text, x + g.numberWidth, baselineOf(top, lineHeight, line + j - 1));
             m_placing->lines.push_back({text, x + g.numberWidth, line + j - 1, 1, false, 0});
         }
         offset += length;
     }
 }
 
-void PageRenderer::DoClues(PageCanvas &c, int slot, bool down)
+void PageRenderer::drawClueList(PageCanvas &c, int slot, bool down)
 {
     const LayoutObject o = m_record.pageLayout().object(slot);
     const Rect r = objectRect(o);
@@ -207,7 +207,7 @@ void PageRenderer::DoClues(PageCanvas &c, int slot, bool down)
     drawBorder(c, o, r);
 }
 
-void PageRenderer::DoCombClues(PageCanvas &c, int slot)
+void PageRenderer::drawCombinedClues(PageCanvas &c, int slot)
 {
     const LayoutObject o = m_record.pageLayout().object(slot);
     const Rect r = objectRect(o);
@@ -322,9 +322,9 @@ void PageRenderer::DoCombClues(PageCanvas &c, int slot)
         if (split && (columns == 4 || columns == 6 || columns == 8))
             right += (columns / 2 - 1) * pitch;
         const double top = r.top + (line - 1) * lineHeight;
-        c.SetPen(toColor(o.font().color), 1);
-        c.FrameRect(left, top, right, top + lineHeight);
-        c.PrintAt(label, left + (right - left - c.TextWidth(label)) / 2, baselineOf(r.top, lineHeight, line));
+        c.setPen(toColor(o.font().color), 1);
+        c.frameRect(left, top, right, top + lineHeight);
+        c.printAt(label, left + (right - left - c.textWidth(label)) / 2, baselineOf(r.top, lineHeight, line));
         m_placing->lines.push_back({label, left, line, 1, true, right});
     };
     const auto drawn = [&](int i) { return fits || i <= lastFit; };
@@ -370,7 +370,7 @@ void PageRenderer::DoCombClues(PageCanvas &c, int slot)
     drawBorder(c, o, r);
 }
 
-void PageRenderer::DoWords(PageCanvas &c, int slot)
+void PageRenderer::drawWordList(PageCanvas &c, int slot)
 {
     const LayoutObject o = m_record.pageLayout().object(slot);
     const Rect r = objectRect(o);
@@ -398,9 +398,9 @@ void PageRenderer::DoWords(PageCanvas &c, int slot)
     bool fits = true;
     std::vector<bool> printable;
     const auto geometry = [&]() {
-        g.indent = c.TextWidth(QStringLiteral("9")) / 4;
+        g.indent = c.textWidth(QStringLiteral("9")) / 4;
         g.columnWidth = (r.width() - g.indent) / columns;
-        g.linesPerColumn = std::max(1, int(std::lround(r.height() / std::max(c.FontHeight(), 1e-9))));
+        g.linesPerColumn = std::max(1, int(std::lround(r.height() / std::max(c.fontHeight(), 1e-9))));
     };
     const auto test = [&]() {
         geometry();
@@ -410,7 +410,7 @@ void PageRenderer::DoWords(PageCanvas &c, int slot)
         int line = 1;
         int column = 1;
         for (std::size_t k = 0; k < order.size(); ++k) {
-            if (c.TextWidth(m_record.word(order[k]).trimmed()) > g.columnWidth) {
+            if (c.textWidth(m_record.word(order[k]).trimmed()) > g.columnWidth) {
                 if (o.makeItFit()) {
                     fits = false;
                     return;
@@ -444,7 +444,7 @@ void PageRenderer::DoWords(PageCanvas &c, int slot)
         }
         const QString word = printable.size() > k && printable[k] ? m_record.word(order[k]).trimmed() : QString();
         const double x = r.left + g.indent + (column - 1) * g.columnWidth;
-        c.PrintAt(word, x, baselineOf(r.top, lineHeight, line));
+        c.printAt(word, x, baselineOf(r.top, lineHeight, line));
         place(slot, {word, x, line, 1, false, 0});
         ++line;
     }

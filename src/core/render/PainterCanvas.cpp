@@ -1,6 +1,6 @@
-#include "PainterCanvas.h"
+#include "core/render/PainterCanvas.h"
 
-#include "DevicePixels.h"
+#include "core/render/DevicePixels.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -11,7 +11,7 @@
 namespace gw {
 
 namespace {
-int roundi(double v) { return DevicePixels(v); }
+int roundi(double v) { return devicePixels(v); }
 
 QRect deviceRect(double left, double top, double right, double bottom)
 {
@@ -44,53 +44,53 @@ void PainterCanvas::refreshFont()
     m_descent = final.descent();
 }
 
-void PainterCanvas::SetFontName(const QString &name)
+void PainterCanvas::setFontName(const QString &name)
 {
     m_font.setFamily(name);
     refreshFont();
 }
 
-void PainterCanvas::SetFontSize(double points)
+void PainterCanvas::setFontSize(double points)
 {
     m_fontPoints = points;
     refreshFont();
 }
 
-void PainterCanvas::SetFontColor(const QColor &color) { m_fontColor = color; }
+void PainterCanvas::setFontColor(const QColor &color) { m_fontColor = color; }
 
-void PainterCanvas::SetBold(bool on)
+void PainterCanvas::setBold(bool on)
 {
     m_font.setBold(on);
     refreshFont();
 }
 
-void PainterCanvas::SetItalic(bool on)
+void PainterCanvas::setItalic(bool on)
 {
     m_font.setItalic(on);
     refreshFont();
 }
 
-void PainterCanvas::SetUnderline(bool on)
+void PainterCanvas::setUnderline(bool on)
 {
     m_font.setUnderline(on);
     refreshFont();
 }
 
-void PainterCanvas::SetStrikeOut(bool on)
+void PainterCanvas::setStrikeOut(bool on)
 {
     m_font.setStrikeOut(on);
     refreshFont();
 }
 
-double PainterCanvas::TextWidth(const QString &text) const { return QFontMetricsF(m_font).horizontalAdvance(text); }
+double PainterCanvas::textWidth(const QString &text) const { return QFontMetricsF(m_font).horizontalAdvance(text); }
 
-void PainterCanvas::MoveCursor(double x, double y)
+void PainterCanvas::moveCursor(double x, double y)
 {
     m_cursorX = x;
     m_cursorY = y;
 }
 
-void PainterCanvas::PrintAt(const QString &text, double x, double y)
+void PainterCanvas::printAt(const QString &text, double x, double y)
 {
     m_cursorY = y;
     if (QPainter *p = m_painter) {
@@ -100,35 +100,35 @@ void PainterCanvas::PrintAt(const QString &text, double x, double y)
         p->setBackground(Qt::white);
         p->drawText(QPointF(roundi(x), roundi(y)), text);
     }
-    m_cursorX = x + TextWidth(text);
+    m_cursorX = x + textWidth(text);
 }
 
-void PainterCanvas::PrintText(const QString &text)
+void PainterCanvas::printText(const QString &text)
 {
     // No tab stops are set: a tab moves nothing and the parts run on.
     for (const QString &part : text.split(QLatin1Char('\t')))
-        PrintAt(part, m_cursorX, m_cursorY);
+        printAt(part, m_cursorX, m_cursorY);
 }
 
-void PainterCanvas::SetPen(const QColor &color, double width)
+void PainterCanvas::setPen(const QColor &color, double width)
 {
     m_penColor = color;
     m_penWidth = width;
 }
 
-void PainterCanvas::SetBrush(const QColor &color, bool solid)
+void PainterCanvas::setBrush(const QColor &color, bool solid)
 {
     m_brushColor = color;
     m_brushSolid = solid;
 }
 
-void PainterCanvas::FillRect(double left, double top, double right, double bottom)
+void PainterCanvas::fillRect(double left, double top, double right, double bottom)
 {
     if (QPainter *p = m_painter)
         p->fillRect(deviceRect(left, top, right, bottom), m_brushColor);
 }
 
-void PainterCanvas::FrameRect(double left, double top, double right, double bottom)
+void PainterCanvas::frameRect(double left, double top, double right, double bottom)
 {
     if (QPainter *p = m_painter) {
         p->setPen(QPen(m_penColor, 1));
@@ -137,7 +137,7 @@ void PainterCanvas::FrameRect(double left, double top, double right, double bott
     }
 }
 
-void PainterCanvas::Ellipse(double left, double top, double right, double bottom)
+void PainterCanvas::ellipse(double left, double top, double right, double bottom)
 {
     if (QPainter *p = m_painter) {
         p->setPen(QPen(m_penColor, std::max(1.0, m_penWidth)));
@@ -146,7 +146,7 @@ void PainterCanvas::Ellipse(double left, double top, double right, double bottom
     }
 }
 
-void PainterCanvas::Arc(
+void PainterCanvas::arc(
     double left, double top, double right, double bottom, double x1, double y1, double x2, double y2)
 {
     QPainter *p = m_painter;
@@ -165,9 +165,9 @@ void PainterCanvas::Arc(
     p->drawArc(r, int(std::lround(from * 16)), int(std::lround(span * 16)));
 }
 
-void PainterCanvas::MoveTo(double x, double y) { m_penPos = QPointF(roundi(x), roundi(y)); }
+void PainterCanvas::moveTo(double x, double y) { m_penPos = QPointF(roundi(x), roundi(y)); }
 
-void PainterCanvas::LineTo(double x, double y)
+void PainterCanvas::lineTo(double x, double y)
 {
     const QPointF to(roundi(x), roundi(y));
     if (QPainter *p = m_painter) {
@@ -177,7 +177,7 @@ void PainterCanvas::LineTo(double x, double y)
     m_penPos = to;
 }
 
-void PainterCanvas::StretchPicture(
+void PainterCanvas::stretchPicture(
     const QImage &picture, bool isPng, double left, double top, double right, double bottom)
 {
     QPainter *p = m_painter;
@@ -189,10 +189,10 @@ void PainterCanvas::StretchPicture(
         // rectangle is rounded in those units.
         const auto toUnits = [](double v, double offset, double dpi) { return std::round((v + offset) * 96 / dpi); };
         const auto fromUnits = [](double u, double offset, double dpi) { return u * dpi / 96 - offset; };
-        const double l = fromUnits(toUnits(left, physicalOffsetX(), DpiX()), physicalOffsetX(), DpiX());
-        const double t = fromUnits(toUnits(top, physicalOffsetY(), DpiY()), physicalOffsetY(), DpiY());
-        const double r = fromUnits(toUnits(right, physicalOffsetX(), DpiX()), physicalOffsetX(), DpiX());
-        const double b = fromUnits(toUnits(bottom, physicalOffsetY(), DpiY()), physicalOffsetY(), DpiY());
+        const double l = fromUnits(toUnits(left, physicalOffsetX(), dpiX()), physicalOffsetX(), dpiX());
+        const double t = fromUnits(toUnits(top, physicalOffsetY(), dpiY()), physicalOffsetY(), dpiY());
+        const double r = fromUnits(toUnits(right, physicalOffsetX(), dpiX()), physicalOffsetX(), dpiX());
+        const double b = fromUnits(toUnits(bottom, physicalOffsetY(), dpiY()), physicalOffsetY(), dpiY());
         target = QRectF(QPointF(l, t), QPointF(r, b));
     }
     p->setRenderHint(QPainter::SmoothPixmapTransform, true);

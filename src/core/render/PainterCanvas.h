@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageCanvas.h"
+#include "core/render/PageCanvas.h"
 
 #include <QFont>
 #include <QPointF>
@@ -17,46 +17,46 @@ class PainterCanvas : public PageCanvas
 public:
     PainterCanvas();
 
-    void SetFontName(const QString &name) override;
-    void SetFontSize(double points) override;
-    void SetFontColor(const QColor &color) override;
-    void SetBold(bool on) override;
-    void SetItalic(bool on) override;
-    void SetUnderline(bool on) override;
-    void SetStrikeOut(bool on) override;
-    void SetTransparent(bool on) override { m_transparent = on; }
+    void setFontName(const QString &name) override;
+    void setFontSize(double points) override;
+    void setFontColor(const QColor &color) override;
+    void setBold(bool on) override;
+    void setItalic(bool on) override;
+    void setUnderline(bool on) override;
+    void setStrikeOut(bool on) override;
+    void setTransparent(bool on) override { m_transparent = on; }
     double fontSizePoints() const { return m_fontPoints; }
     int fontPixelHeight() const { return m_fontHeight; }
-    double TextWidth(const QString &text) const override;
-    double FontHeight() const override { return m_ascent + m_descent; }
-    double FontAscent() const override { return m_ascent; }
-    double FontDescent() const override { return m_descent; }
-    void MoveCursor(double x, double y);
+    double textWidth(const QString &text) const override;
+    double fontHeight() const override { return m_ascent + m_descent; }
+    double fontAscent() const override { return m_ascent; }
+    double fontDescent() const override { return m_descent; }
+    void moveCursor(double x, double y);
     double cursorX() const { return m_cursorX; }
     double cursorY() const { return m_cursorY; }
-    void PrintAt(const QString &text, double x, double y) override;
+    void printAt(const QString &text, double x, double y) override;
     // Text at the cursor; tabs split it (no tab stops are set, so the parts
     // run on).
-    void PrintText(const QString &text);
+    void printText(const QString &text);
 
-    void SetPen(const QColor &color, double width) override;
-    void SetBrush(const QColor &color, bool solid = true) override;
-    void FillRect(double left, double top, double right, double bottom) override;
-    void FrameRect(double left, double top, double right, double bottom) override;
-    void Ellipse(double left, double top, double right, double bottom) override;
+    void setPen(const QColor &color, double width) override;
+    void setBrush(const QColor &color, bool solid = true) override;
+    void fillRect(double left, double top, double right, double bottom) override;
+    void frameRect(double left, double top, double right, double bottom) override;
+    void ellipse(double left, double top, double right, double bottom) override;
     // The arc of the ellipse inscribed in the rectangle, drawn anticlockwise
     // from where the line from its centre through (x1, y1) meets it to where
     // the line through (x2, y2) does.
-    void Arc(double left, double top, double right, double bottom, double x1, double y1, double x2, double y2);
-    void MoveTo(double x, double y) override;
-    void LineTo(double x, double y) override;
-    void StretchPicture(
+    void arc(double left, double top, double right, double bottom, double x1, double y1, double x2, double y2);
+    void moveTo(double x, double y) override;
+    void lineTo(double x, double y) override;
+    void stretchPicture(
         const QImage &picture, bool isPng, double left, double top, double right, double bottom) override;
 
 protected:
     // The font's full cell height in device pixels for a size in points.
     virtual int pixelHeightFor(double points) const = 0;
-    // Where a PNG picture's rectangle is rounded (see StretchPicture).
+    // Where a PNG picture's rectangle is rounded (see stretchPicture).
     virtual double physicalOffsetX() const { return 0; }
     virtual double physicalOffsetY() const { return 0; }
     void refreshFont();

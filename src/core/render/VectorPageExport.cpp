@@ -1,7 +1,7 @@
-#include "VectorPageExport.h"
+#include "core/render/VectorPageExport.h"
 
-#include "PainterCanvas.h"
-#include "common/WholeFileWriter.h"
+#include "core/io/WholeFileWriter.h"
+#include "core/render/PainterCanvas.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -26,11 +26,11 @@ public:
         m_painter = &painter;
         refreshFont();
     }
-    double DpiX() const override { return 96; }
-    double DpiY() const override { return 96; }
-    int DevicePageWidth() const override { return m_size.width(); }
-    int DevicePageHeight() const override { return m_size.height(); }
-    void SetPaper(int, double, double, bool) override { }
+    double dpiX() const override { return 96; }
+    double dpiY() const override { return 96; }
+    int devicePageWidth() const override { return m_size.width(); }
+    int devicePageHeight() const override { return m_size.height(); }
+    void setPaper(int, double, double, bool) override { }
 
 protected:
     int pixelHeightFor(double points) const override { return int(std::lround(points * 96 / 72)); }
@@ -43,11 +43,11 @@ void drawPage(
     QPainter &painter, QSize size, const PageRenderer &lastRun, const RenderOptions &options, PrintJobState &job)
 {
     VectorCanvas canvas(painter, size);
-    canvas.SetBrush(Qt::white);
-    canvas.FillRect(0, 0, size.width(), size.height());
+    canvas.setBrush(Qt::white);
+    canvas.fillRect(0, 0, size.width(), size.height());
     PageRenderer renderer(lastRun.record(), options, job);
     renderer.setVectorMode(lastRun);
-    renderer.MyPrintPageReport(canvas);
+    renderer.drawPage(canvas);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PageRenderer.h"
-#include "common/FileError.h"
+#include "core/io/FileError.h"
+#include "core/render/PageRenderer.h"
 
 #include <QSize>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "ShapeRecord.h"
+#include "core/shapes/ShapeRecord.h"
 
-#include "common/ByteFields.h"
+#include "core/io/ByteFields.h"
 
 #include <algorithm>
 #include <cstring>
@@ -36,13 +36,13 @@ bool ShapeRecord::isSquare(int row, int column) const
 {
     if (row < 1 || row > GridSize || column < 1 || column > GridSize)
         return false;
-    return mask(CellIndex(row, column)) != 0;
+    return mask(cellIndex(row, column)) != 0;
 }
 
 void ShapeRecord::setSquare(int row, int column, bool on)
 {
     if (row >= 1 && row <= GridSize && column >= 1 && column <= GridSize)
-        setMask(CellIndex(row, column), on ? 1 : 0);
+        setMask(cellIndex(row, column), on ? 1 : 0);
 }
 
 bool ShapeRecord::sameShape(const ShapeRecord &other) const

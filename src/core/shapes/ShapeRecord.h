@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ShapeRecordFormat.h"
+#include "core/shapes/ShapeRecordFormat.h"
 
-#include "common/PackedRecord.h"
+#include "core/io/PackedRecord.h"
 
 #include <QString>
 
@@ -44,6 +44,6 @@ public:
 };
 
 // The cell index of row r and column c (both from 1) on the 50 x 50 board.
-constexpr int CellIndex(int row, int column) { return (row - 1) * 50 + column; }
+constexpr int cellIndex(int row, int column) { return (row - 1) * 50 + column; }
 
 } // namespace gw

@@ -1,4 +1,4 @@
-#include "ShapesFile.h"
+#include "core/shapes/ShapesFile.h"
 
 namespace gw {
 

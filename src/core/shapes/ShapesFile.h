@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ShapeRecord.h"
-#include "common/TaggedFile.h"
-#include "common/TypedRecordFile.h"
+#include "core/io/TaggedFile.h"
+#include "core/io/TypedRecordFile.h"
+#include "core/shapes/ShapeRecord.h"
 
 namespace gw {
 

@@ -1,16 +1,16 @@
-#include "CliCommands.h"
+#include "tools/cli/CliCommands.h"
 
-#include "common/Cp1252.h"
-#include "common/VersionLabel.h"
-#include "create/CreateChecks.h"
-#include "create/PuzzleFitter.h"
-#include "create/WordListText.h"
-#include "layout/PageLayoutFile.h"
-#include "puzzle/PuzzleCollectionFile.h"
-#include "render/PageRenderer.h"
-#include "render/TDocumentWriter.h"
-#include "render/VectorPageExport.h"
-#include "shapes/ShapesFile.h"
+#include "core/create/CreateChecks.h"
+#include "core/create/PuzzleFitter.h"
+#include "core/create/WordListText.h"
+#include "core/layout/PageLayoutFile.h"
+#include "core/program/ProgramVersion.h"
+#include "core/puzzle/PuzzleCollectionFile.h"
+#include "core/render/DocumentWriter.h"
+#include "core/render/PageRenderer.h"
+#include "core/render/VectorPageExport.h"
+#include "core/shapes/ShapesFile.h"
+#include "core/text/Cp1252.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -260,12 +260,12 @@ int CliCommands::create(const QStringList &args)
         return fail(QString(problem->message).replace(QLatin1String("\r\n"), QLatin1String(" ")));
 
     FitSlots slots;
-    PuzzleFitter::GenerateFits(record, *shape, fit, slots);
+    PuzzleFitter::generateFits(record, *shape, fit, slots);
     const FitSlots::Slot &chosen = slots[fitNumber - 1];
     if (chosen.placedCount == 0)
         return fail(QStringLiteral("fit %1 is empty: no attempt placed a word there").arg(fitNumber));
     PuzzleRecord saved;
-    FitSlots::applyFit(chosen, saved, VersionLabel(CurrentProgramVersion()));
+    FitSlots::applyFit(chosen, saved, versionLabel(currentProgramVersion()));
 
     const PuzzleCollectionFile collection(*outFile);
     if (auto ok = collection.appendPuzzles({saved}); !ok)
@@ -355,21 +355,21 @@ int CliCommands::render(const QStringList &args)
     // The header objects' own texts take the place of the default labels.
     job.takeLabels(QStringLiteral("Across"), QStringLiteral("Down"), record->pageLayout());
     PageRenderer renderer(*record, options, job);
-    TDocumentWriter writer;
-    writer.OnBeforePrint = [&](TDocumentWriter &w) { renderer.MyBeforePrintReport(w); };
-    writer.OnPrintPage = [&](TDocumentWriter &w, int) { renderer.MyPrintPageReport(w); };
-    writer.OnAfterPrint = [&](TDocumentWriter &) { renderer.MyAfterPrintReport(); };
+    DocumentWriter writer;
+    writer.onBeforePrint = [&](DocumentWriter &w) { renderer.beginJob(w); };
+    writer.onPrintPage = [&](DocumentWriter &w, int) { renderer.drawPage(w); };
+    writer.onAfterPrint = [&](DocumentWriter &) { renderer.endJob(); };
     FileStatus saved;
     if (vector) {
         // A vector page repeats a finished run at that width.
         const QImage page = writer.renderToImage(width);
         saved = VectorPageExport::write(out, renderer, options, job, page.size());
     } else if (format == QLatin1String("png")) {
-        saved = writer.SavePng(width, out);
+        saved = writer.savePng(width, out);
     } else if (format == QLatin1String("jpg")) {
-        saved = writer.SaveJpeg(width, quality, out);
+        saved = writer.saveJpeg(width, quality, out);
     } else {
-        saved = writer.SaveBitmap(width, out);
+        saved = writer.saveBitmap(width, out);
     }
     if (!saved)
         return fail(QStringLiteral("cannot write %1: %2").arg(out, saved.error().message));

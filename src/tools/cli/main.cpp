@@ -1,5 +1,5 @@
 // gridwright-cli: makes and inspects puzzles from the command line.
-#include "CliCommands.h"
+#include "tools/cli/CliCommands.h"
 
 #include <QGuiApplication>
 

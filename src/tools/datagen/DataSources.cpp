@@ -1,12 +1,12 @@
-#include "DataSources.h"
+#include "tools/datagen/DataSources.h"
 
-#include "common/VersionLabel.h"
-#include "create/CreateChecks.h"
-#include "create/PuzzleFitter.h"
-#include "create/WordListText.h"
-#include "layout/PageLayoutFile.h"
-#include "puzzle/PuzzleCollectionFile.h"
-#include "shapes/ShapesFile.h"
+#include "core/create/CreateChecks.h"
+#include "core/create/PuzzleFitter.h"
+#include "core/create/WordListText.h"
+#include "core/layout/PageLayoutFile.h"
+#include "core/program/ProgramVersion.h"
+#include "core/puzzle/PuzzleCollectionFile.h"
+#include "core/shapes/ShapesFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -279,7 +279,7 @@ bool DataSources::buildLayouts(const QString &source, const QString &out, QStrin
             if (kind == kinds.end() || t.size() < 6)
                 return fail(QStringLiteral("an object needs a kind and four numbers"));
             const int zoom = layout.designZoom();
-            const int ppu = PageLayout::PixelsPerUnit(zoom, layout.useInches());
+            const int ppu = PageLayout::pixelsPerUnit(zoom, layout.useInches());
             LayoutObject o = PageLayout::newObject(kind->second, 0, 0, layout.newObjectName(kind->second), ppu,
                 QStringLiteral("Across"), QStringLiteral("Down"));
             o.setBounds({t[2].toInt(), t[3].toInt(), t[4].toInt(), t[5].toInt()});
@@ -414,9 +414,9 @@ bool DataSources::buildPuzzles(
         options.seed = header[QStringLiteral("seed")].toULongLong();
         options.shrink = header[QStringLiteral("shrink")] == QLatin1String("yes");
         FitSlots slots;
-        PuzzleFitter::GenerateFits(record, *shape, options, slots);
+        PuzzleFitter::generateFits(record, *shape, options, slots);
         PuzzleRecord saved;
-        FitSlots::applyFit(slots[0], saved, VersionLabel(CurrentProgramVersion()));
+        FitSlots::applyFit(slots[0], saved, versionLabel(currentProgramVersion()));
         if (slots[0].placedCount != words.size())
             std::fprintf(stderr, "gridwright-datagen: %s places %d of %d words\n", qPrintable(name),
                 slots[0].placedCount, int(words.size()));

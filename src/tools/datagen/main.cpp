@@ -1,7 +1,7 @@
 // gridwright-datagen: builds the files that come with the program from the
 // readable sources under data/: the shape library, the page layout library,
 // the sample collection and the two sample pictures.
-#include "DataSources.h"
+#include "tools/datagen/DataSources.h"
 
 #include <QGuiApplication>
 

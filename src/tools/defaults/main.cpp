@@ -1,6 +1,6 @@
 // gridwright-defaults: puts every setting back to its default and tells the
 // running program (whose process id is the one argument) to read them again.
-#include "config/TConfigManager.h"
+#include "core/config/AppSettings.h"
 
 #include <QCoreApplication>
 #include <QLocalSocket>
@@ -20,12 +20,12 @@ int main(int argc, char *argv[])
     // The program's settings, located as the program locates them.
     gw::ConfigEnvironment env = gw::ConfigEnvironment::fromSystem();
     env.exeName = QStringLiteral("gridwright");
-    gw::TConfigManager config(env);
+    gw::AppSettings config(env);
     config.setMessageSink([](const gw::ConfigMessage &m) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(m.caption), qPrintable(m.text));
     });
     config.settings = config.defaults();
-    config.SaveSettings(0);
+    config.save(0);
 
     QLocalSocket socket;
     socket.connectToServer(QStringLiteral("gridwright-%1").arg(pid));

@@ -1,4 +1,4 @@
-#include "ToolbarIcons.h"
+#include "ui/app/ToolbarIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "AppearanceFonts.h"
+#include "ui/common/AppearanceFonts.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/Settings.h"
+#include "core/config/Settings.h"
 
 class QWidget;
 

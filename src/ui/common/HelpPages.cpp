@@ -1,6 +1,6 @@
-#include "HelpPages.h"
+#include "ui/common/HelpPages.h"
 
-#include "UiServices.h"
+#include "ui/common/UiServices.h"
 
 #include <QDesktopServices>
 #include <QDir>

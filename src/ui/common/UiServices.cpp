@@ -1,4 +1,4 @@
-#include "UiServices.h"
+#include "ui/common/UiServices.h"
 
 #include <QColorDialog>
 #include <QFileDialog>

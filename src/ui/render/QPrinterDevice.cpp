@@ -1,4 +1,4 @@
-#include "QPrinterDevice.h"
+#include "ui/render/QPrinterDevice.h"
 
 #include <QPageLayout>
 #include <QPageSize>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/PrintDevice.h"
+#include "core/render/PrintDevice.h"
 
 class QPrinter;
 

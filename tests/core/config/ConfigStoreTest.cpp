@@ -1,6 +1,6 @@
-#include "config/IniFile.h"
-#include "config/PrefPathCodec.h"
-#include "config/TConfigManager.h"
+#include "core/config/AppSettings.h"
+#include "core/config/IniFile.h"
+#include "core/config/PrefPathCodec.h"
 
 #include "support/ConfigSandbox.h"
 #include "support/TestSupport.h"
@@ -38,7 +38,7 @@ TEST(ConfigStore, LocationComesFromPrefLocationIni)
             sandbox.setLocation(QString::fromLatin1(c.value));
         const auto config = sandbox.manager();
         EXPECT_EQ(config->location(), c.location) << (c.value ? c.value : "no file");
-        EXPECT_EQ(config->LocationName(), QLatin1String(c.name));
+        EXPECT_EQ(config->locationName(), QLatin1String(c.name));
     }
 }
 
@@ -62,7 +62,7 @@ TEST(ConfigStore, EachLocationWritesItsOwnFile)
         auto config = sandbox.manager();
         config->settings.puzzleOptions.acrossLabel = QStringLiteral("Horizontal");
         config->settings.program.uses = 4;
-        config->SaveSettings(0);
+        config->save(0);
         const QString file = sandbox.path(QLatin1String(c.file));
         EXPECT_EQ(ConfigSandbox::iniValue(file, QLatin1String(c.section), QStringLiteral("Across Label")),
             QStringLiteral("Horizontal"))
@@ -70,10 +70,10 @@ TEST(ConfigStore, EachLocationWritesItsOwnFile)
         EXPECT_EQ(
             ConfigSandbox::iniValue(file, QStringLiteral("Gridwright"), QStringLiteral("Uses")), QStringLiteral("4"))
             << "the program key's own values";
-        EXPECT_EQ(QDir::fromNativeSeparators(config->LocationPath(DataScope::PerUserRoam)), file);
+        EXPECT_EQ(QDir::fromNativeSeparators(config->locationPath(DataScope::PerUserRoam)), file);
 
         auto again = sandbox.manager();
-        again->ReadSettings(0);
+        again->load(0);
         EXPECT_EQ(again->settings.puzzleOptions.acrossLabel, QStringLiteral("Horizontal")) << c.location;
         EXPECT_TRUE(sandbox.messages().empty());
     }
@@ -84,7 +84,7 @@ TEST(ConfigStore, QuickStartKeyHasItsOwnPlace)
     ConfigSandbox sandbox;
     auto config = sandbox.manager();
     config->settings.loadQuickStart = true;
-    config->SaveSettings(0);
+    config->save(0);
     EXPECT_EQ(ConfigSandbox::iniValue(sandbox.userLayer(),
                   QStringLiteral("Quillborne Software Solutions\\Quick Start Guide\\Gridwright"),
                   QStringLiteral("Load Quick Start")),
@@ -94,7 +94,7 @@ TEST(ConfigStore, QuickStartKeyHasItsOwnPlace)
     portable.setLocation(QStringLiteral("2"));
     auto usb = portable.manager();
     usb->settings.loadQuickStart = true;
-    usb->SaveSettings(0);
+    usb->save(0);
     EXPECT_EQ(ConfigSandbox::iniValue(portable.path(QStringLiteral("program/ZeRurod.ini")),
                   QStringLiteral("Gridwright"), QStringLiteral("Load Quick Start")),
         QStringLiteral("1"));
@@ -105,11 +105,11 @@ TEST(ConfigStore, LayeredReadsAndWrites)
     ConfigSandbox sandbox;
     writeIni(sandbox.machineLayer(), "[Puzzle Options]\nAcross Label=Horizontal\nCreation Attempts=50\n");
     auto config = sandbox.manager();
-    config->ReadSettings(0);
+    config->load(0);
     EXPECT_EQ(config->settings.puzzleOptions.acrossLabel, QStringLiteral("Horizontal")) << "machine layer";
     EXPECT_EQ(config->settings.puzzleOptions.creationAttempts, 50);
 
-    config->SaveSettings(7);
+    config->save(7);
     EXPECT_EQ(
         ConfigSandbox::iniValue(sandbox.userLayer(), QStringLiteral("Puzzle Options"), QStringLiteral("Across Label")),
         QStringLiteral("<missing>"))
@@ -120,7 +120,7 @@ TEST(ConfigStore, LayeredReadsAndWrites)
         << "a value the machine layer lacks is written";
 
     config->settings.puzzleOptions.acrossLabel = QStringLiteral("Across");
-    config->SaveSettings(7);
+    config->save(7);
     EXPECT_EQ(
         ConfigSandbox::iniValue(sandbox.userLayer(), QStringLiteral("Puzzle Options"), QStringLiteral("Across Label")),
         QStringLiteral("Across"));
@@ -128,7 +128,7 @@ TEST(ConfigStore, LayeredReadsAndWrites)
     // Once the user layer has the value it is kept there, even when it
     // equals the machine's again.
     config->settings.puzzleOptions.acrossLabel = QStringLiteral("Horizontal");
-    config->SaveSettings(7);
+    config->save(7);
     EXPECT_EQ(
         ConfigSandbox::iniValue(sandbox.userLayer(), QStringLiteral("Puzzle Options"), QStringLiteral("Across Label")),
         QStringLiteral("Horizontal"));
@@ -144,10 +144,10 @@ TEST(ConfigStore, MachineScopeUsesTheMachineLayerAloneWhenWritable)
     writeIni(sandbox.machineLayer(), "[AdvOptions]\nSelect Fonts=1\n");
     writeIni(sandbox.userLayer(), "[AdvOptions]\nSelect Fonts=0\n");
     auto config = sandbox.manager();
-    config->ReadSettings(1);
+    config->load(1);
     EXPECT_TRUE(config->settings.advOptions.selectFonts);
     config->settings.advOptions.selectFonts = false;
-    config->SaveSettings(0);
+    config->save(0);
     EXPECT_EQ(
         ConfigSandbox::iniValue(sandbox.machineLayer(), QStringLiteral("AdvOptions"), QStringLiteral("Select Fonts")),
         QStringLiteral("1"))
@@ -163,7 +163,7 @@ TEST(ConfigStore, GarbageValuesReadAsDefaults)
             "[$Temp\\Windows]\ngridwright_MainWin=ABC\ngridwright_Other=0102\n[Graphics]\nJPEG Compression Quality=\n";
     writeIni(sandbox.userLayer(), text);
     auto config = sandbox.manager();
-    config->ReadSettings(0);
+    config->load(0);
     const Settings &s = config->settings;
     EXPECT_EQ(s.puzzleOptions.creationAttempts, 99);
     EXPECT_FALSE(s.puzzleOptions.wordSepDash);
@@ -175,10 +175,10 @@ TEST(ConfigStore, GarbageValuesReadAsDefaults)
 
     EXPECT_FALSE(config->loadFormPos(QStringLiteral("MainWin"))) << "odd number of digits";
     ASSERT_TRUE(
-        config->OpenPref(DataScope::PerUserNonRoam, TConfigBase::ProgramKey + QStringLiteral("\\$Temp\\Windows")));
+        config->beginGroup(DataScope::PerUserNonRoam, PrefStore::ProgramKey + QStringLiteral("\\$Temp\\Windows")));
     std::array<std::uint8_t, 1> small{};
-    EXPECT_EQ(config->GetPrefBinaryProc({}, QStringLiteral("gridwright_Other"), small), -1);
-    config->ClosePref();
+    EXPECT_EQ(config->readBinary({}, QStringLiteral("gridwright_Other"), small), -1);
+    config->endGroup();
     ASSERT_EQ(sandbox.messages().size(), 1u);
     EXPECT_EQ(sandbox.messages()[0].caption, QStringLiteral("gridwright Error: GetPrefBinaryProc"));
     EXPECT_EQ(sandbox.messages()[0].text, QStringLiteral("Buffer overflow: GetPrefBinary_File"));
@@ -195,7 +195,7 @@ TEST(ConfigStore, DataFolderRules)
             .toUtf8());
     qputenv("GW_TEST_CRASH", "crashes");
     auto config = sandbox.manager();
-    config->ReadSettings(3);
+    config->load(3);
     qunsetenv("GW_TEST_CRASH");
     const auto &f = config->settings.filePaths;
     EXPECT_EQ(f.puzzleFilesDir, config->defaults().filePaths.puzzleFilesDir) << "the program folder is no data folder";
@@ -204,7 +204,7 @@ TEST(ConfigStore, DataFolderRules)
     EXPECT_TRUE(QDir(f.errorPath).exists());
 
     writeIni(sandbox.userLayer(), QStringLiteral("[File Paths]\nPuzzle Files Dir=[My Documents]/Mine\n").toUtf8());
-    config->ReadSettings(3);
+    config->load(3);
     const QString mine = sandbox.path(QStringLiteral("home/Documents/Mine/"));
     EXPECT_EQ(f.puzzleFilesDir, mine) << "with a trailing separator";
     EXPECT_EQ(f.lastGroup, mine + QStringLiteral("Puzzles.gw3")) << "defaults follow the data folder";
@@ -217,14 +217,14 @@ TEST(ConfigStore, PathsAreStoredWithPlaceholders)
     auto config = sandbox.manager();
     config->settings.filePaths.lastGroup = sandbox.path(QStringLiteral("home/Documents/Puzzles/x.gw3"));
     config->settings.misc.lastFiles[0] = sandbox.path(QStringLiteral("home/Desktop/y.gw3"));
-    config->SaveSettings(0);
+    config->save(0);
     EXPECT_EQ(ConfigSandbox::iniValue(sandbox.userLayer(), QStringLiteral("File Paths"), QStringLiteral("Last Group")),
         QStringLiteral("[My Documents]/Puzzles/x.gw3"));
     EXPECT_EQ(
         ConfigSandbox::iniValue(sandbox.userLayer(), QStringLiteral("$Temp\\Misc"), QStringLiteral("Last File 1")),
         QStringLiteral("[Desktop]/y.gw3"));
     auto again = sandbox.manager();
-    again->ReadSettings(0);
+    again->load(0);
     EXPECT_EQ(again->settings.filePaths.lastGroup, config->settings.filePaths.lastGroup);
     EXPECT_EQ(again->settings.misc.lastFiles[0], config->settings.misc.lastFiles[0]);
 }
@@ -289,9 +289,9 @@ TEST(ConfigStore, MaxSearchHistoryIsCappedAndNeverSaved)
     ConfigSandbox sandbox;
     writeIni(sandbox.userLayer(), "[$Temp\\\\Search History]\nMax Search History=80\n");
     auto config = sandbox.manager();
-    config->ReadSettings(0);
+    config->load(0);
     EXPECT_EQ(config->settings.searchHistory.maxSearchHistory, 50);
-    config->SaveSettings(0);
+    config->save(0);
     EXPECT_EQ(ConfigSandbox::iniValue(
                   sandbox.userLayer(), QStringLiteral("$Temp\\\\Search History"), QStringLiteral("Max Search History")),
         QStringLiteral("80"));
@@ -303,12 +303,12 @@ TEST(ConfigStore, UnwritableFileReportsAndKeepsTheOtherSettings)
     ConfigSandbox sandbox;
     sandbox.setLocation(QStringLiteral("1"));
     auto config = sandbox.manager();
-    config->SaveFormPos(QStringLiteral("Other"), StoredFormPos{1, 2, 3, 4, false, 96, 96});
+    config->saveFormPos(QStringLiteral("Other"), StoredFormPos{1, 2, 3, 4, false, 96, 96});
     ASSERT_TRUE(sandbox.messages().empty());
 
     {
         test::FileSizeLimit limit(16);
-        config->SaveFormPos(QStringLiteral("MainWin"), StoredFormPos{10, 20, 300, 200, false, 96, 96});
+        config->saveFormPos(QStringLiteral("MainWin"), StoredFormPos{10, 20, 300, 200, false, 96, 96});
     }
 
     ASSERT_EQ(sandbox.messages().size(), 1u);
@@ -329,7 +329,7 @@ TEST(ConfigStore, UnopenableGroupReportsTheOpenPrefError)
     test::writeFile(sandbox.path(QStringLiteral("config/Quillborne Software")), "x");
     auto config = sandbox.manager();
     config->settings.puzzleOptions.creationAttempts = 7;
-    config->ReadSettings(7);
+    config->load(7);
     ASSERT_FALSE(sandbox.messages().empty());
     const ConfigMessage &m = sandbox.messages().front();
     EXPECT_EQ(m.caption, QStringLiteral("gridwright OpenPref Error"));
@@ -345,7 +345,7 @@ TEST(ConfigStore, WindowPositionsRoundTrip)
     ConfigSandbox sandbox;
     auto config = sandbox.manager();
     const StoredFormPos pos{-5, 20, 640, 480, true, 120, 120};
-    config->SaveFormPos(QStringLiteral("MainWin"), pos);
+    config->saveFormPos(QStringLiteral("MainWin"), pos);
     EXPECT_EQ(ConfigSandbox::iniValue(
                   sandbox.userLayer(), QStringLiteral("$Temp\\Windows"), QStringLiteral("gridwright_MainWin")),
         QStringLiteral("FBFFFFFF1400000080020000E00100000178000000780000 00").remove(QLatin1Char(' ')));

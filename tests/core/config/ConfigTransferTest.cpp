@@ -1,6 +1,6 @@
-#include "config/ConfigXmlNames.h"
-#include "config/IniFile.h"
-#include "config/TConfigManager.h"
+#include "core/config/AppSettings.h"
+#include "core/config/ConfigXmlNames.h"
+#include "core/config/IniFile.h"
 
 #include "support/ConfigSandbox.h"
 #include "support/TestSupport.h"
@@ -38,7 +38,7 @@ TEST(ConfigTransfer, ExportWritesTheLineFormat)
     ConfigSandbox sandbox;
     auto config = sandbox.manager();
     const QString file = sandbox.path(QStringLiteral("out.wcfg"));
-    ASSERT_FALSE(config->ExportConfiguration(file));
+    ASSERT_FALSE(config->exportConfiguration(file));
     const QByteArray bytes = test::readFile(file);
     const QList<QByteArray> lines = bytes.split('\n');
     ASSERT_GT(lines.size(), 10);
@@ -70,13 +70,13 @@ TEST(ConfigTransfer, RoundTripKeepsEveryKindOfText)
     config->settings.puzzleOptions.wordSepChar = QStringLiteral(" ");
     config->settings.reports.boxColor = int(0xFF000012u);
     config->settings.createOptions.shrink = true;
-    config->SaveFormPos(QStringLiteral("MainWin"), StoredFormPos{10, 20, 30, 40, false, 96, 96});
+    config->saveFormPos(QStringLiteral("MainWin"), StoredFormPos{10, 20, 30, 40, false, 96, 96});
     const QString file = from.path(QStringLiteral("settings.wcfg"));
-    ASSERT_FALSE(config->ExportConfiguration(file));
+    ASSERT_FALSE(config->exportConfiguration(file));
 
     ConfigSandbox to;
     auto target = to.manager();
-    ASSERT_FALSE(target->ImportConfiguration(file));
+    ASSERT_FALSE(target->importConfiguration(file));
     const Settings &s = target->settings;
     EXPECT_EQ(s.html.author, tricky);
     EXPECT_EQ(s.html.firstHeader, QStringLiteral("line one\nline two"));
@@ -115,7 +115,7 @@ TEST(ConfigTransfer, GroupMappingAndSkippedGroups)
              "        <Deeper><Nested type=\"string\">n</Nested></Deeper>\r\n"
              "      </Reports>\r\n"));
     auto config = sandbox.manager();
-    ASSERT_FALSE(config->ImportConfiguration(file));
+    ASSERT_FALSE(config->importConfiguration(file));
     const QString user = sandbox.userLayer();
     EXPECT_EQ(
         ConfigSandbox::iniValue(user, QStringLiteral("Gridwright"), QStringLiteral("Uses")), QStringLiteral("12"));
@@ -154,7 +154,7 @@ TEST(ConfigTransfer, BinaryParsing)
             wcfg(QByteArray("      <Reports>\r\n        <Blob type=\"binary\">") + c.text
                 + "</Blob>\r\n      </Reports>\r\n"));
         auto config = sandbox.manager();
-        ASSERT_FALSE(config->ImportConfiguration(file)) << c.text;
+        ASSERT_FALSE(config->importConfiguration(file)) << c.text;
         EXPECT_EQ(ConfigSandbox::iniValue(sandbox.userLayer(), QStringLiteral("Reports"), QStringLiteral("Blob")),
             c.stored ? QString::fromLatin1(c.stored) : QStringLiteral("<missing>"))
             << c.text;
@@ -167,7 +167,7 @@ TEST(ConfigTransfer, ForeignProgramIsRefused)
     const QString file = sandbox.path(QStringLiteral("other.wcfg"));
     test::writeFile(file, wcfg("      <Uses type=\"integer\">12</Uses>\r\n", "Other_Program_Preferences"));
     auto config = sandbox.manager();
-    const auto message = config->ImportConfiguration(file);
+    const auto message = config->importConfiguration(file);
     ASSERT_TRUE(message);
     EXPECT_EQ(message->caption, QStringLiteral("Gridwright"));
     EXPECT_EQ(message->text,
@@ -193,7 +193,7 @@ TEST(ConfigTransfer, BrokenFilesStopWithTheImportMessage)
         const QString file = sandbox.path(QString::fromLatin1(c.name));
         test::writeFile(file, c.bytes);
         auto config = sandbox.manager();
-        const auto message = config->ImportConfiguration(file);
+        const auto message = config->importConfiguration(file);
         ASSERT_TRUE(message) << c.name;
         EXPECT_TRUE(message->text.startsWith(
             QStringLiteral("Could not import the program configuration due to the following error:\r\n")))
@@ -201,7 +201,7 @@ TEST(ConfigTransfer, BrokenFilesStopWithTheImportMessage)
         EXPECT_TRUE(message->text.endsWith(QStringLiteral("\r\n\r\nFilename: ") + file)) << c.name;
     }
     auto config = sandbox.manager();
-    const auto missing = config->ImportConfiguration(
+    const auto missing = config->importConfiguration(
         QStringLiteral("\"") + sandbox.path(QStringLiteral("nope.wcfg")) + QStringLiteral("\""));
     ASSERT_TRUE(missing);
     EXPECT_TRUE(missing->text.endsWith(QStringLiteral("Filename: ") + sandbox.path(QStringLiteral("nope.wcfg"))))
@@ -226,7 +226,7 @@ TEST(ConfigTransfer, HostileNamesStoreNothingOutsideTheProgramsSections)
              "        <Never type=\"string\">stored</Never>\r\n"
              "      </Reports>\r\n"));
     auto config = sandbox.manager();
-    const auto message = config->ImportConfiguration(file);
+    const auto message = config->importConfiguration(file);
     ASSERT_TRUE(message) << "a name that cannot be stored stops the import";
     EXPECT_TRUE(message->text.contains(QStringLiteral("x]y")));
     IniFile ini;
@@ -245,7 +245,7 @@ TEST(ConfigTransfer, EmptyScopeImportsNothing)
     const QString file = sandbox.path(QStringLiteral("empty.wcfg"));
     test::writeFile(file, wcfg(""));
     auto config = sandbox.manager();
-    EXPECT_FALSE(config->ImportConfiguration(file));
+    EXPECT_FALSE(config->importConfiguration(file));
     EXPECT_TRUE(sandbox.messages().empty());
 }
 
@@ -254,7 +254,7 @@ TEST(ConfigTransfer, ExportIntoAMissingFolderReportsTheError)
     ConfigSandbox sandbox;
     auto config = sandbox.manager();
     const QString file = sandbox.path(QStringLiteral("no/such/folder/x.wcfg"));
-    const auto message = config->ExportConfiguration(file);
+    const auto message = config->exportConfiguration(file);
     ASSERT_TRUE(message);
     EXPECT_EQ(message->caption, QStringLiteral("Gridwright"));
     EXPECT_TRUE(

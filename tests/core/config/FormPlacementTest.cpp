@@ -1,4 +1,4 @@
-#include "config/FormPlacement.h"
+#include "core/config/FormPlacement.h"
 
 #include <gtest/gtest.h>
 

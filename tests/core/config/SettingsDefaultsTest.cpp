@@ -1,5 +1,5 @@
-#include "config/SettingsDefaults.h"
-#include "config/SettingsTable.h"
+#include "core/config/SettingsDefaults.h"
+#include "core/config/SettingsTable.h"
 
 #include "support/ConfigSandbox.h"
 
@@ -192,7 +192,7 @@ TEST(SettingsDefaults, EveryValueReadFromAnEmptyStore)
 {
     test::ConfigSandbox sandbox;
     auto config = sandbox.manager(QStringLiteral("0409"));
-    config->ReadSettings(0);
+    config->load(0);
     const auto expected = expectedDefaults(sandbox.path(QStringLiteral("home/Documents")));
     for (const Expected &e : expected) {
         const auto actual = config->value(e.group, e.name);

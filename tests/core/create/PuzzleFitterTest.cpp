@@ -1,7 +1,7 @@
-#include "create/PuzzleFitter.h"
+#include "core/create/PuzzleFitter.h"
 
-#include "common/Cp1252.h"
-#include "common/UpcaseLetter.h"
+#include "core/text/Cp1252.h"
+#include "core/text/UpcaseLetter.h"
 #include "oracle/LiteralFitter.h"
 #include "support/TestShapes.h"
 #include "support/TestSupport.h"
@@ -94,8 +94,8 @@ TEST(PuzzleFitter, MatchesTheLiteralAlgorithm)
             const PuzzleRecord before = input;
             FitSlots optimized;
             FitSlots literal;
-            const auto a = PuzzleFitter::GenerateFits(input, c.shape, options, optimized);
-            const auto b = test::LiteralGenerateFits(input, c.shape, options, literal);
+            const auto a = PuzzleFitter::generateFits(input, c.shape, options, optimized);
+            const auto b = test::literalGenerateFits(input, c.shape, options, literal);
             EXPECT_EQ(a.attempts, b.attempts) << c.name;
             expectSameSlots(optimized, literal, std::string(c.name) + " seed " + std::to_string(seed));
             EXPECT_EQ(input, before) << "the input record is unchanged";
@@ -111,7 +111,7 @@ FitSlots::Slot fitOnce(const QStringList &words, const ShapeRecord &shape, bool 
     options.shrink = shrink;
     options.seed = seed;
     FitSlots slots;
-    PuzzleFitter::GenerateFits(puzzleOf(words, shape), shape, options, slots);
+    PuzzleFitter::generateFits(puzzleOf(words, shape), shape, options, slots);
     return slots[0];
 }
 
@@ -124,7 +124,7 @@ void expectConsistent(const PuzzleRecord &r)
         QByteArray letters;
         for (const char ch : Cp1252::encode(r.word(i))) {
             if (ch != ' ')
-                letters.append(char(UpcaseLetter(std::uint8_t(ch))));
+                letters.append(char(upcaseLetter(std::uint8_t(ch))));
         }
         EXPECT_EQ(r.wordLength(i), letters.size());
         EXPECT_EQ(r.across(i), i <= r.acrossCount());
@@ -171,8 +171,8 @@ TEST(PuzzleFitter, WordsNeverRunAlongAWordOfTheSameDirection)
         FitSlots optimized;
         FitSlots literal;
         PuzzleRecord input = puzzleOf(words, shape);
-        PuzzleFitter::GenerateFits(input, shape, options, optimized);
-        test::LiteralGenerateFits(input, shape, options, literal);
+        PuzzleFitter::generateFits(input, shape, options, optimized);
+        test::literalGenerateFits(input, shape, options, literal);
         for (int i = 0; i < FitSlots::Count; ++i) {
             expectNoOverlapInOneDirection(optimized[i].record, "optimized seed " + std::to_string(seed));
             expectNoOverlapInOneDirection(literal[i].record, "literal seed " + std::to_string(seed));
@@ -300,7 +300,7 @@ TEST(PuzzleFitter, RunEndsEarlyAfterFourCompleteFits)
     options.seed = 9;
     FitSlots slots;
     const ShapeRecord shape = rectangle(9, 9);
-    const auto result = PuzzleFitter::GenerateFits(
+    const auto result = PuzzleFitter::generateFits(
         puzzleOf({QStringLiteral("CAT"), QStringLiteral("ACT")}, shape), shape, options, slots, &progress);
     EXPECT_EQ(result.attempts, 4);
     EXPECT_FALSE(result.aborted);
@@ -319,7 +319,7 @@ TEST(PuzzleFitter, AbortIsHonouredBetweenAttempts)
     options.seed = 2;
     FitSlots slots;
     const ShapeRecord shape = rectangle(15, 15);
-    const auto result = PuzzleFitter::GenerateFits(puzzleOf(kAnimals, shape), shape, options, slots, &progress);
+    const auto result = PuzzleFitter::generateFits(puzzleOf(kAnimals, shape), shape, options, slots, &progress);
     EXPECT_TRUE(result.aborted);
     EXPECT_EQ(result.attempts, 5);
     EXPECT_EQ(progress.lines.back(), QStringLiteral("Aborted on creation Attempt #5|"));
@@ -335,7 +335,7 @@ TEST(PuzzleFitter, AttemptsBelowOneRunOnce)
         options.seed = 1;
         FitSlots slots;
         const ShapeRecord shape = rectangle(15, 15);
-        const auto result = PuzzleFitter::GenerateFits(puzzleOf(kAnimals, shape), shape, options, slots);
+        const auto result = PuzzleFitter::generateFits(puzzleOf(kAnimals, shape), shape, options, slots);
         EXPECT_EQ(result.attempts, 1);
         EXPECT_GT(slots[0].placedCount, 0);
         EXPECT_EQ(slots[1].placedCount, 0);
@@ -350,8 +350,8 @@ TEST(PuzzleFitter, SameSeedSameFits)
     const ShapeRecord shape = rectangle(15, 15);
     FitSlots a;
     FitSlots b;
-    PuzzleFitter::GenerateFits(puzzleOf(kAnimals, shape), shape, options, a);
-    PuzzleFitter::GenerateFits(puzzleOf(kAnimals, shape), shape, options, b);
+    PuzzleFitter::generateFits(puzzleOf(kAnimals, shape), shape, options, a);
+    PuzzleFitter::generateFits(puzzleOf(kAnimals, shape), shape, options, b);
     expectSameSlots(a, b, "same seed");
 }
 

@@ -1,4 +1,4 @@
-#include "layout/PageLayoutFile.h"
+#include "core/layout/PageLayoutFile.h"
 
 #include "support/TestSupport.h"
 
@@ -46,20 +46,20 @@ TEST_F(PageLayoutFileTest, LibraryOperations)
 TEST_F(PageLayoutFileTest, LoadPageLayoutRules)
 {
     const QString lib = path(QStringLiteral("GWFPAGE.DAT"));
-    EXPECT_EQ(LoadPageLayout(lib, 0), PageLayout::builtInDefault()) << "absent library";
+    EXPECT_EQ(loadPageLayout(lib, 0), PageLayout::builtInDefault()) << "absent library";
     test::writeFile(lib, QByteArray());
-    EXPECT_EQ(LoadPageLayout(lib, 0), PageLayout::builtInDefault()) << "empty library";
+    EXPECT_EQ(loadPageLayout(lib, 0), PageLayout::builtInDefault()) << "empty library";
     test::writeFile(lib, QByteArray(100, 'x'));
-    EXPECT_EQ(LoadPageLayout(lib, 0), PageLayout::builtInDefault()) << "less than one record";
+    EXPECT_EQ(loadPageLayout(lib, 0), PageLayout::builtInDefault()) << "less than one record";
 
     test::writeFile(lib, QByteArray());
     const PageLayoutFile file(lib);
     file.append(namedLayout(QStringLiteral("zero")));
     file.append(namedLayout(QStringLiteral("one")));
-    EXPECT_EQ(LoadPageLayout(lib, 1).layoutName(), QStringLiteral("one"));
-    EXPECT_EQ(LoadPageLayout(lib, 2).layoutName(), QStringLiteral("zero")) << "beyond the end gives record 0";
-    EXPECT_EQ(LoadPageLayout(lib, -1).layoutName(), QStringLiteral("zero"));
-    EXPECT_EQ(LoadPageLayout(dir.path(), 0), PageLayout::builtInDefault()) << "a folder cannot be read";
+    EXPECT_EQ(loadPageLayout(lib, 1).layoutName(), QStringLiteral("one"));
+    EXPECT_EQ(loadPageLayout(lib, 2).layoutName(), QStringLiteral("zero")) << "beyond the end gives record 0";
+    EXPECT_EQ(loadPageLayout(lib, -1).layoutName(), QStringLiteral("zero"));
+    EXPECT_EQ(loadPageLayout(dir.path(), 0), PageLayout::builtInDefault()) << "a folder cannot be read";
 }
 
 TEST_F(PageLayoutFileTest, PagFilesRoundTripByteForByte)

@@ -1,4 +1,4 @@
-#include "layout/PageLayout.h"
+#include "core/layout/PageLayout.h"
 
 #include "support/TestSupport.h"
 
@@ -117,12 +117,12 @@ TEST(PageLayout, ZoomChangeRescalesWithTheFactorsAsUsed)
     layout.appendObject(o);
     o.setBounds({1, -1, 3, 3});
     layout.appendObject(o);
-    layout.ModSizeObj(PageLayout::zoomFactor(2, 1));
+    layout.scaleObjects(PageLayout::zoomFactor(2, 1));
     EXPECT_EQ(layout.object(1).bounds(), (LayoutRect{48, 48, 144, 60}));
     EXPECT_EQ(layout.object(2).bounds(), (LayoutRect{0, 0, 2, 2})) << "truncated toward zero";
 }
 
-TEST(PageLayout, PixelsPerUnit)
+TEST(PageLayout, pixelsPerUnit)
 {
     struct Case
     {
@@ -133,7 +133,7 @@ TEST(PageLayout, PixelsPerUnit)
     const Case cases[] = {{1, true, 48}, {2, true, 72}, {3, true, 96}, {1, false, 20}, {2, false, 30}, {3, false, 40},
         {0, true, 72}, {7, false, 30}};
     for (const Case &c : cases)
-        EXPECT_EQ(PageLayout::PixelsPerUnit(c.zoom, c.inches), c.ppu) << c.zoom << c.inches;
+        EXPECT_EQ(PageLayout::pixelsPerUnit(c.zoom, c.inches), c.ppu) << c.zoom << c.inches;
 }
 
 TEST(PageLayout, UnitChangeKeepsPhysicalSize)
@@ -221,7 +221,7 @@ TEST(PageLayout, HostileCountsAreClampedWhereUsed)
         EXPECT_EQ(layout.objectCount(), count) << "stored as read";
         EXPECT_GE(layout.validObjectCount(), 0);
         EXPECT_LE(layout.validObjectCount(), 20);
-        layout.ModSizeObj(1.5);
+        layout.scaleObjects(1.5);
         layout.changeUnit(!layout.useInches());
         (void)layout.countOfKind(ObjKind::Text);
         (void)layout.newObjectName(ObjKind::Image);
@@ -232,7 +232,7 @@ TEST(PageLayout, HostileCountsAreClampedWhereUsed)
     LayoutObject weird;
     weird.setKindValue(99);
     EXPECT_FALSE(weird.hasValidKind());
-    EXPECT_EQ(ObjKindName(99), QString());
+    EXPECT_EQ(objKindName(99), QString());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "puzzle/GwkFile.h"
+#include "core/puzzle/GwkFile.h"
 
-#include "common/ByteFields.h"
+#include "core/io/ByteFields.h"
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>
@@ -21,12 +21,12 @@ QByteArray oldPuzzle()
     BF::setI16(b, G::GridSize, 5);
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 5; ++c)
-            b[G::Grid + std::size_t(CellIndex(r, c) - 1)] = ' ';
+            b[G::Grid + std::size_t(cellIndex(r, c) - 1)] = ' ';
     const char *across = "CAT";
     for (int j = 0; j < 3; ++j)
-        b[G::Grid + std::size_t(CellIndex(1, 1 + j) - 1)] = std::uint8_t(across[j]);
-    b[G::Grid + std::size_t(CellIndex(2, 1) - 1)] = 'U';
-    b[G::Grid + std::size_t(CellIndex(3, 1) - 1)] = 'P';
+        b[G::Grid + std::size_t(cellIndex(1, 1 + j) - 1)] = std::uint8_t(across[j]);
+    b[G::Grid + std::size_t(cellIndex(2, 1) - 1)] = 'U';
+    b[G::Grid + std::size_t(cellIndex(3, 1) - 1)] = 'P';
     BF::setI16(b, G::WordCount, 2);
     BF::setI16(b, G::AcrossCount, 1);
     BF::setI16(b, G::DownCount, 1);

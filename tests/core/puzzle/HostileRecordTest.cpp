@@ -1,11 +1,11 @@
 // Records with out-of-range counts, lengths and cells pass through every
 // accessor and operation without leaving the record (run under the
 // sanitizer build too).
-#include "puzzle/GwkFile.h"
-#include "puzzle/PuzzleCollectionFile.h"
-#include "puzzle/PuzzleRecord.h"
+#include "core/puzzle/GwkFile.h"
+#include "core/puzzle/PuzzleCollectionFile.h"
+#include "core/puzzle/PuzzleRecord.h"
 
-#include "common/ByteFields.h"
+#include "core/io/ByteFields.h"
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>

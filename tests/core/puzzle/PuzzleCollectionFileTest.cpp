@@ -1,4 +1,4 @@
-#include "puzzle/PuzzleCollectionFile.h"
+#include "core/puzzle/PuzzleCollectionFile.h"
 
 #include "support/TestSupport.h"
 

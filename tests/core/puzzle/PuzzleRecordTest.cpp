@@ -1,4 +1,4 @@
-#include "puzzle/PuzzleRecord.h"
+#include "core/puzzle/PuzzleRecord.h"
 
 #include "support/TestSupport.h"
 

@@ -1,5 +1,5 @@
-#include "puzzle/RecentFiles.h"
-#include "puzzle/Reselection.h"
+#include "core/puzzle/RecentFiles.h"
+#include "core/puzzle/Reselection.h"
 
 #include <gtest/gtest.h>
 

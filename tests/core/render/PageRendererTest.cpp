@@ -1,4 +1,4 @@
-#include "render/PageRenderer.h"
+#include "core/render/PageRenderer.h"
 
 #include "support/RecordingCanvas.h"
 
@@ -87,9 +87,9 @@ std::unique_ptr<Rendered> render(const PuzzleRecord &record, RenderOptions optio
     out->job.acrossLabel = QStringLiteral("ACROSS");
     out->job.downLabel = QStringLiteral("DOWN");
     PageRenderer renderer(record, options, out->job);
-    renderer.MyBeforePrintReport(out->canvas);
-    renderer.MyPrintPageReport(out->canvas);
-    renderer.MyAfterPrintReport();
+    renderer.beginJob(out->canvas);
+    renderer.drawPage(out->canvas);
+    renderer.endJob();
     return out;
 }
 
@@ -216,8 +216,8 @@ TEST(PageRenderer, TiledPictureCoversThePage)
     PrintJobState job;
     job.warnedOnce = true;
     PageRenderer renderer(puzzle({{"A", "a", true, 1}}, layout), RenderOptions{}, job);
-    renderer.MyBeforePrintReport(canvas);
-    renderer.MyPrintPageReport(canvas);
+    renderer.beginJob(canvas);
+    renderer.drawPage(canvas);
     EXPECT_EQ(canvas.count(QStringLiteral("picture")), 5 * 14);
     EXPECT_TRUE(renderer.messages().isEmpty()) << "no warnings once warned";
 }
@@ -231,10 +231,10 @@ TEST(PageRenderer, MissingPictureWarnsOnce)
     PrintJobState job;
     RecordingCanvas canvas;
     PageRenderer renderer(puzzle({{"A", "a", true, 1}}, layout), RenderOptions{}, job);
-    renderer.MyBeforePrintReport(canvas);
+    renderer.beginJob(canvas);
     ASSERT_EQ(renderer.messages().size(), 1);
     EXPECT_TRUE(renderer.messages()[0].startsWith(QStringLiteral("The image file:\r\n    ")));
-    renderer.MyPrintPageReport(canvas);
+    renderer.drawPage(canvas);
     EXPECT_EQ(canvas.count(QStringLiteral("picture")), 1) << "a 1 x 1 picture stands in";
 }
 
@@ -407,7 +407,7 @@ TEST(PageRenderer, PaperAndScale)
 } // namespace
 } // namespace gw
 
-#include "render/LayoutMiniature.h"
+#include "core/render/LayoutMiniature.h"
 
 namespace gw {
 namespace {
@@ -442,7 +442,7 @@ TEST(LayoutMiniature, BoxesByKindAndTheGrid)
 } // namespace
 } // namespace gw
 
-#include "render/TDocumentWriter.h"
+#include "core/render/DocumentWriter.h"
 #include "support/TestSupport.h"
 
 namespace gw {
@@ -475,21 +475,21 @@ TEST(PageRenderer, HostileLayoutsAndRecords)
         options.sepDash = true;
         PageRenderer renderer(r, options, job);
         RecordingCanvas canvas(400, 500);
-        renderer.MyBeforePrintReport(canvas);
-        renderer.MyPrintPageReport(canvas);
-        renderer.MyAfterPrintReport();
+        renderer.beginJob(canvas);
+        renderer.drawPage(canvas);
+        renderer.endJob();
 
-        TDocumentWriter writer;
-        writer.SetZoom(20);
+        DocumentWriter writer;
+        writer.setZoom(20);
         PageRenderer onPage(r, options, job);
-        writer.OnBeforePrint = [&](TDocumentWriter &w) { onPage.MyBeforePrintReport(w); };
-        writer.OnPrintPage = [&](TDocumentWriter &w, int) { onPage.MyPrintPageReport(w); };
-        writer.Execute();
+        writer.onBeforePrint = [&](DocumentWriter &w) { onPage.beginJob(w); };
+        writer.onPrintPage = [&](DocumentWriter &w, int) { onPage.drawPage(w); };
+        writer.execute();
 
         PageRenderer vector(r, options, job);
         vector.setVectorMode(renderer);
         RecordingCanvas replay(400, 500);
-        vector.MyPrintPageReport(replay);
+        vector.drawPage(replay);
     }
 }
 

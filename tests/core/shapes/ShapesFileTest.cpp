@@ -1,4 +1,4 @@
-#include "shapes/ShapesFile.h"
+#include "core/shapes/ShapesFile.h"
 
 #include "support/TestSupport.h"
 
@@ -30,7 +30,7 @@ TEST(ShapeRecord, LayoutAndCellIndex)
     shape.setWidth(10);
     shape.setHeight(12);
     shape.setSquare(2, 1, true);
-    EXPECT_EQ(CellIndex(2, 1), 51);
+    EXPECT_EQ(cellIndex(2, 1), 51);
     EXPECT_EQ(shape.bytes()[0], 4);
     EXPECT_EQ(shape.bytes()[51], 10);
     EXPECT_EQ(shape.bytes()[53], 12);

@@ -1,6 +1,6 @@
-#include "render/QPrinterDevice.h"
-#include "render/PageRenderer.h"
-#include "render/TDocumentWriter.h"
+#include "ui/render/QPrinterDevice.h"
+#include "core/render/DocumentWriter.h"
+#include "core/render/PageRenderer.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -41,14 +41,14 @@ TEST(QPrinterDevice, PrintsAPageToAPdfFile)
 
     PrintJobState job;
     PageRenderer renderer(record, RenderOptions{}, job);
-    TDocumentWriter writer;
+    DocumentWriter writer;
     writer.setPrintDevice(&device);
-    writer.SetOutputKind(TDocumentWriter::Output::Printer);
-    writer.OnBeforePrint = [&](TDocumentWriter &w) { renderer.MyBeforePrintReport(w); };
-    writer.OnPrintPage = [&](TDocumentWriter &w, int) { renderer.MyPrintPageReport(w); };
-    writer.OnAfterPrint = [&](TDocumentWriter &) { renderer.MyAfterPrintReport(); };
-    writer.Execute();
-    EXPECT_GT(writer.DpiX(), 96);
+    writer.setOutputKind(DocumentWriter::Output::Printer);
+    writer.onBeforePrint = [&](DocumentWriter &w) { renderer.beginJob(w); };
+    writer.onPrintPage = [&](DocumentWriter &w, int) { renderer.drawPage(w); };
+    writer.onAfterPrint = [&](DocumentWriter &) { renderer.endJob(); };
+    writer.execute();
+    EXPECT_GT(writer.dpiX(), 96);
     EXPECT_GT(renderer.pageScale(), 1);
 
     QProcess text;

@@ -1,0 +1,431 @@
+#include "core/config/PrefStore.h"
+
+#include "core/config/ConfigExport.h"
+#include "core/config/ConfigImport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <array>
+#include <cctype>
+
+namespace gw {
+
+const QString PrefStore::ProgramKey = QStringLiteral("Software\\Quillborne Software Solutions\\Gridwright 5");
+const QString PrefStore::QuickStartKey
+    = QStringLiteral("Software\\Quillborne Software Solutions\\Quick Start Guide\\Gridwright");
+
+namespace {
+
+const QString kSoftware = QStringLiteral("Software\\");
+const QString kLayerFile = QStringLiteral("/Quillborne Software Solutions/Gridwright 5.ini");
+const QString kFileFolder = QStringLiteral("/Quillborne Software/Gridwright 5/");
+
+// A decimal number (a "0x" prefix gives hexadecimal), cut to 32 bits as the
+// registry's DWORD values are; nothing when the text is not a number.
+std::optional<int> parseInteger(const QString &text)
+{
+    const QString t = text.trimmed();
+    bool ok = false;
+    qlonglong v = 0;
+    if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        v = t.mid(2).toLongLong(&ok, 16);
+    else
+        v = t.toLongLong(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return static_cast<int>(static_cast<quint32>(static_cast<quint64>(v)));
+}
+
+bool sameInteger(const QString &a, const QString &b) { return parseInteger(a) == parseInteger(b); }
+
+bool sameText(const QString &a, const QString &b) { return a == b; }
+
+bool sameBoolean(const QString &a, const QString &b)
+{
+    const auto x = parseInteger(a);
+    const auto y = parseInteger(b);
+    return x && y && ((*x != 0) == (*y != 0));
+}
+
+bool sameBinary(const QString &a, const QString &b)
+{
+    return QByteArray::fromHex(a.toLatin1()) == QByteArray::fromHex(b.toLatin1()) && a.size() == b.size();
+}
+
+std::optional<QByteArray> parseHex(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.size() % 2 != 0)
+        return std::nullopt;
+    for (const QChar c : t) {
+        if (!isxdigit(c.toLatin1()) || c.unicode() > 127)
+            return std::nullopt;
+    }
+    return QByteArray::fromHex(t.toLatin1());
+}
+
+} // namespace
+
+ConfigEnvironment ConfigEnvironment::fromSystem()
+{
+    ConfigEnvironment env;
+    env.programFolder = QDir::cleanPath(QCoreApplication::applicationDirPath());
+    const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    if (!exe.isEmpty())
+        env.exeName = exe;
+    env.folders = StandardFolders::fromSystem(env.programFolder);
+    env.exeDrive = QStorageInfo(env.programFolder).rootPath();
+    if (env.exeDrive.isEmpty())
+        env.exeDrive = QStringLiteral("/");
+    return env;
+}
+
+PrefStore::PrefStore(ConfigEnvironment env)
+    : m_env(std::move(env))
+    , m_paths(m_env.folders, m_env.exeDrive, false)
+{
+    readLocation();
+}
+
+PrefStore::~PrefStore() = default;
+
+void PrefStore::readLocation()
+{
+    m_location = 0;
+    IniFile prefs;
+    if (prefs.load(m_env.programFolder + QStringLiteral("/PrefLocation.ini"))) {
+        const auto value = prefs.value(QStringLiteral("Preferences"), QStringLiteral("Location"));
+        const auto n = value ? parseInteger(*value) : std::nullopt;
+        if (n && *n >= 0 && *n <= 3)
+            m_location = *n;
+    }
+    m_paths = PrefPathCodec(m_env.folders, m_env.exeDrive, isPortable());
+}
+
+QString PrefStore::locationName() const
+{
+    static const char *const names[] = {"Registry", "File", "On USB", "Registry Classic"};
+    return QString::fromLatin1(names[m_location]);
+}
+
+QString PrefStore::scopeName(DataScope scope)
+{
+    switch (scope) {
+    case DataScope::PerUserNonRoam:
+        return QStringLiteral("cfgPerUserNonRoam");
+    case DataScope::PerMachine:
+        return QStringLiteral("cfgPerMachine");
+    default:
+        return QStringLiteral("cfgPerUserRoam");
+    }
+}
+
+QString PrefStore::userLayerPath() const { return m_env.folders.roamingAppData + kLayerFile; }
+
+QString PrefStore::machineLayerPath() const { return m_env.folders.commonAppData + kLayerFile; }
+
+QString PrefStore::iniFileFor(DataScope scope, const QString &key) const
+{
+    switch (m_location) {
+    case 1: {
+        const QString &base = scope == DataScope::PerUserNonRoam ? m_env.folders.localAppData
+            : scope == DataScope::PerMachine                     ? m_env.folders.commonAppData
+                                                                 : m_env.folders.roamingAppData;
+        return base + kFileFolder + m_env.exeName + QStringLiteral(".ini");
+    }
+    case 2:
+        if (key.compare(QuickStartKey, Qt::CaseInsensitive) == 0)
+            return m_env.programFolder + QStringLiteral("/ZeRurod.ini");
+        return m_env.programFolder + QLatin1Char('/') + m_env.exeName + QStringLiteral(".ini");
+    default:
+        return userLayerPath();
+    }
+}
+
+QString PrefStore::locationPath(DataScope scope) const
+{
+    return QDir::toNativeSeparators(iniFileFor(scope, ProgramKey));
+}
+
+QString PrefStore::sectionForKey(const QString &key) const
+{
+    QString k = key;
+    while (k.endsWith(QLatin1Char('\\')) && !k.endsWith(QLatin1String("\\\\")))
+        k.chop(1);
+    if (k.compare(ProgramKey, Qt::CaseInsensitive) == 0)
+        return m_env.programName.isEmpty() ? QStringLiteral("Main Program Settings") : m_env.programName;
+    if (k.startsWith(ProgramKey + QLatin1Char('\\'), Qt::CaseInsensitive))
+        return k.mid(ProgramKey.size() + 1);
+    if (k.startsWith(kSoftware, Qt::CaseInsensitive))
+        return k.mid(kSoftware.size());
+    return k;
+}
+
+QString PrefStore::sectionFor(const QString &section) const
+{
+    if (m_location == 0 || m_location == 3)
+        return m_keySection;
+    return section.isEmpty() ? m_env.programName : section;
+}
+
+void PrefStore::report(const QString &caption, const QString &text)
+{
+    if (m_sink)
+        m_sink({caption, text});
+}
+
+bool PrefStore::beginGroup(DataScope scope, const QString &key, const QString &operation)
+{
+    if (m_open)
+        endGroup();
+    m_operation = (operation.isEmpty() ? QStringLiteral("ConfigBase.OpenPref") : operation) + QLatin1Char(' ')
+        + scopeName(scope) + QLatin1Char(' ') + key;
+    m_keySection = sectionForKey(key);
+    m_write.reset();
+    m_fallback.reset();
+
+    const auto fail = [&](const QString &error) {
+        m_write.reset();
+        m_fallback.reset();
+        report(m_env.exeName + QStringLiteral(" OpenPref Error"),
+            QStringLiteral("OpenPref Error: Unable to open Preferences.\r\n\r\nPrefLocation: ") + locationName()
+                + QStringLiteral("\r\ncfgDataScope: ") + scopeName(scope) + QStringLiteral("\r\nKey: ") + key
+                + QStringLiteral("\r\n\r\n") + error);
+        return false;
+    };
+    const auto load = [](const QString &path) -> FileResult<Layer> {
+        Layer layer{path, IniFile()};
+        if (auto ok = layer.ini.load(path); !ok)
+            return tl::unexpected(ok.error());
+        return layer;
+    };
+
+    if (m_location == 0) {
+        const QString machine = machineLayerPath();
+        if (scope == DataScope::PerMachine && isLayerWritable(machine)) {
+            auto layer = load(machine);
+            if (!layer)
+                return fail(layer.error().message);
+            m_write = std::move(*layer);
+        } else {
+            auto user = load(userLayerPath());
+            if (!user)
+                return fail(user.error().message);
+            m_write = std::move(*user);
+            // An unreadable machine layer only means there are no machine
+            // values.
+            if (auto layer = load(machine))
+                m_fallback = std::move(*layer);
+        }
+    } else {
+        const QString path = iniFileFor(scope, key);
+        if (m_location == 1 && !QDir().mkpath(QFileInfo(path).absolutePath()))
+            return fail(QStringLiteral("Could not create the folder ") + QFileInfo(path).absolutePath());
+        auto layer = load(path);
+        if (!layer)
+            return fail(layer.error().message);
+        m_write = std::move(*layer);
+    }
+    m_open = true;
+    return true;
+}
+
+bool PrefStore::isLayerWritable(const QString &path)
+{
+    const QFileInfo file(path);
+    if (file.exists())
+        return file.isWritable();
+    // The nearest folder that exists must let us create the file below it.
+    QFileInfo dir(file.absolutePath());
+    while (!dir.exists() && !dir.isRoot())
+        dir = QFileInfo(dir.absolutePath());
+    return dir.isDir() && dir.isWritable();
+}
+
+bool PrefStore::endGroup(bool reportErrors)
+{
+    m_lastCloseError.clear();
+    if (!m_open)
+        return true;
+    m_open = false;
+    bool ok = true;
+    if (m_write && m_write->ini.isModified()) {
+        QDir().mkpath(QFileInfo(m_write->path).absolutePath());
+        if (auto saved = m_write->ini.save(m_write->path); !saved) {
+            m_lastCloseError = saved.error().message;
+            if (reportErrors)
+                report(m_env.exeName + QStringLiteral(" Error: ClosePref"),
+                    QStringLiteral("ClosePref: ") + saved.error().message + QStringLiteral("\r\n") + m_operation);
+            ok = false;
+        }
+    }
+    m_write.reset();
+    m_fallback.reset();
+    return ok;
+}
+
+std::optional<QString> PrefStore::readRaw(const QString &section, const QString &name) const
+{
+    if (!m_open)
+        return std::nullopt;
+    const QString s = sectionFor(section);
+    if (m_write) {
+        if (auto v = m_write->ini.value(s, name))
+            return v;
+    }
+    if (m_fallback)
+        return m_fallback->ini.value(s, name);
+    return std::nullopt;
+}
+
+void PrefStore::reportValueError(const QString &operation, const QString &text, bool isWrite)
+{
+    report(m_env.exeName + QStringLiteral(" Error: ") + operation,
+        isWrite ? operation + QStringLiteral(": ") + text : text);
+}
+
+void PrefStore::writeRaw(const QString &section, const QString &name, const QString &text,
+    bool (*sameValue)(const QString &, const QString &), const QString &operation)
+{
+    if (!m_open || !m_write) {
+        reportValueError(operation, QStringLiteral("No settings group is open"), true);
+        return;
+    }
+    const QString s = sectionFor(section);
+    if (!IniFile::isValidSectionName(s) || !IniFile::isValidValueName(name)) {
+        reportValueError(operation, QStringLiteral("Invalid value name \"%1\"").arg(name), true);
+        return;
+    }
+    if (m_fallback && !m_write->ini.hasValue(s, name)) {
+        // A value the machine layer already holds is not copied into the
+        // user layer.
+        const auto machine = m_fallback->ini.value(s, name);
+        if (machine && sameValue(*machine, text))
+            return;
+    }
+    m_write->ini.setValue(s, name, text);
+}
+
+int PrefStore::readInt(const QString &section, const QString &name, int def)
+{
+    const auto raw = readRaw(section, name);
+    const auto n = raw ? parseInteger(*raw) : std::nullopt;
+    return n.value_or(def);
+}
+
+void PrefStore::writeInt(const QString &section, const QString &name, int value)
+{
+    writeRaw(section, name, QString::number(value), sameInteger, QStringLiteral("SetPrefInteger"));
+}
+
+QString PrefStore::readString(const QString &section, const QString &name, const QString &def)
+{
+    return readRaw(section, name).value_or(def);
+}
+
+void PrefStore::writeString(const QString &section, const QString &name, const QString &value)
+{
+    writeRaw(section, name, value, sameText, QStringLiteral("SetPrefString"));
+}
+
+bool PrefStore::readBool(const QString &section, const QString &name, bool def)
+{
+    const auto raw = readRaw(section, name);
+    const auto n = raw ? parseInteger(*raw) : std::nullopt;
+    return n ? *n != 0 : def;
+}
+
+void PrefStore::writeBool(const QString &section, const QString &name, bool value)
+{
+    writeRaw(section, name, value ? QStringLiteral("1") : QStringLiteral("0"), sameBoolean,
+        QStringLiteral("SetPrefBooleanProc"));
+}
+
+int PrefStore::readBinary(const QString &section, const QString &name, std::span<std::uint8_t> buffer)
+{
+    const auto raw = readRaw(section, name);
+    if (!raw)
+        return -1;
+    const auto bytes = parseHex(*raw);
+    if (!bytes)
+        return -1;
+    if (std::size_t(bytes->size()) > buffer.size()) {
+        reportValueError(
+            QStringLiteral("GetPrefBinaryProc"), QStringLiteral("Buffer overflow: GetPrefBinary_File"), false);
+        return -1;
+    }
+    std::copy(bytes->begin(), bytes->end(), buffer.begin());
+    return int(bytes->size());
+}
+
+void PrefStore::writeBinary(const QString &section, const QString &name, std::span<const std::uint8_t> data)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data.data()), qsizetype(data.size()));
+    writeRaw(
+        section, name, QString::fromLatin1(bytes.toHex().toUpper()), sameBinary, QStringLiteral("SetPrefBinaryProc"));
+}
+
+QString PrefStore::readPath(const QString &section, const QString &name, const QString &def)
+{
+    const auto raw = readRaw(section, name);
+    return raw ? m_paths.decode(*raw) : def;
+}
+
+void PrefStore::writePath(const QString &section, const QString &name, const QString &value)
+{
+    writeString(section, name, m_paths.encode(value));
+}
+
+std::optional<StoredFormPos> PrefStore::loadFormPos(const QString &formName)
+{
+    const QString key = ProgramKey + QStringLiteral("\\$Temp\\Windows");
+    if (!beginGroup(DataScope::PerUserNonRoam, key, QStringLiteral("ConfigBase.AdjustFormPos")))
+        return std::nullopt;
+    std::array<std::uint8_t, StoredFormPos::Size> buffer{};
+    const int n = readBinary(QStringLiteral("$Temp\\Windows"), m_env.exeName + QLatin1Char('_') + formName, buffer);
+    endGroup();
+    if (n != StoredFormPos::Size)
+        return std::nullopt;
+    return StoredFormPos::decode(QByteArray(reinterpret_cast<const char *>(buffer.data()), n));
+}
+
+void PrefStore::saveFormPos(const QString &formName, const StoredFormPos &pos)
+{
+    const QString key = ProgramKey + QStringLiteral("\\$Temp\\Windows");
+    if (!beginGroup(DataScope::PerUserNonRoam, key, QStringLiteral("ConfigBase.SaveFormPos")))
+        return;
+    const QByteArray bytes = pos.encode();
+    writeBinary(QStringLiteral("$Temp\\Windows"), m_env.exeName + QLatin1Char('_') + formName,
+        std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())));
+    endGroup();
+}
+
+FormPlacement::Result PrefStore::adjustFormPos(const QString &formName, const FormPlacement::Input &input)
+{
+    return FormPlacement::place(input, loadFormPos(formName));
+}
+
+PrefStore::ValueKind PrefStore::storedKind(const QString &section, const QString &) const
+{
+    static const char *const binarySections[] = {"$Temp\\Windows", "$Temp\\Toolbars6", "$Temp\\Grids"};
+    for (const char *prefix : binarySections) {
+        if (section.startsWith(QLatin1String(prefix), Qt::CaseInsensitive))
+            return ValueKind::Binary;
+    }
+    return ValueKind::String;
+}
+
+std::optional<ConfigMessage> PrefStore::exportConfiguration(const QString &file)
+{
+    return ConfigExport(*this).run(file);
+}
+
+std::optional<ConfigMessage> PrefStore::importConfiguration(const QString &file)
+{
+    return ConfigImport(*this).run(file);
+}
+
+} // namespace gw

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace gw {
+
+// The list text an entry is compared by: the paper part of a layout entry
+// (from the blank before "(Custom" to the end, and every "(Letter)",
+// "(Legal)", "(A4)", "(A5)", "(B5)", "(Executive)") removed, then trimmed.
+QString uniqueNameKey(const QString &entry);
+
+// Gives a copied or imported shape, layout or puzzle a name no list entry
+// has: the candidate itself, else the candidate followed by " (n)" for the
+// first n = 1..99 that is free; the candidate itself when all are taken.
+QString makeUniqueName(const QString &candidate, const QStringList &entries);
+
+} // namespace gw

@@ -1,0 +1,219 @@
+#include "core/render/DocumentWriter.h"
+
+#include "support/TestSupport.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace gw {
+namespace {
+
+// A printer that paints on a picture and records the document calls.
+class FakePrinter : public PrintDevice
+{
+public:
+    explicit FakePrinter(double dpi)
+        : m_dpi(dpi)
+    {
+    }
+    double dpiX() const override { return m_dpi; }
+    double dpiY() const override { return m_dpi; }
+    double physicalOffsetX() const override { return 25; }
+    double physicalOffsetY() const override { return 30; }
+    double rightMarginInches() const override { return 0.25; }
+    double bottomMarginInches() const override { return 0.25; }
+    QString deviceName() const override { return QStringLiteral("Fake Printer"); }
+    QString driverName() const override { return QStringLiteral("fake"); }
+    QString portName() const override { return QStringLiteral("nowhere"); }
+    void setUp(int code, double w, double h, bool landscape) override
+    {
+        calls << QStringLiteral("setUp %1 %2x%3 %4").arg(code).arg(w).arg(h).arg(landscape);
+        page = QImage(QSize(int(w * m_dpi / 10), int(h * m_dpi / 10)), QImage::Format_RGB32);
+    }
+    QSize printableSize() const override { return {4800, 6300}; }
+    QPaintDevice *beginDocument() override
+    {
+        calls << QStringLiteral("begin");
+        return &page;
+    }
+    void newPage() override { calls << QStringLiteral("newPage"); }
+    void endDocument() override { calls << QStringLiteral("end"); }
+    void abort() override { m_aborted = true; }
+    bool aborted() const override { return m_aborted; }
+
+    QStringList calls;
+    QImage page;
+
+private:
+    double m_dpi;
+    bool m_aborted = false;
+};
+
+TEST(DocumentWriter, DisplayPageSizes)
+{
+    DocumentWriter writer;
+    writer.execute();
+    EXPECT_EQ(writer.bitmap().size(), QSize(816, 1056));
+    writer.setLandscape(true);
+    writer.execute();
+    EXPECT_EQ(writer.bitmap().size(), QSize(1056, 816));
+    EXPECT_EQ(writer.deviceName(), QStringLiteral("DISPLAY"));
+}
+
+TEST(DocumentWriter, FontHeights)
+{
+    DocumentWriter writer;
+    writer.setFontSize(12);
+    EXPECT_EQ(writer.fontPixelHeight(), 16);
+    EXPECT_NEAR(writer.fontHeight(), 16, 1.0) << "the full character cell";
+
+    FakePrinter printer(600);
+    writer.setPrintDevice(&printer);
+    writer.setOutputKind(DocumentWriter::Output::Printer);
+    writer.execute();
+    writer.setFontSize(12);
+    EXPECT_EQ(writer.fontPixelHeight(), 92) << "one point smaller on the printer";
+}
+
+TEST(DocumentWriter, ZoomSteps)
+{
+    DocumentWriter writer;
+    writer.setZoom(200);
+    writer.zoomIn();
+    EXPECT_EQ(writer.zoomPercent(), 200);
+    writer.setZoom(10);
+    writer.zoomOut();
+    EXPECT_EQ(writer.zoomPercent(), 10);
+    writer.zoomToWidth(195 * 8.5 * 96 / 100);
+    EXPECT_DOUBLE_EQ(writer.zoomPercent(), 195);
+    writer.zoomIn();
+    EXPECT_DOUBLE_EQ(writer.zoomPercent(), 205);
+    writer.zoomToWidth(100000);
+    EXPECT_EQ(writer.zoomPercent(), 200);
+    writer.zoomToHeight(10);
+    EXPECT_EQ(writer.zoomPercent(), 10);
+    writer.setZoom(500);
+    EXPECT_EQ(writer.zoomPercent(), 200);
+    EXPECT_EQ(writer.bitmap().width(), 1632) << "a zoom change draws the page again";
+}
+
+TEST(DocumentWriter, ExportsKeepThePreviewZoom)
+{
+    QTemporaryDir dir;
+    DocumentWriter writer;
+    writer.setZoom(150);
+    double zoomDuringExport = 0;
+    writer.onPrintPage = [&](DocumentWriter &w, int) { zoomDuringExport = w.zoomPercent(); };
+    const QString jpeg = dir.filePath(QStringLiteral("page.jpg"));
+    ASSERT_TRUE(writer.saveJpeg(640, 90, jpeg));
+    EXPECT_NEAR(zoomDuringExport, 78.43, 0.005);
+    EXPECT_EQ(writer.zoomPercent(), 150);
+    const QImage back(jpeg);
+    EXPECT_EQ(back.width(), 640);
+    EXPECT_EQ(back.height(), 828); // round(1056 * 0.7843)
+    const QString png = dir.filePath(QStringLiteral("page.png"));
+    ASSERT_TRUE(writer.savePng(320, png));
+    EXPECT_EQ(QImage(png).width(), 320);
+    const QString bmp = dir.filePath(QStringLiteral("page.bmp"));
+    ASSERT_TRUE(writer.saveBitmap(200, bmp));
+    EXPECT_TRUE(test::readFile(bmp).startsWith("BM"));
+    EXPECT_FALSE(writer.savePng(100, dir.filePath(QStringLiteral("missing/x.png"))));
+    writer.copyToClipboard(300);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().width(), 300);
+    EXPECT_EQ(writer.zoomPercent(), 150);
+}
+
+TEST(DocumentWriter, StatusText)
+{
+    struct Case
+    {
+        const char *format;
+        const char *expected;
+    };
+    const QStringList lines{QStringLiteral("zero"), QStringLiteral("one")};
+    const Case cases[] = {
+        {"Printing Page %p\r%0\r%1", "Printing Page 3\rzero\rone"},
+        {"%x and %%", "<ERROR-%X> and %"},
+        {"%9 missing line", " missing line"},
+        {"%F of %L on %D via %R at %T", "1 of 5 on Dev via Drv at Port"},
+        {"ends with %", "ends with %"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(DocumentWriter::expandStatus(QString::fromLatin1(c.format), lines, 3, 5, QStringLiteral("Dev"),
+                      QStringLiteral("Drv"), QStringLiteral("Port")),
+            QString::fromLatin1(c.expected))
+            << c.format;
+    EXPECT_EQ(DocumentWriter::expandStatus(QStringLiteral("Printing Page %p\r%0\r%1"), {}, 1, 1, {}, {}, {}),
+        QStringLiteral("Printing Page 1\r\r"));
+}
+
+TEST(DocumentWriter, JobCallsTheHandlersInOrder)
+{
+    FakePrinter printer(300);
+    DocumentWriter writer;
+    writer.setPrintDevice(&printer);
+    writer.setOutputKind(DocumentWriter::Output::Printer);
+    writer.setPageCount(2);
+    QStringList events;
+    writer.onBeforePrint = [&](DocumentWriter &w) {
+        events << QStringLiteral("before");
+        w.setLandscape(true);
+    };
+    writer.onPrintPage = [&](DocumentWriter &w, int page) {
+        events << QStringLiteral("page %1").arg(page);
+        w.printAt(QStringLiteral("Hello"), 100, 100);
+    };
+    writer.onAfterPrint = [&](DocumentWriter &) { events << QStringLiteral("after"); };
+    writer.execute();
+    EXPECT_EQ(events,
+        (QStringList{
+            QStringLiteral("before"), QStringLiteral("page 1"), QStringLiteral("page 2"), QStringLiteral("after")}));
+    EXPECT_EQ(printer.calls.last(), QStringLiteral("end"));
+    EXPECT_TRUE(printer.calls.contains(QStringLiteral("newPage")));
+    EXPECT_TRUE(printer.calls.contains(QStringLiteral("setUp 1 8.5x11 1"))) << printer.calls.join(u'|').toStdString();
+    EXPECT_EQ(writer.devicePageWidth(), 4800);
+    EXPECT_DOUBLE_EQ(writer.physicalOffsetX(), 25);
+}
+
+TEST(DocumentWriter, TextCursorAndTabs)
+{
+    DocumentWriter writer;
+    writer.setFontSize(12);
+    double width = 0;
+    writer.onPrintPage = [&](DocumentWriter &w, int) {
+        w.printAt(QStringLiteral("AB"), 10, 50);
+        EXPECT_DOUBLE_EQ(w.cursorY(), 50);
+        EXPECT_DOUBLE_EQ(w.cursorX(), 10 + w.textWidth(QStringLiteral("AB")));
+        w.moveCursor(0, 80);
+        w.printText(QStringLiteral("one\ttwo"));
+        width = w.cursorX();
+        EXPECT_DOUBLE_EQ(width, w.textWidth(QStringLiteral("one")) + w.textWidth(QStringLiteral("two")));
+        w.setBrush(Qt::black);
+        w.fillRect(100.4, 200.6, 110.5, 210.4);
+        // A quarter arc anticlockwise from three o'clock to twelve o'clock.
+        w.setPen(Qt::black, 1);
+        w.arc(300, 300, 400, 400, 400, 350, 350, 300);
+    };
+    writer.execute();
+    EXPECT_GT(width, 0);
+    const QImage &page = writer.bitmap();
+    EXPECT_EQ(page.pixelColor(100, 201), QColor(Qt::black)) << "rounded rectangle";
+    EXPECT_EQ(page.pixelColor(100, 200), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(110, 209), QColor(Qt::black));
+    EXPECT_EQ(page.pixelColor(111, 205), QColor(Qt::white));
+    const auto darkNear = [&](int x, int y) {
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                if (page.pixelColor(x + dx, y + dy).lightness() < 128)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(darkNear(385, 315)) << "the upper right quarter is drawn";
+    EXPECT_FALSE(darkNear(315, 385)) << "the lower left is not";
+}
+
+} // namespace
+} // namespace gw
