@@ -1,6 +1,8 @@
-// The command-line tool from the outside: create a puzzle, then read the
-// collection file it wrote.
+// The command-line tool: create a puzzle, then read the collection file it
+// wrote. The commands run in-process; the program itself is started only
+// for what the process shows.
 #include "core/puzzle/PuzzleCollectionFile.h"
+#include "tools/cli/CliCommands.h"
 
 #include "support/TestSupport.h"
 
@@ -8,6 +10,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,19 @@ struct CliRun
 };
 
 CliRun cli(const QStringList &args)
+{
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    CliCommands commands(outStream, errStream);
+    const int code = commands.run(args);
+    outStream.flush();
+    errStream.flush();
+    return {code, out, err};
+}
+
+CliRun cliProcess(const QStringList &args)
 {
     QProcess p;
     p.start(QStringLiteral(GW_CLI_PATH), args);
@@ -134,12 +150,14 @@ TEST(Cli, RendersPagesAsPicturesAndVectorFiles)
     fresh.setTitle(QStringLiteral("Draft"));
     ASSERT_TRUE(PuzzleCollectionFile(collection).appendPuzzles({fresh}));
     const CliRun draft = cli({QStringLiteral("render"), collection, QStringLiteral("1"), QStringLiteral("--out"), png});
-    EXPECT_EQ(draft.code, 2);
+    EXPECT_EQ(draft.code, 1);
     EXPECT_TRUE(draft.err.contains(QStringLiteral("A puzzle has never been generated for this word/clue list. "
                                                   "Please create the puzzle first")));
 }
 
-TEST(Cli, BadInputGivesOneLineAndExitTwo)
+// A wrong command line exits with 2, refused input or an unreadable file
+// with 1; either way one line on standard error and nothing written.
+TEST(Cli, BadInputGivesOneLineAndAnExitStatus)
 {
     QTemporaryDir dir;
     const QString words = dir.filePath(QStringLiteral("w.txt"));
@@ -152,32 +170,107 @@ TEST(Cli, BadInputGivesOneLineAndExitTwo)
     const QString chinese = dir.filePath(QStringLiteral("zh.txt"));
     test::writeFile(chinese, "CAT: pet\n\xE4\xB8\xAD: middle\n");
     const QString out = dir.filePath(QStringLiteral("o.gw3"));
-    const QStringList cases[] = {
-        {},
-        {QStringLiteral("frobnicate")},
-        {QStringLiteral("create"), QStringLiteral("--words"), words},
-        {QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"), QStringLiteral("0x5"),
-            QStringLiteral("--out"), out},
-        {QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"), QStringLiteral("2x2"),
-            QStringLiteral("--out"), out},
-        {QStringLiteral("create"), QStringLiteral("--words"), tooMany, QStringLiteral("--shape"), QStringLiteral("9x9"),
-            QStringLiteral("--out"), out},
-        {QStringLiteral("create"), QStringLiteral("--words"), chinese, QStringLiteral("--shape"), QStringLiteral("9x9"),
-            QStringLiteral("--out"), out},
-        {QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"), words,
-            QStringLiteral("--out"), out},
-        {QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"), QStringLiteral("9x9"),
-            QStringLiteral("--out"), out, QStringLiteral("--fit"), QStringLiteral("7")},
-        {QStringLiteral("list"), dir.filePath(QStringLiteral("absent.gw3"))},
-        {QStringLiteral("show"), out, QStringLiteral("x")},
+    const struct
+    {
+        QStringList args;
+        int code;
+    } cases[] = {
+        {{QStringLiteral("create"), QStringLiteral("--words"), words}, 2},
+        {{QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"), QStringLiteral("0x5"),
+             QStringLiteral("--out"), out},
+            1},
+        {{QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"), QStringLiteral("2x2"),
+             QStringLiteral("--out"), out},
+            1},
+        {{QStringLiteral("create"), QStringLiteral("--words"), tooMany, QStringLiteral("--shape"),
+             QStringLiteral("9x9"), QStringLiteral("--out"), out},
+            1},
+        {{QStringLiteral("create"), QStringLiteral("--words"), chinese, QStringLiteral("--shape"),
+             QStringLiteral("9x9"), QStringLiteral("--out"), out},
+            1},
+        {{QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"), words,
+             QStringLiteral("--out"), out},
+            1},
+        {{QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"), QStringLiteral("9x9"),
+             QStringLiteral("--out"), out, QStringLiteral("--fit"), QStringLiteral("7")},
+            2},
+        {{QStringLiteral("create"), QStringLiteral("--bogus")}, 2},
+        {{QStringLiteral("list"), dir.filePath(QStringLiteral("absent.gw3"))}, 1},
+        {{QStringLiteral("list")}, 2},
+        {{QStringLiteral("show"), out, QStringLiteral("x")}, 2},
     };
-    for (const QStringList &args : cases) {
-        const CliRun run = cli(args);
-        EXPECT_EQ(run.code, 2) << args.join(u' ').toStdString();
+    for (const auto &c : cases) {
+        const CliRun run = cli(c.args);
+        EXPECT_EQ(run.code, c.code) << c.args.join(u' ').toStdString();
         EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("gridwright-cli: "))) << run.err.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(out)) << "nothing was written";
+}
+
+// The checks look at the words and clues as typed, before they are cut to
+// the record's field sizes: nothing is cut silently.
+TEST(Cli, CreateRefusesWordsAndCluesTooLongForThePuzzle)
+{
+    QTemporaryDir dir;
+    const QString longWord = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGH"); // 34 letters
+    const QString longClue = QString(151, QLatin1Char('c'));
+    const struct
+    {
+        QString list;
+        QString shape;
+        QString message;
+    } cases[] = {
+        {QStringLiteral("CAT: pet\n") + longWord + QStringLiteral(": long\n"), QStringLiteral("13x13"),
+            QStringLiteral("The word, \"%1\", is larger than the puzzle size of 13.").arg(longWord)},
+        {QStringLiteral("CAT: pet\n") + longWord + QStringLiteral(": long\n"), QStringLiteral("40x40"),
+            QStringLiteral("The word, \"%1\", is greater than the maximum word size of 30. "
+                           "You will need to change the puzzle shape or correct the word.")
+                .arg(longWord)},
+        {QStringLiteral("CAT: ") + longClue + QStringLiteral("\nDOG: pet\n"), QStringLiteral("9x9"),
+            QStringLiteral(
+                "The length of the clue for the word, \"CAT\", is too long. The maximum clue length is 150.")},
+    };
+    for (const auto &c : cases) {
+        const QString words = dir.filePath(QStringLiteral("w.txt"));
+        test::writeFile(words, c.list.toUtf8());
+        const QString out = dir.filePath(QStringLiteral("o.gw3"));
+        const CliRun run = cli({QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"),
+            c.shape, QStringLiteral("--out"), out, QStringLiteral("--attempts"), QStringLiteral("2")});
+        EXPECT_EQ(run.code, 1) << c.shape.toStdString();
+        EXPECT_EQ(run.err, QStringLiteral("gridwright-cli: ") + c.message + QLatin1Char('\n'));
+        EXPECT_FALSE(QFileInfo::exists(out)) << "nothing was written";
+    }
+}
+
+// The program itself: help on standard output with status 0; no command or
+// an unknown one gives the usage on standard error with status 2.
+TEST(Cli, HelpAndUsageFromTheProgram)
+{
+    for (const char *help : {"--help", "-h", "help"}) {
+        const CliRun run = cliProcess({QString::fromLatin1(help)});
+        EXPECT_EQ(run.code, 0) << help;
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith(QStringLiteral("usage: gridwright-cli COMMAND"))) << run.out.toStdString();
+        for (const char *command : {"create --words", "list COLLECTION", "show COLLECTION N", "render COLLECTION N",
+                 "--attempts", "--partial-letters", "--skeleton", "--layout"})
+            EXPECT_TRUE(run.out.contains(QString::fromLatin1(command))) << command;
+    }
+    const struct
+    {
+        QStringList args;
+        QString firstLine;
+    } wrong[] = {
+        {{}, QStringLiteral("usage: gridwright-cli COMMAND [ARGUMENTS]")},
+        {{QStringLiteral("frobnicate")}, QStringLiteral("gridwright-cli: unknown command frobnicate")},
+    };
+    for (const auto &w : wrong) {
+        const CliRun run = cliProcess(w.args);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(run.err.section(QLatin1Char('\n'), 0, 0), w.firstLine);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("render COLLECTION N --out FILE")));
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/create/CreateChecks.h"
 
+#include "core/puzzle/PuzzleRecordFormat.h"
+
 #include <algorithm>
 
 namespace gw {
@@ -28,13 +30,13 @@ int CreateChecks::maximumWordSize(const ShapeRecord &shape)
     return best;
 }
 
-std::optional<CreateChecks::Problem> CreateChecks::check(const PuzzleRecord &record, const ShapeRecord &shape)
+std::optional<CreateChecks::Problem> CreateChecks::check(std::span<const Entry> entries, const ShapeRecord &shape)
 {
     const int size = puzzleSize(shape);
-    const int maximum = maximumWordSize(shape);
-    const int n = record.usedWordCount();
+    const int maximum = std::min(maximumWordSize(shape), PuzzleRecordFormat::WordCap);
+    const int n = int(entries.size());
     for (int i = 1; i <= n; ++i) {
-        const QString word = record.word(i);
+        const QString &word = entries[std::size_t(i - 1)].word;
         if (word.size() > size)
             return Problem{
                 i, QStringLiteral("The word, \"%1\", is larger than the\r\npuzzle size of %2.").arg(word).arg(size)};
@@ -46,11 +48,13 @@ std::optional<CreateChecks::Problem> CreateChecks::check(const PuzzleRecord &rec
                     .arg(maximum)};
     }
     for (int i = 1; i <= n; ++i) {
-        if (record.clue(i).size() > 150)
+        const Entry &e = entries[std::size_t(i - 1)];
+        if (e.clue.size() > PuzzleRecordFormat::ClueCap)
             return Problem{i,
                 QStringLiteral("The length of the clue for the word, \"%1\", is too long.\r\n"
-                               "The maximum clue length is 150.")
-                    .arg(record.word(i))};
+                               "The maximum clue length is %2.")
+                    .arg(e.word)
+                    .arg(PuzzleRecordFormat::ClueCap)};
     }
     return std::nullopt;
 }

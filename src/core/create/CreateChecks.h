@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 
 namespace gw {
 
@@ -25,9 +26,19 @@ public:
         QString message;
     };
 
-    // The first entry (1..WordCount) that is too long for the shape or whose
-    // clue is too long, in the order the editor checks them.
-    static std::optional<Problem> check(const PuzzleRecord &record, const ShapeRecord &shape);
+    // A row of the word list as the user typed it.
+    struct Entry
+    {
+        QString word;
+        QString clue;
+    };
+
+    // The first entry (1-based) that is too long for the shape or whose clue
+    // is too long, in the order the editor checks them. The checks look at
+    // the text as entered, before it is cut to the record's field sizes, so
+    // a word longer than a record holds is refused rather than cut: the
+    // maximum word size is never more than those 30 characters.
+    static std::optional<Problem> check(std::span<const Entry> entries, const ShapeRecord &shape);
 };
 
 } // namespace gw

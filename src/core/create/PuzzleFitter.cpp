@@ -545,10 +545,14 @@ void prepare(const PuzzleRecord &record, const ShapeRecord &shapeRecord, RunInpu
 } // namespace
 
 FitRunResult PuzzleFitter::generateFits(const PuzzleRecord &current, const ShapeRecord &shape,
-    const FitOptions &options, FitSlots &slots, FitProgress *progress)
+    const FitOptions &options, FitSlots &slots, const FitProgress *progress)
 {
     const int configured = std::max(options.attempts, 1);
     const bool report = configured > 1 && progress;
+    const auto tell = [&](const FitProgressReport &r) {
+        if (report && progress->report)
+            progress->report(r);
+    };
     FitRandom random(options.seed.value_or(FitRandom::clockSeed()));
     auto input = std::make_unique<RunInput>();
     prepare(current, shape, *input);
@@ -561,29 +565,20 @@ FitRunResult PuzzleFitter::generateFits(const PuzzleRecord &current, const Shape
     do {
         ++counter;
         ++result.attempts;
-        if (report)
-            progress->showText(QStringLiteral("Creation Attempt #") + formatNumber(counter), QString());
+        tell({counter, false, false, QStringLiteral("Creation Attempt #") + formatNumber(counter), QString()});
         attempt->run();
         slots.offer(attempt->placedCount(), [&](FitSlots::Slot &slot) { attempt->store(current, slot); });
         if (slots[FitSlots::Count - 1].placedCount == origCount)
             counter = configured;
-        if (report) {
-            progress->processEvents();
-            if (progress->abortRequested())
-                result.aborted = true;
-            progress->processEvents();
-        }
+        if (report && progress->abortRequested())
+            result.aborted = true;
     } while (counter < configured && !result.aborted);
 
-    if (report) {
-        if (result.aborted) {
-            progress->showText(QStringLiteral("Aborted on creation Attempt #") + formatNumber(counter), QString());
-        } else {
-            progress->showText(
-                QStringLiteral("Creation Attempt #") + formatNumber(counter), QStringLiteral("Completed"));
-            progress->beep();
-        }
-    }
+    if (result.aborted)
+        tell({counter, true, true, QStringLiteral("Aborted on creation Attempt #") + formatNumber(counter), QString()});
+    else
+        tell({counter, true, false, QStringLiteral("Creation Attempt #") + formatNumber(counter),
+            QStringLiteral("Completed")});
     return result;
 }
 

@@ -28,12 +28,15 @@ struct FitRunResult
 // entries longest first at the first position in reading order that meets
 // the adjacency rules and crosses enough letters; the four attempts that
 // placed the most entries are kept in the fit slots, best first. The
-// record is only read: every attempt starts from it.
+// record is only read: every attempt starts from it. A run keeps no state
+// outside its arguments, so runs on different threads do not meet; the
+// window runs it on a worker thread and beeps when a run completes without
+// an abort.
 class PuzzleFitter
 {
 public:
     static FitRunResult generateFits(const PuzzleRecord &current, const ShapeRecord &shape, const FitOptions &options,
-        FitSlots &slots, FitProgress *progress = nullptr);
+        FitSlots &slots, const FitProgress *progress = nullptr);
 };
 
 } // namespace gw

@@ -141,21 +141,51 @@ CliCommands::CliCommands(QTextStream &out, QTextStream &err)
 int CliCommands::fail(const QString &message)
 {
     m_err << "gridwright-cli: " << message << '\n';
+    return 1;
+}
+
+int CliCommands::usageError(const QString &message)
+{
+    m_err << "gridwright-cli: " << message << '\n';
     return 2;
 }
 
-int CliCommands::usage()
+QString CliCommands::usageText()
 {
-    return fail(QStringLiteral("usage: gridwright-cli create|list|show ... (create --words FILE --shape SHAPE --out "
-                               "COLLECTION; list COLLECTION; show COLLECTION N)"));
+    return QStringLiteral(
+        "usage: gridwright-cli COMMAND [ARGUMENTS]\n"
+        "\n"
+        "Commands:\n"
+        "  create --words FILE --shape SHAPE --out COLLECTION [--title TEXT] [--category TEXT]\n"
+        "         [--attempts N] [--seed N] [--fit 1..4] [--sep CHAR] [--layout FILE.PAG] [--shrink] [--quick]\n"
+        "      Fits the words of FILE (one \"word: clue\" a line, UTF-8) into SHAPE (WxH, a .LAY file\n"
+        "      or FILE.DAT:N) and appends the chosen fit to COLLECTION.\n"
+        "  list COLLECTION\n"
+        "      Lists the puzzles of a collection file: number, category, title, words, size, state.\n"
+        "  show COLLECTION N\n"
+        "      Shows puzzle N (counted from 0): its fields, words, clues and grid.\n"
+        "  render COLLECTION N --out FILE [--width PX] [--answer-key] [--partial-letters LETTERS]\n"
+        "         [--skeleton] [--quality Q]\n"
+        "      Draws the page of puzzle N into FILE: .png, .jpg, .bmp, .svg or .pdf.\n"
+        "  help, --help, -h\n"
+        "      Shows this text.\n"
+        "\n"
+        "Exit status: 0 done, 1 the input was refused or a file could not be read or written,\n"
+        "2 the command line was wrong.\n");
 }
 
 int CliCommands::run(const QStringList &arguments)
 {
-    if (arguments.isEmpty())
-        return usage();
+    if (arguments.isEmpty()) {
+        m_err << usageText();
+        return 2;
+    }
     const QString command = arguments.first();
     const QStringList rest = arguments.mid(1);
+    if (command == QLatin1String("help") || command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        m_out << usageText();
+        return 0;
+    }
     if (command == QLatin1String("create"))
         return create(rest);
     if (command == QLatin1String("list"))
@@ -164,7 +194,8 @@ int CliCommands::run(const QStringList &arguments)
         return show(rest);
     if (command == QLatin1String("render"))
         return render(rest);
-    return usage();
+    m_err << "gridwright-cli: unknown command " << command << "\n\n" << usageText();
+    return 2;
 }
 
 int CliCommands::create(const QStringList &args)
@@ -175,27 +206,27 @@ int CliCommands::create(const QStringList &args)
             QStringLiteral("sep"), QStringLiteral("layout")},
         {QStringLiteral("shrink"), QStringLiteral("quick")});
     if (!o.error.isEmpty())
-        return fail(o.error);
+        return usageError(o.error);
     if (!o.positional.isEmpty())
-        return fail(QStringLiteral("unexpected argument %1").arg(o.positional.first()));
+        return usageError(QStringLiteral("unexpected argument %1").arg(o.positional.first()));
     const auto wordsFile = o.value(QStringLiteral("words"));
     const auto shapeSpec = o.value(QStringLiteral("shape"));
     const auto outFile = o.value(QStringLiteral("out"));
     if (!wordsFile || !shapeSpec || !outFile)
-        return fail(QStringLiteral("create needs --words FILE, --shape SHAPE and --out COLLECTION"));
+        return usageError(QStringLiteral("create needs --words FILE, --shape SHAPE and --out COLLECTION"));
 
     FitOptions fit;
     if (const auto a = o.value(QStringLiteral("attempts"))) {
         const auto n = number(*a);
         if (!n || *n < 1 || *n > 999)
-            return fail(QStringLiteral("--attempts must be a number from 1 to 999"));
+            return usageError(QStringLiteral("--attempts must be a number from 1 to 999"));
         fit.attempts = int(*n);
     }
     if (const auto s = o.value(QStringLiteral("seed"))) {
         bool ok = false;
         fit.seed = s->toULongLong(&ok);
         if (!ok)
-            return fail(QStringLiteral("--seed must be a number"));
+            return usageError(QStringLiteral("--seed must be a number"));
     }
     fit.shrink = o.flag(QStringLiteral("shrink"));
     fit.quickBool = o.flag(QStringLiteral("quick"));
@@ -203,13 +234,13 @@ int CliCommands::create(const QStringList &args)
     if (const auto k = o.value(QStringLiteral("fit"))) {
         const auto n = number(*k);
         if (!n || *n < 1 || *n > FitSlots::Count)
-            return fail(QStringLiteral("--fit must be 1, 2, 3 or 4"));
+            return usageError(QStringLiteral("--fit must be 1, 2, 3 or 4"));
         fitNumber = int(*n);
     }
     QChar separator = QLatin1Char(':');
     if (const auto s = o.value(QStringLiteral("sep"))) {
         if (s->size() != 1)
-            return fail(QStringLiteral("--sep must be one character"));
+            return usageError(QStringLiteral("--sep must be one character"));
         separator = s->front();
     }
 
@@ -248,15 +279,17 @@ int CliCommands::create(const QStringList &args)
     record.setTitle(o.value(QStringLiteral("title")).value_or(QFileInfo(*wordsFile).completeBaseName()).trimmed());
     record.setCategory(o.value(QStringLiteral("category")).value_or(QString()).trimmed());
     record.applyShape(*shape);
+    std::vector<CreateChecks::Entry> entries;
     for (int i = 0; i < lines.size(); ++i) {
         const auto item = WordListText::parseLine(lines[i], separator, WordListText::Form::WordsAndClues);
         record.setWord(i + 1, item.word);
         record.setClue(i + 1, item.clue);
+        entries.push_back({item.word, item.clue});
     }
     record.setWordCount(std::int16_t(lines.size()));
     if (lines.isEmpty())
         return fail(QStringLiteral("there are no words in %1").arg(*wordsFile));
-    if (const auto problem = CreateChecks::check(record, *shape))
+    if (const auto problem = CreateChecks::check(entries, *shape))
         return fail(QString(problem->message).replace(QLatin1String("\r\n"), QLatin1String(" ")));
 
     FitSlots slots;
@@ -280,7 +313,7 @@ int CliCommands::create(const QStringList &args)
 int CliCommands::list(const QStringList &args)
 {
     if (args.size() != 1)
-        return fail(QStringLiteral("usage: gridwright-cli list COLLECTION"));
+        return usageError(QStringLiteral("usage: gridwright-cli list COLLECTION"));
     const PuzzleCollectionFile collection(args.first());
     if (!QFileInfo(args.first()).isFile())
         return fail(QStringLiteral("cannot read %1: No such file").arg(args.first()));
@@ -301,33 +334,34 @@ int CliCommands::render(const QStringList &args)
         {QStringLiteral("out"), QStringLiteral("width"), QStringLiteral("partial-letters"), QStringLiteral("quality")},
         {QStringLiteral("answer-key"), QStringLiteral("skeleton")});
     if (!o.error.isEmpty())
-        return fail(o.error);
+        return usageError(o.error);
     if (o.positional.size() != 2 || !o.value(QStringLiteral("out")))
-        return fail(QStringLiteral("usage: gridwright-cli render COLLECTION N --out FILE [--width PX] [--answer-key] "
-                                   "[--partial-letters LETTERS] [--skeleton] [--quality Q]"));
+        return usageError(
+            QStringLiteral("usage: gridwright-cli render COLLECTION N --out FILE [--width PX] [--answer-key] "
+                           "[--partial-letters LETTERS] [--skeleton] [--quality Q]"));
     const QString out = *o.value(QStringLiteral("out"));
     const QString format = QFileInfo(out).suffix().toLower();
     const bool vector = VectorPageExport::handles(out);
     if (!vector && format != QLatin1String("png") && format != QLatin1String("jpg") && format != QLatin1String("bmp"))
-        return fail(
+        return usageError(
             QStringLiteral("%1: the picture format follows the extension: .png, .jpg, .bmp, .svg or .pdf").arg(out));
     int width = 640;
     if (const auto w = o.value(QStringLiteral("width"))) {
         const auto n = number(*w);
         if (!n || *n < 16 || *n > 20000)
-            return fail(QStringLiteral("--width must be a number from 16 to 20000"));
+            return usageError(QStringLiteral("--width must be a number from 16 to 20000"));
         width = int(*n);
     }
     int quality = 100;
     if (const auto q = o.value(QStringLiteral("quality"))) {
         const auto n = number(*q);
         if (!n || *n < 1 || *n > 100)
-            return fail(QStringLiteral("--quality must be a number from 1 to 100"));
+            return usageError(QStringLiteral("--quality must be a number from 1 to 100"));
         quality = int(*n);
     }
     const auto n = number(o.positional[1]);
     if (!n || *n < 0)
-        return fail(QStringLiteral("record number %1 is not a number from 0").arg(o.positional[1]));
+        return usageError(QStringLiteral("record number %1 is not a number from 0").arg(o.positional[1]));
     const PuzzleCollectionFile collection(o.positional[0]);
     const auto count = collection.count();
     if (!count)
@@ -382,10 +416,10 @@ int CliCommands::render(const QStringList &args)
 int CliCommands::show(const QStringList &args)
 {
     if (args.size() != 2)
-        return fail(QStringLiteral("usage: gridwright-cli show COLLECTION N"));
+        return usageError(QStringLiteral("usage: gridwright-cli show COLLECTION N"));
     const auto n = number(args[1]);
     if (!n || *n < 0)
-        return fail(QStringLiteral("record number %1 is not a number from 0").arg(args[1]));
+        return usageError(QStringLiteral("record number %1 is not a number from 0").arg(args[1]));
     const PuzzleCollectionFile collection(args.first());
     const auto count = collection.count();
     if (!count)

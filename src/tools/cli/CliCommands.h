@@ -6,7 +6,9 @@
 namespace gw {
 
 // The commands of gridwright-cli. Each returns the process exit code: 0 on
-// success, 2 after writing a one-line error to `err`.
+// success; after writing a one-line error to `err`, 1 when the input was
+// refused or a file could not be read or written, 2 when the command line
+// was wrong.
 class CliCommands
 {
 public:
@@ -19,8 +21,9 @@ private:
     int list(const QStringList &args);
     int show(const QStringList &args);
     int render(const QStringList &args);
-    int usage();
+    static QString usageText();
     int fail(const QString &message);
+    int usageError(const QString &message);
 
     QTextStream &m_out;
     QTextStream &m_err;

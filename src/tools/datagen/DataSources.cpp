@@ -399,13 +399,15 @@ bool DataSources::buildPuzzles(
         record.setBonusQuestion(header[QStringLiteral("bonus")]);
         record.setShowLetterCount(header[QStringLiteral("lettercount")] == QLatin1String("yes"));
         record.applyShape(*shape);
+        std::vector<CreateChecks::Entry> entries;
         for (int k = 0; k < words.size() && k < 200; ++k) {
             const auto item = WordListText::parseLine(words[k], QLatin1Char(':'), WordListText::Form::WordsAndClues);
             record.setWord(k + 1, item.word);
             record.setClue(k + 1, item.clue);
+            entries.push_back({item.word, item.clue});
         }
         record.setWordCount(std::int16_t(std::min<qsizetype>(words.size(), 200)));
-        if (const auto problem = CreateChecks::check(record, *shape)) {
+        if (const auto problem = CreateChecks::check(entries, *shape)) {
             error = path + QStringLiteral(": ") + problem->message;
             return false;
         }

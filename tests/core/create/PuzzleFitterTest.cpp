@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
+#include <thread>
 
 namespace gw {
 namespace {
@@ -280,16 +282,21 @@ TEST(FitSlots, EqualCountsKeepTheEarlierFitHigher)
         EXPECT_EQ(slots[i].record.acrossCount(), order[i]) << i;
 }
 
-class ScriptedProgress : public FitProgress
+// Collects the progress lines; asks for an abort when attempt `abortAt`
+// starts, so the run stops after that attempt.
+struct ScriptedProgress
 {
-public:
-    void showText(const QString &first, const QString &second) override { lines.append(first + "|" + second); }
-    bool abortRequested() override { return ++asked >= abortAt; }
-    void beep() override { ++beeps; }
     QStringList lines;
-    int asked = 0;
     int abortAt = 1000000;
-    int beeps = 0;
+    int finishedReports = 0;
+    std::atomic<bool> abortFlag{false};
+    FitProgress progress{[this](const FitProgressReport &r) {
+                             lines.append(r.firstLine + "|" + r.secondLine);
+                             finishedReports += r.finished;
+                             if (r.attempt >= abortAt)
+                                 abortFlag = true;
+                         },
+        &abortFlag};
 };
 
 TEST(PuzzleFitter, RunEndsEarlyAfterFourCompleteFits)
@@ -301,13 +308,13 @@ TEST(PuzzleFitter, RunEndsEarlyAfterFourCompleteFits)
     FitSlots slots;
     const ShapeRecord shape = rectangle(9, 9);
     const auto result = PuzzleFitter::generateFits(
-        puzzleOf({QStringLiteral("CAT"), QStringLiteral("ACT")}, shape), shape, options, slots, &progress);
+        puzzleOf({QStringLiteral("CAT"), QStringLiteral("ACT")}, shape), shape, options, slots, &progress.progress);
     EXPECT_EQ(result.attempts, 4);
     EXPECT_FALSE(result.aborted);
     EXPECT_EQ(slots[3].placedCount, 2);
     EXPECT_EQ(progress.lines.front(), QStringLiteral("Creation Attempt #1|"));
     EXPECT_EQ(progress.lines.back(), QStringLiteral("Creation Attempt #99|Completed"));
-    EXPECT_EQ(progress.beeps, 1);
+    EXPECT_EQ(progress.finishedReports, 1);
 }
 
 TEST(PuzzleFitter, AbortIsHonouredBetweenAttempts)
@@ -319,12 +326,63 @@ TEST(PuzzleFitter, AbortIsHonouredBetweenAttempts)
     options.seed = 2;
     FitSlots slots;
     const ShapeRecord shape = rectangle(15, 15);
-    const auto result = PuzzleFitter::generateFits(puzzleOf(kAnimals, shape), shape, options, slots, &progress);
+    const auto result
+        = PuzzleFitter::generateFits(puzzleOf(kAnimals, shape), shape, options, slots, &progress.progress);
     EXPECT_TRUE(result.aborted);
     EXPECT_EQ(result.attempts, 5);
     EXPECT_EQ(progress.lines.back(), QStringLiteral("Aborted on creation Attempt #5|"));
-    EXPECT_EQ(progress.beeps, 0);
+    EXPECT_EQ(progress.finishedReports, 1);
     EXPECT_GT(slots[0].placedCount, 0) << "the fits so far are kept";
+}
+
+// The window runs the fitting on a worker thread and sets the flag from its
+// own thread: the run stops after the attempt under way, with the fits found
+// so far. The third report waits until the flag is set, so the test does not
+// depend on how fast either thread is.
+TEST(PuzzleFitter, AbortFromAnotherThreadStopsTheRun)
+{
+    std::atomic<bool> abortFlag{false};
+    std::atomic<int> reports{0};
+    FitProgress progress{[&](const FitProgressReport &r) {
+                             if (++reports == 3)
+                                 while (!abortFlag)
+                                     std::this_thread::yield();
+                             EXPECT_TRUE(r.attempt <= 3 || r.finished);
+                         },
+        &abortFlag};
+    FitOptions options;
+    options.attempts = 999;
+    options.seed = 4;
+    FitSlots slots;
+    const ShapeRecord shape = rectangle(15, 15);
+    QStringList words = kAnimals;
+    words.append(QStringLiteral("QQQQQ")); // shares no letter: no fit is ever complete
+    const PuzzleRecord puzzle = puzzleOf(words, shape);
+    FitRunResult result;
+    std::thread worker([&] { result = PuzzleFitter::generateFits(puzzle, shape, options, slots, &progress); });
+    while (reports < 3)
+        std::this_thread::yield();
+    abortFlag = true;
+    worker.join();
+    EXPECT_TRUE(result.aborted);
+    EXPECT_EQ(result.attempts, 3);
+    EXPECT_GT(slots[0].placedCount, 0);
+}
+
+TEST(PuzzleFitter, OneAttemptReportsNothing)
+{
+    ScriptedProgress progress;
+    progress.abortAt = 0;
+    FitOptions options;
+    options.attempts = 1;
+    options.seed = 3;
+    FitSlots slots;
+    const ShapeRecord shape = rectangle(9, 9);
+    const auto result = PuzzleFitter::generateFits(
+        puzzleOf({QStringLiteral("CAT"), QStringLiteral("ACT")}, shape), shape, options, slots, &progress.progress);
+    EXPECT_EQ(result.attempts, 1);
+    EXPECT_FALSE(result.aborted);
+    EXPECT_TRUE(progress.lines.isEmpty());
 }
 
 TEST(PuzzleFitter, AttemptsBelowOneRunOnce)
