@@ -1,3 +1,4 @@
+#include "app/ReloadListener.h"
 #include "core/config/AppSettings.h"
 #include "ui/app/MainWindow.h"
 #include "ui/common/UiServices.h"
@@ -26,6 +27,9 @@ int main(int argc, char *argv[])
     {
         gw::MainWindow window(config);
         window.printerCount = int(QPrinterInfo::availablePrinters().size());
+        // The defaults tool asks for a reload after it reset the settings.
+        gw::ReloadListener reload;
+        QObject::connect(&reload, &gw::ReloadListener::reloadRequested, &window, &gw::MainWindow::reloadSettings);
         window.show();
         window.openQuickStartIfWanted();
         code = QApplication::exec();

@@ -3,6 +3,9 @@
 #include "ui/common/UiServices.h"
 
 #include <QStringList>
+#include <QUrl>
+
+#include <functional>
 
 #include <deque>
 #include <vector>
@@ -25,6 +28,11 @@ public:
     std::deque<std::optional<QFont>> chosenFonts;
     std::vector<MessageRequest> messages;
     std::vector<FileDialogRequest> dialogs;
+    // The page set-up dialog: what it does to the printer and whether it is
+    // confirmed (default: cancelled, nothing changed).
+    std::function<bool(QPrinter &)> pageSetup;
+    int pageSetupCount = 0;
+    std::vector<QUrl> openedUrls; // nothing is opened
 
     MessageAnswer message(QWidget *, const MessageRequest &request) override
     {
@@ -37,6 +45,16 @@ public:
     }
     std::optional<QColor> colorDialog(QWidget *, const QColor &) override { return next(chosenColors); }
     std::optional<QFont> fontDialog(QWidget *, const QFont &) override { return next(chosenFonts); }
+    bool pageSetupDialog(QWidget *, QPrinter &printer) override
+    {
+        ++pageSetupCount;
+        return pageSetup ? pageSetup(printer) : false;
+    }
+    bool openUrl(const QUrl &url) override
+    {
+        openedUrls.push_back(url);
+        return true;
+    }
     std::optional<QString> fileDialog(QWidget *, const FileDialogRequest &request) override
     {
         dialogs.push_back(request);

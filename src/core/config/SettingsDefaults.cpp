@@ -44,6 +44,11 @@ QString SettingsDefaults::defaultDataFolder(const ConfigEnvironment &env, bool p
     return nativeFolder(documentsFolder(env, portable) + QStringLiteral("/Quillborne Software/Crossword"));
 }
 
+QString SettingsDefaults::temporaryFolder(const ConfigEnvironment &env, bool portable)
+{
+    return portable ? env.programFolder + QStringLiteral("/Data/Temp") : env.folders.temp;
+}
+
 QString SettingsDefaults::windowsLanguageId(const QLocale &locale)
 {
     struct Primary

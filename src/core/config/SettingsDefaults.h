@@ -25,6 +25,9 @@ public:
 
     // The data folder a new installation uses, with a trailing separator.
     static QString defaultDataFolder(const ConfigEnvironment &env, bool portable);
+    // The temporary folder: the system's, or "Data/Temp" beside the program
+    // when portable; without a trailing separator.
+    static QString temporaryFolder(const ConfigEnvironment &env, bool portable);
 };
 
 } // namespace gw

@@ -16,19 +16,25 @@ QString uniqueNameKey(const QString &entry)
     return key.trimmed();
 }
 
-QString makeUniqueName(const QString &candidate, const QStringList &entries)
+QString makeUniqueName(const QString &candidate, const QStringList &entries, qsizetype maxLength)
 {
+    const auto fitted = [maxLength](const QString &base, const QString &suffix) {
+        if (maxLength < 0)
+            return base + suffix;
+        return base.left(std::max<qsizetype>(maxLength - suffix.size(), 0)) + suffix;
+    };
     QSet<QString> taken;
     for (const QString &entry : entries)
         taken.insert(uniqueNameKey(entry));
-    if (!taken.contains(candidate))
-        return candidate;
+    const QString plain = fitted(candidate, QString());
+    if (!taken.contains(plain))
+        return plain;
     for (int n = 1; n <= 99; ++n) {
-        const QString name = QStringLiteral("%1 (%2)").arg(candidate).arg(n);
+        const QString name = fitted(candidate, QStringLiteral(" (%1)").arg(n));
         if (!taken.contains(name))
             return name;
     }
-    return candidate;
+    return plain;
 }
 
 } // namespace gw

@@ -13,6 +13,9 @@ QString uniqueNameKey(const QString &entry);
 // Gives a copied or imported shape, layout or puzzle a name no list entry
 // has: the candidate itself, else the candidate followed by " (n)" for the
 // first n = 1..99 that is free; the candidate itself when all are taken.
-QString makeUniqueName(const QString &candidate, const QStringList &entries);
+// With a field size (`maxLength` >= 0) every name is made to fit it: the
+// candidate is cut to it, and a numbered name cuts the candidate so that
+// " (n)" still fits, so the name stays unique once stored.
+QString makeUniqueName(const QString &candidate, const QStringList &entries, qsizetype maxLength = -1);
 
 } // namespace gw

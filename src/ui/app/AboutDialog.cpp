@@ -12,16 +12,16 @@ AboutDialog::AboutDialog(bool portable, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About Gridwright"));
+    setWindowTitle(tr("About Gridwright"));
     auto *icon = new QLabel(this);
     icon->setPixmap(ToolbarIcons::programIcon().pixmap(64, 64));
-    auto *name = new QLabel(QStringLiteral("<b>Gridwright</b>"), this);
+    auto *name = new QLabel(tr("<b>Gridwright</b>"), this);
     QFont big = name->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
     name->setFont(big);
-    auto *second = new QLabel(portable ? QStringLiteral("Gridwright Portable") : QString(), this);
-    auto *comments = new QLabel(QStringLiteral("Crossword puzzles in shapes, on paper and on the web."), this);
-    auto *version = new QLabel(QStringLiteral("Version %1.%2.%3.%4")
+    auto *second = new QLabel(portable ? tr("Gridwright Portable") : QString(), this);
+    auto *comments = new QLabel(tr("Crossword puzzles in shapes, on paper and on the web."), this);
+    auto *version = new QLabel(tr("Version %1.%2.%3.%4")
                                    .arg(GW_VERSION_MAJOR)
                                    .arg(GW_VERSION_MINOR)
                                    .arg(GW_VERSION_RELEASE)

@@ -1,11 +1,9 @@
 #include "ui/app/MainWindow.h"
 
-#include "core/layout/PageLayoutFile.h"
+#include "core/program/ProgramData.h"
 #include "core/program/ProgramVersion.h"
-#include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/puzzle/RecentFiles.h"
 #include "core/text/Cp1252.h"
-#include "core/text/UniqueName.h"
 #include "ui/app/AboutDialog.h"
 #include "ui/app/ToolbarIcons.h"
 #include "ui/common/AppearanceFonts.h"
@@ -14,18 +12,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QScreen>
@@ -42,6 +35,7 @@ namespace {
 
 const QString kProgram = QStringLiteral("Gridwright");
 const QString kWebBase = QStringLiteral("https://www.gridwright.example/");
+const QString kQuickStart = QStringLiteral("gwkQuickStart.html");
 
 // Entries sort as the lists of the program always have: by caption,
 // ignoring letter case.
@@ -76,12 +70,36 @@ QTreeWidget *makeList(const QString &heading, QWidget *parent)
     return list;
 }
 
+QStringList captionsOf(const QTreeWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        out << list->topLevelItem(i)->text(0);
+    return out;
+}
+
+// Selects the first entry whose caption equals `caption` ignoring case.
+bool selectByCaption(QTreeWidget *list, const QString &caption)
+{
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = list->topLevelItem(i);
+        if (Cp1252::equalsIgnoreCase(item->text(0), caption)) {
+            list->clearSelection();
+            item->setSelected(true);
+            list->setCurrentItem(item);
+            list->scrollToItem(item);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 MainWindow::MainWindow(AppSettings &config, QWidget *parent)
     : QMainWindow(parent)
     , m_config(config)
-    , m_fitSlots(std::make_unique<FitSlots>())
+    , m_session(config)
 {
     setObjectName(QStringLiteral("MainWin"));
     setProperty("helpKeyword", QStringLiteral("main_window"));
@@ -91,9 +109,9 @@ MainWindow::MainWindow(AppSettings &config, QWidget *parent)
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setHandleWidth(1);
-    m_categories = makeList(QStringLiteral("Categories"), splitter);
+    m_categories = makeList(tr("Categories"), splitter);
     m_categories->setObjectName(QStringLiteral("lvwCategories"));
-    m_puzzles = makeList(QStringLiteral("Puzzles"), splitter);
+    m_puzzles = makeList(tr("Puzzles"), splitter);
     m_puzzles->setObjectName(QStringLiteral("lvwPuzzles"));
     splitter->addWidget(m_categories);
     splitter->addWidget(m_puzzles);
@@ -111,12 +129,20 @@ MainWindow::MainWindow(AppSettings &config, QWidget *parent)
     buildToolbar();
 
     connect(m_categories, &QTreeWidget::itemSelectionChanged, this, [this] { categoryChanged(); });
-    connect(m_puzzles, &QTreeWidget::itemSelectionChanged, this, [this] { updateActions(); });
+    connect(m_puzzles, &QTreeWidget::itemSelectionChanged, this, [this] { puzzleSelectionChanged(); });
     connect(m_puzzles, &QTreeWidget::itemActivated, this, [this] {
-        if (action(QStringLiteral("ModifyPuzzle"))->isEnabled())
-            action(QStringLiteral("ModifyPuzzle"))->trigger();
+        if (action(MainCommand::ModifyPuzzle)->isEnabled())
+            action(MainCommand::ModifyPuzzle)->trigger();
     });
     m_puzzles->viewport()->installEventFilter(this);
+
+    connect(&m_session, &PuzzleSession::collectionChanged, this, [this] { updateTitle(); });
+    connect(&m_session, &PuzzleSession::recentFilesChanged, this, [this] { updateReopenMenu(); });
+    connect(&m_session, &PuzzleSession::indexChanged, this, [this] { showIndex(); });
+    connect(&m_session, &PuzzleSession::indexFailed, this, [this](const IndexError &e) { reportIndexError(e); });
+
+    // F1 opens the help page of the window it is pressed in.
+    qApp->installEventFilter(new HelpKey(programFolder(), this));
 
     // The start counter and the version of the program that ran last.
     m_config.settings.program.version = QStringLiteral("%1.%2.%3.%4")
@@ -127,30 +153,13 @@ MainWindow::MainWindow(AppSettings &config, QWidget *parent)
     ++m_config.settings.program.uses;
     m_config.save(20);
     if (m_config.isPortable()) {
-        action(QStringLiteral("ImportConfiguration"))->setVisible(false);
-        action(QStringLiteral("ExportConfiguration"))->setVisible(false);
+        action(MainCommand::ImportConfiguration)->setVisible(false);
+        action(MainCommand::ExportConfiguration)->setVisible(false);
     }
     QDir().mkpath(tempFolder());
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         screenScaleX = screen->logicalDotsPerInchX() / 96.0;
         screenScaleY = screen->logicalDotsPerInchY() / 96.0;
-    }
-
-    // The defaults tool asks for a reload through this server, named after
-    // the process.
-    m_reloadServer = new QLocalServer(this);
-    const QString serverName = QStringLiteral("gridwright-%1").arg(QCoreApplication::applicationPid());
-    QLocalServer::removeServer(serverName);
-    if (m_reloadServer->listen(serverName)) {
-        connect(m_reloadServer, &QLocalServer::newConnection, this, [this] {
-            while (QLocalSocket *socket = m_reloadServer->nextPendingConnection()) {
-                connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                    if (socket->readAll().contains("0x0600"))
-                        reloadSettings();
-                });
-                connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
     }
     updateTitle();
     updateActions();
@@ -158,33 +167,28 @@ MainWindow::MainWindow(AppSettings &config, QWidget *parent)
 
 MainWindow::~MainWindow() = default;
 
-bool MainWindow::quickStartAvailable() const
+QPrinter &MainWindow::printer()
 {
-    return QFileInfo::exists(programFolder() + QStringLiteral("gwkQuickStart.html"));
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>();
+    return *m_printer;
 }
+
+bool MainWindow::quickStartAvailable() const { return QFileInfo::exists(programFolder() + kQuickStart); }
 
 void MainWindow::openQuickStartIfWanted()
 {
     if (quickStartAvailable() && !m_config.settings.loadQuickStart)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(programFolder() + QStringLiteral("gwkQuickStart.html")));
-}
-
-QString MainWindow::tempFolder() const
-{
-    return QDir(m_config.environment().folders.temp).filePath(QStringLiteral("Quillborne Software/Crossword"))
-        + QDir::separator();
+        UiServices::instance().openUrl(QUrl::fromLocalFile(programFolder() + kQuickStart));
 }
 
 void MainWindow::cleanTempFolder()
 {
-    QDir folder(tempFolder());
-    if (!folder.exists())
-        return;
-    if (!folder.removeRecursively())
+    const QString folder = tempFolder();
+    if (auto ok = ProgramData::removeFolderTree(folder); !ok)
         UiServices::show(this, QString(),
-            QStringLiteral("Error deleting files from:\r\n    %1\r\n\r\nError Message: \r\nThe folder "
-                           "could not be emptied")
-                .arg(QDir::toNativeSeparators(tempFolder())));
+            tr("Error deleting files from:\r\n    %1\r\n\r\nError Message: \r\n%2")
+                .arg(QDir::toNativeSeparators(folder), ok.error().message));
 }
 
 void MainWindow::reloadSettings()
@@ -198,171 +202,149 @@ void MainWindow::reloadSettings()
 void MainWindow::restoreDefaults()
 {
     const QString tool = programFolder() + QStringLiteral("gridwright-defaults");
+    const QString caption = tr("%1 Restore Defaults Error").arg(kProgram);
     if (!QFileInfo::exists(tool)) {
-        UiServices::show(this, kProgram + QStringLiteral(" Restore Defaults Error"),
-            QStringLiteral("The file, \"%1,\" does not exist.\r\nPlease reinstall the program in order "
-                           "to recreate this file.")
+        UiServices::show(this, caption,
+            tr("The file, \"%1,\" does not exist.\r\nPlease reinstall the program in order "
+               "to recreate this file.")
                 .arg(QDir::toNativeSeparators(tool)),
             MessageIcon::Error);
         return;
     }
-    QProcess::startDetached(tool, {QString::number(QCoreApplication::applicationPid())});
+    QProcess process;
+    process.setProgram(tool);
+    process.setArguments({QString::number(QCoreApplication::applicationPid())});
+    if (!process.startDetached())
+        UiServices::show(this, caption,
+            tr("Could not start the file, \"%1,\" due to the following error:\r\n").arg(QDir::toNativeSeparators(tool))
+                + process.errorString(),
+            MessageIcon::Error);
 }
 
-QString MainWindow::programFolder() const { return m_config.environment().programFolder + QDir::separator(); }
-
-QString MainWindow::collectionFile() const { return m_config.settings.filePaths.lastGroup; }
-
-QAction *MainWindow::addCommand(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut)
+QAction *MainWindow::addCommand(QMenu *menu, MainCommand command, const QString &caption, const QKeySequence &shortcut)
 {
     auto *a = new QAction(caption, this);
-    a->setObjectName(name);
     if (!shortcut.isEmpty())
         a->setShortcut(shortcut);
     if (menu)
         menu->addAction(a);
-    m_actions[name] = a;
+    m_actions[std::size_t(command)] = a;
     return a;
-}
-
-QAction *MainWindow::action(const QString &name) const
-{
-    const auto it = m_actions.find(name);
-    return it == m_actions.end() ? nullptr : it->second;
 }
 
 void MainWindow::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    connect(addCommand(file, QStringLiteral("NewGroup"), QStringLiteral("&New Puzzle Collection File..."),
-                QKeySequence(QStringLiteral("Ctrl+N"))),
-        &QAction::triggered, this, [this] { newCollection(); });
-    connect(addCommand(file, QStringLiteral("OpenGroup"), QStringLiteral("&Open Puzzle Collection File..."),
-                QKeySequence(QStringLiteral("Ctrl+O"))),
-        &QAction::triggered, this, [this] { openCollection(); });
-    file->addSeparator();
-    m_reopen = file->addMenu(QStringLiteral("&Reopen"));
-    file->addSeparator();
-    addCommand(
-        file, QStringLiteral("ImportPuzzle"), QStringLiteral("&Import..."), QKeySequence(QStringLiteral("Ctrl+I")));
-    addCommand(file, QStringLiteral("ExportPuzzles"), QStringLiteral("&Export Puzzles..."),
-        QKeySequence(QStringLiteral("Ctrl+E")));
-    file->addSeparator();
-    connect(addCommand(file, QStringLiteral("PrintPuzzle"), QStringLiteral("Print Puzzle"),
-                QKeySequence(QStringLiteral("Ctrl+P"))),
-        &QAction::triggered, this, [this] { printPuzzle(QStringLiteral("Print puzzle")); });
-    addCommand(file, QStringLiteral("PrinterSetup"), QStringLiteral("Printer &Setup..."),
-        QKeySequence(QStringLiteral("Ctrl+S")));
-    file->addSeparator();
-    connect(addCommand(file, QStringLiteral("Exit"), QStringLiteral("E&xit"), QKeySequence(QStringLiteral("Ctrl+X"))),
-        &QAction::triggered, this, &QWidget::close);
+    using C = MainCommand;
+    const auto on = [this](QAction *a, auto &&slot) { connect(a, &QAction::triggered, this, slot); };
 
-    QMenu *puzzle = menuBar()->addMenu(QStringLiteral("&Puzzle"));
-    connect(addCommand(puzzle, QStringLiteral("NewPuzzle"), QStringLiteral("New Puzzle")), &QAction::triggered, this,
-        [this] { newPuzzle(); });
-    addCommand(puzzle, QStringLiteral("ModifyPuzzle"), QStringLiteral("&Modify Puzzle..."),
-        QKeySequence(QStringLiteral("Ctrl+M")));
-    connect(addCommand(puzzle, QStringLiteral("CopyPuzzle"), QStringLiteral("&Copy Puzzle..."),
-                QKeySequence(QStringLiteral("Ctrl+C"))),
-        &QAction::triggered, this, [this] { copyPuzzle(); });
-    connect(addCommand(puzzle, QStringLiteral("DeletePuzzle"), QStringLiteral("Delete Puzzle")), &QAction::triggered,
-        this, [this] { deletePuzzle(); });
-    addCommand(puzzle, QStringLiteral("PlayPuzzle"), QStringLiteral("Play Puzzle"));
-    connect(addCommand(puzzle, QStringLiteral("SendPuzzle"), QStringLiteral("Send Puzzle to...")), &QAction::triggered,
-        this, [this] { printPuzzle(QStringLiteral("Send puzzle to")); });
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    on(addCommand(file, C::NewCollection, tr("&New Puzzle Collection File..."), QKeySequence(tr("Ctrl+N"))),
+        [this] { newCollection(); });
+    on(addCommand(file, C::OpenCollection, tr("&Open Puzzle Collection File..."), QKeySequence(tr("Ctrl+O"))),
+        [this] { openCollection(); });
+    file->addSeparator();
+    m_reopen = file->addMenu(tr("&Reopen"));
+    file->addSeparator();
+    addCommand(file, C::ImportPuzzle, tr("&Import..."), QKeySequence(tr("Ctrl+I")));
+    addCommand(file, C::ExportPuzzles, tr("&Export Puzzles..."), QKeySequence(tr("Ctrl+E")));
+    file->addSeparator();
+    on(addCommand(file, C::PrintPuzzle, tr("Print Puzzle"), QKeySequence(tr("Ctrl+P"))),
+        [this] { printPuzzle(tr("Print puzzle")); });
+    on(addCommand(file, C::PrinterSetup, tr("Printer &Setup..."), QKeySequence(tr("Ctrl+S"))),
+        [this] { printerSetup(); });
+    file->addSeparator();
+    on(addCommand(file, C::Exit, tr("E&xit"), QKeySequence(tr("Ctrl+X"))), [this] { close(); });
 
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    addCommand(
-        edit, QStringLiteral("PageLayout"), QStringLiteral("&Page Layout..."), QKeySequence(QStringLiteral("Ctrl+L")));
-    addCommand(edit, QStringLiteral("PuzzleShape"), QStringLiteral("Puzzle &Shape..."),
-        QKeySequence(QStringLiteral("Ctrl+H")));
+    QMenu *puzzle = menuBar()->addMenu(tr("&Puzzle"));
+    on(addCommand(puzzle, C::NewPuzzle, tr("New Puzzle")), [this] { newPuzzle(); });
+    addCommand(puzzle, C::ModifyPuzzle, tr("&Modify Puzzle..."), QKeySequence(tr("Ctrl+M")));
+    on(addCommand(puzzle, C::CopyPuzzle, tr("&Copy Puzzle..."), QKeySequence(tr("Ctrl+C"))), [this] { copyPuzzle(); });
+    on(addCommand(puzzle, C::DeletePuzzle, tr("Delete Puzzle")), [this] { deletePuzzle(); });
+    addCommand(puzzle, C::PlayPuzzle, tr("Play Puzzle"));
+    on(addCommand(puzzle, C::SendPuzzle, tr("Send Puzzle to...")), [this] { printPuzzle(tr("Send puzzle to")); });
+
+    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
+    addCommand(edit, C::PageLayout, tr("&Page Layout..."), QKeySequence(tr("Ctrl+L")));
+    addCommand(edit, C::PuzzleShape, tr("Puzzle &Shape..."), QKeySequence(tr("Ctrl+H")));
     edit->addSeparator();
-    addCommand(edit, QStringLiteral("PuzzleWords"), QStringLiteral("Puzzle &Words..."),
-        QKeySequence(QStringLiteral("Ctrl+F")));
+    addCommand(edit, C::PuzzleWords, tr("Puzzle &Words..."), QKeySequence(tr("Ctrl+F")));
 
-    QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
-    addCommand(options, QStringLiteral("AddToDictionary"), QStringLiteral("&Add to Dictionary..."),
-        QKeySequence(QStringLiteral("Ctrl+T")));
-    addCommand(options, QStringLiteral("ExcludeFromDictionary"), QStringLiteral("&Exclude From Dictionary..."),
-        QKeySequence(QStringLiteral("Ctrl+U")));
+    QMenu *options = menuBar()->addMenu(tr("&Options"));
+    addCommand(options, C::AddToDictionary, tr("&Add to Dictionary..."), QKeySequence(tr("Ctrl+T")));
+    addCommand(options, C::ExcludeFromDictionary, tr("&Exclude From Dictionary..."), QKeySequence(tr("Ctrl+U")));
     options->addSeparator();
-    addCommand(options, QStringLiteral("ConfigureBugReporter"), QStringLiteral("Configure &Bug Reporter..."));
-    addCommand(options, QStringLiteral("Preferences"), QStringLiteral("&Preferences..."));
+    addCommand(options, C::ConfigureBugReporter, tr("Configure &Bug Reporter..."));
+    addCommand(options, C::Preferences, tr("&Preferences..."));
 
-    QMenu *tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    connect(addCommand(tools, QStringLiteral("RestoreDefaults"), QStringLiteral("&Restore Program Defaults...")),
-        &QAction::triggered, this, [this] { restoreDefaults(); });
-    connect(
-        addCommand(tools, QStringLiteral("ImportConfiguration"), QStringLiteral("&Import Program Configuration...")),
-        &QAction::triggered, this, [this] { importConfiguration(); });
-    connect(
-        addCommand(tools, QStringLiteral("ExportConfiguration"), QStringLiteral("&Export Program Configuration...")),
-        &QAction::triggered, this, [this] { exportConfiguration(); });
+    QMenu *tools = menuBar()->addMenu(tr("&Tools"));
+    on(addCommand(tools, C::RestoreDefaults, tr("&Restore Program Defaults...")), [this] { restoreDefaults(); });
+    on(addCommand(tools, C::ImportConfiguration, tr("&Import Program Configuration...")),
+        [this] { importConfiguration(); });
+    on(addCommand(tools, C::ExportConfiguration, tr("&Export Program Configuration...")),
+        [this] { exportConfiguration(); });
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    connect(addCommand(help, QStringLiteral("Help"), QStringLiteral("&Gridwright Help..."), QKeySequence(Qt::Key_F1)),
-        &QAction::triggered, this, [this] { showHelp(QStringLiteral("main_window")); });
-    QAction *quickStart = addCommand(help, QStringLiteral("QuickStart"), QStringLiteral("Quick Start Guide..."));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
+    // The menu shows F1, but F1 pressed in a window opens that window's own
+    // page (HelpKey); the shortcut acts only while the menu has the focus.
+    QAction *contents = addCommand(help, C::Help, tr("&Gridwright Help..."), QKeySequence(Qt::Key_F1));
+    contents->setShortcutContext(Qt::WidgetShortcut);
+    on(contents, [this] { showHelp(HelpPages::Contents); });
+    QAction *quickStart = addCommand(help, C::QuickStart, tr("Quick Start Guide..."));
     quickStart->setVisible(quickStartAvailable());
-    connect(quickStart, &QAction::triggered, this, [this] {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(programFolder() + QStringLiteral("gwkQuickStart.html")));
-    });
-    connect(addCommand(help, QStringLiteral("Tutorial"), QStringLiteral("&Tutorial...")), &QAction::triggered, this,
+    on(quickStart, [this] { UiServices::instance().openUrl(QUrl::fromLocalFile(programFolder() + kQuickStart)); });
+    on(addCommand(help, C::Tutorial, tr("&Tutorial...")),
         [this] { showHelp(QStringLiteral("Tutorials_Introduction")); });
-    connect(addCommand(help, QStringLiteral("Support"), QStringLiteral("&Support...")), &QAction::triggered, this,
-        [this] { openWebPage(QStringLiteral("support.htm")); });
-    connect(addCommand(help, QStringLiteral("CheckForUpdate"), QStringLiteral("&Check for Update...")),
-        &QAction::triggered, this, [this] {
-            const ProgramVersion v = currentProgramVersion();
-            openWebPage(QStringLiteral("upd/gwkv%1_%2_%3.htm").arg(v.major).arg(v.minor).arg(v.release));
-        });
-    connect(addCommand(help, QStringLiteral("DownloadPuzzles"), QStringLiteral("Download more puzzles...")),
-        &QAction::triggered, this, [this] { openWebPage(QStringLiteral("collections.htm")); });
+    on(addCommand(help, C::Support, tr("&Support...")), [this] { openWebPage(QStringLiteral("support.htm")); });
+    on(addCommand(help, C::CheckForUpdate, tr("&Check for Update...")), [this] {
+        const ProgramVersion v = currentProgramVersion();
+        openWebPage(QStringLiteral("upd/gwkv%1_%2_%3.htm").arg(v.major).arg(v.minor).arg(v.release));
+    });
+    on(addCommand(help, C::DownloadPuzzles, tr("Download more puzzles...")),
+        [this] { openWebPage(QStringLiteral("collections.htm")); });
     help->addSeparator();
-    connect(addCommand(help, QStringLiteral("About"), QStringLiteral("&About...")), &QAction::triggered, this,
-        [this] { about(); });
+    on(addCommand(help, C::About, tr("&About...")), [this] { about(); });
 
     // Ctrl+Alt+Shift+Meta+3 opens the program information window (its own
     // issue); the shortcut is reserved here.
-    addCommand(nullptr, QStringLiteral("ProgramInformation"), QString(),
-        QKeySequence(QStringLiteral("Ctrl+Alt+Shift+Meta+3")));
-    addAction(action(QStringLiteral("ProgramInformation")));
+    addAction(
+        addCommand(nullptr, C::ProgramInformation, QString(), QKeySequence(QStringLiteral("Ctrl+Alt+Shift+Meta+3"))));
 
     m_popup = new QMenu(this);
-    m_popup->addAction(action(QStringLiteral("ModifyPuzzle")));
-    m_popup->addAction(action(QStringLiteral("CopyPuzzle")));
-    addCommand(m_popup, QStringLiteral("ExportPuzzle"), QStringLiteral("E&xport Puzzle..."));
+    m_popup->addAction(action(C::ModifyPuzzle));
+    m_popup->addAction(action(C::CopyPuzzle));
+    addCommand(m_popup, C::ExportPuzzle, tr("E&xport Puzzle..."));
     m_popup->addSeparator();
-    m_popup->addAction(action(QStringLiteral("PuzzleWords")));
-    m_popup->addAction(action(QStringLiteral("PrintPuzzle")));
-    QAction *sendTo = m_popup->addAction(QStringLiteral("Send Puzzle To..."));
-    connect(sendTo, &QAction::triggered, action(QStringLiteral("SendPuzzle")), &QAction::trigger);
-    connect(action(QStringLiteral("SendPuzzle")), &QAction::changed, sendTo,
-        [this, sendTo] { sendTo->setEnabled(action(QStringLiteral("SendPuzzle"))->isEnabled()); });
+    m_popup->addAction(action(C::PuzzleWords));
+    m_popup->addAction(action(C::PrintPuzzle));
+    QAction *sendTo = m_popup->addAction(tr("Send Puzzle To..."));
+    connect(sendTo, &QAction::triggered, action(C::SendPuzzle), &QAction::trigger);
+    connect(action(C::SendPuzzle), &QAction::changed, sendTo,
+        [this, sendTo] { sendTo->setEnabled(action(MainCommand::SendPuzzle)->isEnabled()); });
 }
 
 void MainWindow::buildToolbar()
 {
-    QToolBar *bar = addToolBar(QStringLiteral("Main"));
+    using C = MainCommand;
+    QToolBar *bar = addToolBar(tr("Main"));
     bar->setObjectName(QStringLiteral("MainToolbar"));
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bar->setIconSize(QSize(32, 32));
     bar->setMovable(false);
-    action(QStringLiteral("NewPuzzle"))->setIcon(ToolbarIcons::newPuzzle());
-    action(QStringLiteral("PlayPuzzle"))->setIcon(ToolbarIcons::playPuzzle());
-    action(QStringLiteral("PrintPuzzle"))->setIcon(ToolbarIcons::printPuzzle());
-    action(QStringLiteral("DeletePuzzle"))->setIcon(ToolbarIcons::deletePuzzle());
-    action(QStringLiteral("OpenGroup"))->setIcon(ToolbarIcons::openCollection());
+    action(C::NewPuzzle)->setIcon(ToolbarIcons::newPuzzle());
+    action(C::PlayPuzzle)->setIcon(ToolbarIcons::playPuzzle());
+    action(C::PrintPuzzle)->setIcon(ToolbarIcons::printPuzzle());
+    action(C::DeletePuzzle)->setIcon(ToolbarIcons::deletePuzzle());
+    action(C::OpenCollection)->setIcon(ToolbarIcons::openCollection());
     m_openButton = new QToolButton(bar);
-    m_openButton->setDefaultAction(action(QStringLiteral("OpenGroup")));
-    m_openButton->setText(QStringLiteral("Open"));
+    m_openButton->setDefaultAction(action(C::OpenCollection));
+    m_openButton->setText(tr("Open"));
     m_openButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_openButton->setPopupMode(QToolButton::MenuButtonPopup);
     m_openButton->setMenu(m_reopen);
     bar->addWidget(m_openButton);
     bar->addSeparator();
-    for (const char *name : {"NewPuzzle", "PlayPuzzle", "PrintPuzzle", "DeletePuzzle"})
-        bar->addAction(action(QString::fromLatin1(name)));
+    for (const C command : {C::NewPuzzle, C::PlayPuzzle, C::PrintPuzzle, C::DeletePuzzle})
+        bar->addAction(action(command));
 }
 
 qint64 MainWindow::selectedRecord() const
@@ -383,42 +365,45 @@ void MainWindow::updateTitle()
 
 void MainWindow::updateActions()
 {
+    using C = MainCommand;
     const bool puzzle = selectedRecord() >= 0;
-    for (const char *name :
-        {"NewGroup", "OpenGroup", "NewPuzzle", "ImportPuzzle", "ExportPuzzles", "PuzzleShape", "PageLayout"})
-        action(QString::fromLatin1(name))->setEnabled(true);
-    for (const char *name :
-        {"PuzzleWords", "ModifyPuzzle", "CopyPuzzle", "DeletePuzzle", "ExportPuzzle", "PlayPuzzle", "SendPuzzle"})
-        action(QString::fromLatin1(name))->setEnabled(puzzle);
-    for (const char *name : {"PrintPuzzle", "PrinterSetup"})
-        action(QString::fromLatin1(name))->setEnabled(puzzle && printerCount > 0);
+    for (const C command : {C::NewCollection, C::OpenCollection, C::NewPuzzle, C::ImportPuzzle, C::ExportPuzzles,
+             C::PuzzleShape, C::PageLayout})
+        action(command)->setEnabled(true);
+    for (const C command : {C::PuzzleWords, C::ModifyPuzzle, C::CopyPuzzle, C::DeletePuzzle, C::ExportPuzzle,
+             C::PlayPuzzle, C::SendPuzzle})
+        action(command)->setEnabled(puzzle);
+    for (const C command : {C::PrintPuzzle, C::PrinterSetup})
+        action(command)->setEnabled(puzzle && printerCount > 0);
 }
 
-void MainWindow::reloadIndex()
+void MainWindow::puzzleSelectionChanged()
 {
-    const qint64 remembered = selectedRecord();
+    m_session.setSelectedRecord(selectedRecord());
+    updateActions();
+}
+
+void MainWindow::reportIndexError(const IndexError &error)
+{
+    const QString text = error.kind == IndexError::Kind::Create
+        ? tr("Could not create a blank puzzle file due to the following error:\r\n")
+        : tr("Could not load the puzzles due to the following error:\r\n");
+    UiServices::show(this, tr("%1 Load Puzzle Error").arg(kProgram), text + error.error.message, MessageIcon::Error);
+}
+
+void MainWindow::showIndex()
+{
+    // The puzzle selected before the rebuild is selected again when the
+    // category shown holds it.
+    const qint64 remembered = m_session.selectedRecord();
+    const PuzzleIndex &index = m_session.index();
     {
         const QSignalBlocker a(m_categories);
         const QSignalBlocker b(m_puzzles);
         m_categories->clear();
         m_puzzles->clear();
-    }
-    m_shownCategory = -1;
-    const auto result = PuzzleCollectionFile(collectionFile()).buildIndex();
-    m_index = result.index;
-    using Status = PuzzleCollectionFile::IndexResult::Status;
-    if (result.status == Status::ReadError)
-        UiServices::show(this, kProgram + QStringLiteral(" Load Puzzle Error"),
-            QStringLiteral("Could not load the puzzles due to the following error:\r\n") + result.error,
-            MessageIcon::Error);
-    else if (result.status == Status::CreateError)
-        UiServices::show(this, kProgram + QStringLiteral(" Load Puzzle Error"),
-            QStringLiteral("Could not create a blank puzzle file due to the following error:\r\n") + result.error,
-            MessageIcon::Error);
-    {
-        const QSignalBlocker blocker(m_categories);
-        for (int i = 0; i < m_index.categoryNames().size(); ++i) {
-            auto *item = new SortedItem(m_categories, {m_index.categoryNames()[i]});
+        for (int i = 0; i < index.categoryNames().size(); ++i) {
+            auto *item = new SortedItem(m_categories, {index.categoryNames()[i]});
             item->setData(0, Qt::UserRole, i);
         }
         if (QTreeWidgetItem *first = m_categories->topLevelItem(0)) {
@@ -427,8 +412,10 @@ void MainWindow::reloadIndex()
             m_categories->scrollToItem(first);
         }
     }
+    m_shownCategory = -1;
     showCategory();
     if (remembered >= 0) {
+        const QSignalBlocker blocker(m_puzzles);
         for (int i = 0; i < m_puzzles->topLevelItemCount(); ++i) {
             QTreeWidgetItem *item = m_puzzles->topLevelItem(i);
             if (item->data(0, Qt::UserRole).toLongLong() == remembered) {
@@ -439,22 +426,15 @@ void MainWindow::reloadIndex()
             }
         }
     }
-    updateActions();
+    puzzleSelectionChanged();
 }
 
 void MainWindow::showCategory()
 {
-    if (m_reselect.pending) {
+    const Reselection reselect = m_session.reselection();
+    if (reselect.pending) {
         const QSignalBlocker blocker(m_categories);
-        for (int i = 0; i < m_categories->topLevelItemCount(); ++i) {
-            QTreeWidgetItem *item = m_categories->topLevelItem(i);
-            if (Cp1252::equalsIgnoreCase(item->text(0), m_reselect.category)) {
-                m_categories->clearSelection();
-                item->setSelected(true);
-                m_categories->setCurrentItem(item);
-                break;
-            }
-        }
+        selectByCaption(m_categories, reselect.category);
     }
     const QList<QTreeWidgetItem *> selected = m_categories->selectedItems();
     const int category = selected.isEmpty() ? -1 : selected.first()->data(0, Qt::UserRole).toInt();
@@ -463,29 +443,21 @@ void MainWindow::showCategory()
         const QSignalBlocker blocker(m_puzzles);
         m_puzzles->clear();
         if (category >= 0) {
-            for (const PuzzleTitle &t : m_index.titlesIn(category)) {
+            for (const PuzzleTitle &t : m_session.index().titlesIn(category)) {
                 auto *item = new SortedItem(m_puzzles, {t.title});
                 item->setData(0, Qt::UserRole, t.record);
             }
         }
-        if (m_reselect.pending) {
-            for (int i = 0; i < m_puzzles->topLevelItemCount(); ++i) {
-                QTreeWidgetItem *item = m_puzzles->topLevelItem(i);
-                if (Cp1252::equalsIgnoreCase(item->text(0), m_reselect.title)) {
-                    item->setSelected(true);
-                    m_puzzles->setCurrentItem(item);
-                    m_puzzles->scrollToItem(item);
-                    break;
-                }
-            }
-            m_reselect.pending = false;
+        if (reselect.pending) {
+            selectByCaption(m_puzzles, reselect.title);
+            m_session.clearReselection();
         }
     }
     const int n = m_puzzles->topLevelItemCount();
-    m_countPanel->setText(QStringLiteral(" %1 Puzzle%2").arg(n).arg(n == 1 ? QString() : QStringLiteral("s")));
+    m_countPanel->setText(n == 1 ? tr(" %1 Puzzle").arg(n) : tr(" %1 Puzzles").arg(n));
     m_countPanel->setMinimumWidth(
         m_countPanel->fontMetrics().horizontalAdvance(m_countPanel->text() + QLatin1Char('W')));
-    updateActions();
+    puzzleSelectionChanged();
 }
 
 void MainWindow::categoryChanged()
@@ -499,8 +471,8 @@ void MainWindow::categoryChanged()
 void MainWindow::updateReopenMenu()
 {
     m_reopen->clear();
-    const QStringList entries
-        = RecentFiles({m_config.settings.misc.lastFiles.begin(), m_config.settings.misc.lastFiles.end()}).menuEntries();
+    const auto &places = m_config.settings.misc.lastFiles;
+    const QStringList entries = RecentFiles({places.begin(), places.end()}).menuEntries();
     for (const QString &file : entries) {
         QAction *a = m_reopen->addAction(QDir::toNativeSeparators(file));
         connect(a, &QAction::triggered, this, [this, file] { switchCollection(file); });
@@ -511,60 +483,37 @@ void MainWindow::updateReopenMenu()
 }
 
 namespace {
-void rememberPrevious(AppSettings &config, const QString &previous, const QString &opened)
+FileDialogRequest collectionDialog(FileDialogRequest::Mode mode, const QString &title, const QString &current)
 {
-    auto &places = config.settings.misc.lastFiles;
-    RecentFiles recent({places.begin(), places.end()});
-    recent.update(previous, opened);
-    for (int i = 0; i < RecentFiles::Places; ++i)
-        places[std::size_t(i)] = recent.places().value(i);
-    config.save(13);
+    FileDialogRequest request;
+    request.mode = mode;
+    request.title = title;
+    request.filter = MainWindow::tr("Gridwright Files (*.GW3)|*.GW3");
+    request.defaultExtension = QStringLiteral("GW3");
+    request.initialFile = current;
+    request.promptOverwrite = mode == FileDialogRequest::Mode::Save;
+    return request;
 }
 } // namespace
 
 void MainWindow::newCollection()
 {
     for (;;) {
-        FileDialogRequest request;
-        request.mode = FileDialogRequest::Mode::Save;
-        request.title = QStringLiteral("Create New Puzzle Group");
-        request.filter = QStringLiteral("Gridwright Files (*.GW3)|*.GW3");
-        request.defaultExtension = QStringLiteral("GW3");
-        request.initialFile = collectionFile();
-        request.promptOverwrite = true;
-        const auto chosen = UiServices::instance().fileDialog(this, request);
+        const auto chosen = UiServices::instance().fileDialog(
+            this, collectionDialog(FileDialogRequest::Mode::Save, tr("Create New Puzzle Group"), collectionFile()));
         if (!chosen)
             return;
-        if (auto ok = PuzzleCollectionFile(*chosen).createEmpty(); !ok) {
-            const auto again = UiServices::show(this, QStringLiteral("Error"),
-                QStringLiteral("The following error occurred while creating the "
-                               "file:\r\n")
-                    + ok.error().message
-                    + QStringLiteral("\r\nWould you like to create the file in a "
-                                     "different location?"),
+        if (auto ok = m_session.newCollection(*chosen); !ok) {
+            const auto again = UiServices::show(this, tr("Error"),
+                tr("The following error occurred while creating the file:\r\n") + ok.error().message
+                    + tr("\r\nWould you like to create the file in a different location?"),
                 MessageIcon::Error, MessageButtons::YesNo);
             if (again == MessageAnswer::Yes)
                 continue;
             return;
         }
-        const QString previous = collectionFile();
-        m_config.settings.filePaths.lastGroup = *chosen;
-        m_config.save(3);
-        {
-            const QSignalBlocker a(m_categories);
-            const QSignalBlocker b(m_puzzles);
-            m_categories->clear();
-            m_puzzles->clear();
-        }
-        m_index.clear();
-        m_shownCategory = -1;
-        rememberPrevious(m_config, previous, *chosen);
-        updateReopenMenu();
-        updateTitle();
-        showCategory();
-        if (UiServices::show(this, QStringLiteral("New Puzzle"),
-                QStringLiteral("Would you like to create your first puzzle now for this new puzzle "
-                               "collection?"),
+        if (UiServices::show(this, tr("New Puzzle"),
+                tr("Would you like to create your first puzzle now for this new puzzle collection?"),
                 MessageIcon::Question, MessageButtons::YesNo)
             == MessageAnswer::Yes)
             newPuzzle();
@@ -575,42 +524,20 @@ void MainWindow::newCollection()
 
 void MainWindow::openCollection()
 {
-    FileDialogRequest request;
-    request.mode = FileDialogRequest::Mode::Open;
-    request.title = QStringLiteral("Open Puzzle Group");
-    request.filter = QStringLiteral("Gridwright Files (*.GW3)|*.GW3");
-    request.defaultExtension = QStringLiteral("GW3");
-    request.initialFile = collectionFile();
-    const auto chosen = UiServices::instance().fileDialog(this, request);
+    const auto chosen = UiServices::instance().fileDialog(
+        this, collectionDialog(FileDialogRequest::Mode::Open, tr("Open Puzzle Group"), collectionFile()));
     if (!chosen)
         return;
-    if (QFileInfo(*chosen).suffix().compare(QLatin1String("GW3"), Qt::CaseInsensitive) != 0) {
-        UiServices::show(this, kProgram + QStringLiteral(" Open Puzzle Collection Error"),
-            QStringLiteral("The file selected is not a valid Crossword file."), MessageIcon::Error);
-        return;
-    }
-    const QString previous = collectionFile();
-    m_config.settings.filePaths.lastGroup = *chosen;
-    m_config.save(3);
-    updateTitle();
-    reloadIndex();
-    rememberPrevious(m_config, previous, *chosen);
-    updateReopenMenu();
+    if (!m_session.openCollection(*chosen))
+        UiServices::show(this, tr("%1 Open Puzzle Collection Error").arg(kProgram),
+            tr("The file selected is not a valid Crossword file."), MessageIcon::Error);
 }
 
 void MainWindow::switchCollection(const QString &file)
 {
-    if (!QFileInfo::exists(file)) {
-        UiServices::show(this, kProgram + QStringLiteral(" Error: File Does Not Exist"),
-            QStringLiteral("The file, \"%1\", does not exist.").arg(QDir::toNativeSeparators(file)));
-        return;
-    }
-    rememberPrevious(m_config, collectionFile(), file);
-    m_config.settings.filePaths.lastGroup = file;
-    m_config.save(3);
-    reloadIndex();
-    updateTitle();
-    updateReopenMenu();
+    if (!m_session.switchCollection(file))
+        UiServices::show(this, tr("%1 Error: File Does Not Exist").arg(kProgram),
+            tr("The file, \"%1\", does not exist.").arg(QDir::toNativeSeparators(file)));
 }
 
 void MainWindow::deletePuzzle()
@@ -619,27 +546,19 @@ void MainWindow::deletePuzzle()
     if (selected.isEmpty())
         return;
     QTreeWidgetItem *item = selected.first();
-    if (UiServices::show(this, QStringLiteral("Delete"),
-            QStringLiteral("Are you sure you want to delete %1?").arg(item->text(0)), MessageIcon::Question,
-            MessageButtons::YesNo)
+    if (UiServices::show(this, tr("Delete"), tr("Are you sure you want to delete %1?").arg(item->text(0)),
+            MessageIcon::Question, MessageButtons::YesNo)
         != MessageAnswer::Yes)
         return;
-    QStringList shown;
-    for (int i = 0; i < m_puzzles->topLevelItemCount(); ++i)
-        shown << m_puzzles->topLevelItem(i)->text(0);
     const QList<QTreeWidgetItem *> category = m_categories->selectedItems();
-    m_reselect = Reselection::afterDelete(
-        category.isEmpty() ? QString() : category.first()->text(0), shown, m_puzzles->indexOfTopLevelItem(item));
+    const Reselection then = Reselection::afterDelete(category.isEmpty() ? QString() : category.first()->text(0),
+        captionsOf(m_puzzles), m_puzzles->indexOfTopLevelItem(item));
     const qint64 record = item->data(0, Qt::UserRole).toLongLong();
-    if (auto ok = PuzzleCollectionFile(collectionFile()).deletePuzzle(record); !ok) {
-        m_reselect.pending = false;
-        UiServices::show(this, kProgram + QStringLiteral(" Delete Puzzle Error"),
-            QStringLiteral("Could not delete the puzzle due to the following error:\r\n") + ok.error().message,
-            MessageIcon::Error);
+    if (auto ok = m_session.deletePuzzle(record, then); !ok) {
+        UiServices::show(this, tr("%1 Delete Puzzle Error").arg(kProgram),
+            tr("Could not delete the puzzle due to the following error:\r\n") + ok.error().message, MessageIcon::Error);
         return;
     }
-    m_puzzles->clearSelection();
-    reloadIndex();
     updateActions();
 }
 
@@ -648,31 +567,18 @@ void MainWindow::copyPuzzle()
     const qint64 record = selectedRecord();
     if (record < 0)
         return;
-    const auto read = PuzzleCollectionFile(collectionFile()).read(record);
-    if (!read) {
-        UiServices::show(this, kProgram + QStringLiteral(" Copy Puzzle Error"),
-            QStringLiteral("Unable to access word list file due to the following error:\r\n") + read.error().message,
+    if (auto ok = m_session.copyPuzzle(record); !ok) {
+        UiServices::show(this, tr("%1 Copy Puzzle Error").arg(kProgram),
+            tr("Unable to access word list file due to the following error:\r\n") + ok.error().message,
             MessageIcon::Error);
         return;
     }
-    isNewPuzzle = true;
-    currentIndex = record;
-    currentRecord = *read;
-    QStringList entries;
-    for (int i = 0; i < m_puzzles->topLevelItemCount(); ++i)
-        entries << m_puzzles->topLevelItem(i)->text(0);
-    currentRecord.setTitle(makeUniqueName(currentRecord.title(), entries).left(35));
-    currentRecord.setGenerated(false);
-    for (int i = 1; i <= PuzzleRecord::MaxWords; ++i)
-        currentRecord.setUsed(i, false);
-    // The word list editor takes the copy from here once it exists.
+    // The word list editor takes the copy from the session once it exists.
 }
 
 void MainWindow::newPuzzle()
 {
-    const QString library = m_config.dataFolder() + QLatin1String(PageLayoutFile::FileName);
-    currentRecord.resetForNewPuzzle(loadPageLayout(library, m_config.settings.pageLayouts.defaultPage));
-    isNewPuzzle = true;
+    m_session.newPuzzle();
     // The word list editor opens on the new record once it exists.
     updateActions();
 }
@@ -681,40 +587,49 @@ void MainWindow::printPuzzle(const QString &caption)
 {
     Q_UNUSED(caption);
     if (printerCount <= 0) {
-        UiServices::show(this, kProgram + QStringLiteral(" Print Puzzle Error"),
-            QStringLiteral("You cannot print this puzzle as there are no printers currently defined."));
+        UiServices::show(this, tr("%1 Print Puzzle Error").arg(kProgram),
+            tr("You cannot print this puzzle as there are no printers currently defined."));
         return;
     }
     const qint64 record = selectedRecord();
     if (record < 0) {
-        UiServices::show(this, kProgram + QStringLiteral(" Print Error"),
-            QStringLiteral("No puzzle selected. Please select a puzzle first."));
+        UiServices::show(
+            this, tr("%1 Print Error").arg(kProgram), tr("No puzzle selected. Please select a puzzle first."));
         return;
     }
-    const auto read = PuzzleCollectionFile(collectionFile()).read(record);
-    if (!read) {
-        UiServices::show(this, kProgram + QStringLiteral(" Print Puzzle Error"),
-            QStringLiteral("Could not load the puzzle due to the following error:\r\n") + read.error().message);
+    if (auto ok = m_session.loadRecord(record); !ok) {
+        UiServices::show(this, tr("%1 Print Puzzle Error").arg(kProgram),
+            tr("Could not load the puzzle due to the following error:\r\n") + ok.error().message);
         return;
     }
-    currentRecord = *read;
-    if (!currentRecord.canBeOutput()) {
-        UiServices::show(this, kProgram + QStringLiteral(" Warning"),
-            QStringLiteral("A puzzle has never been generated for this word/clue list. Please create "
-                           "the puzzle first"),
+    if (!m_session.record().canBeOutput()) {
+        UiServices::show(this, tr("%1 Warning").arg(kProgram),
+            tr("A puzzle has never been generated for this word/clue list. Please create the puzzle first"),
             MessageIcon::Error);
         return;
     }
     // The print options window takes a copy of the record from here.
 }
 
-void MainWindow::importConfiguration()
+void MainWindow::printerSetup() { UiServices::instance().pageSetupDialog(this, printer()); }
+
+namespace {
+FileDialogRequest configurationDialog(FileDialogRequest::Mode mode, const QString &title)
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("Import Program Settings");
-    request.filter = QStringLiteral("Configuration Files (*.wcfg)|*.wcfg|All Files (*.*)|*.*");
+    request.mode = mode;
+    request.title = title;
+    request.filter = MainWindow::tr("Configuration Files (*.wcfg)|*.wcfg|All Files (*.*)|*.*");
     request.defaultExtension = QStringLiteral("wcfg");
-    const auto chosen = UiServices::instance().fileDialog(this, request);
+    request.promptOverwrite = mode == FileDialogRequest::Mode::Save;
+    return request;
+}
+} // namespace
+
+void MainWindow::importConfiguration()
+{
+    const auto chosen = UiServices::instance().fileDialog(
+        this, configurationDialog(FileDialogRequest::Mode::Open, tr("Import Program Settings")));
     if (!chosen)
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -727,13 +642,8 @@ void MainWindow::importConfiguration()
 
 void MainWindow::exportConfiguration()
 {
-    FileDialogRequest request;
-    request.mode = FileDialogRequest::Mode::Save;
-    request.title = QStringLiteral("Export Program Settings");
-    request.filter = QStringLiteral("Configuration Files (*.wcfg)|*.wcfg|All Files (*.*)|*.*");
-    request.defaultExtension = QStringLiteral("wcfg");
-    request.promptOverwrite = true;
-    const auto chosen = UiServices::instance().fileDialog(this, request);
+    const auto chosen = UiServices::instance().fileDialog(
+        this, configurationDialog(FileDialogRequest::Mode::Save, tr("Export Program Settings")));
     if (!chosen)
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -745,32 +655,13 @@ void MainWindow::exportConfiguration()
 
 void MainWindow::prepareProgramData()
 {
-    const QString data = m_config.dataFolder();
-    const QString program = programFolder();
-    QDir().mkpath(data);
-    const auto copyMissing = [&](const QString &name) {
-        const QString target = data + name;
-        if (!QFileInfo::exists(target) && QFileInfo::exists(program + name) && QFile::copy(program + name, target))
-            QFile(target).setPermissions(QFile(target).permissions() | QFileDevice::WriteOwner);
-    };
-    copyMissing(QStringLiteral("Puzzles.gw3"));
-    if (QDir(data).canonicalPath() != QDir(program).canonicalPath()) {
-        for (const char *name : {"GWFLAY.DAT", "GWFPAGE.DAT", "Arc de Triumph.jpg", "Bookcase4.jpg"})
-            copyMissing(QString::fromLatin1(name));
-    }
-    if (m_config.settings.filePaths.lastPuzzleFilesDir != data) {
-        m_config.settings.filePaths.lastPuzzleFilesDir = data;
-        m_config.save(3);
-    }
-    updateReopenMenu();
-    m_reselect.pending = false;
-    reloadIndex();
+    m_session.prepareProgramData();
     AppearanceFonts::apply(this, m_config.settings.appearance);
 }
 
 void MainWindow::showHelp(const QString &keyword) { HelpPages::show(this, programFolder(), keyword); }
 
-void MainWindow::openWebPage(const QString &page) { QDesktopServices::openUrl(QUrl(kWebBase + page.toLower())); }
+void MainWindow::openWebPage(const QString &page) { UiServices::instance().openUrl(QUrl(kWebBase + page.toLower())); }
 
 void MainWindow::about()
 {

@@ -1,26 +1,25 @@
 #pragma once
 
 #include "core/config/AppSettings.h"
-#include "core/create/FitSlots.h"
-#include "core/puzzle/PuzzleIndex.h"
-#include "core/puzzle/PuzzleRecord.h"
-#include "core/puzzle/Reselection.h"
-#include "core/shapes/ShapeRecord.h"
+#include "core/puzzle/PuzzleSession.h"
+#include "ui/app/MainCommand.h"
 
 #include <QMainWindow>
 
-#include <map>
+#include <array>
+#include <memory>
 
 class QLabel;
-class QLocalServer;
 class QMenu;
+class QPrinter;
 class QToolButton;
 class QTreeWidget;
 
 namespace gw {
 
 // The main window: the categories and puzzles of the open collection file
-// and the commands on them.
+// and the commands on them. It owns the puzzle session that every editing
+// window is handed.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -29,22 +28,25 @@ public:
     explicit MainWindow(AppSettings &config, QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    PuzzleSession &session() { return m_session; }
+
     // State other windows use.
-    QString programFolder() const;
+    QString programFolder() const { return m_session.programFolder(); }
+    // The folder for play files and other temporary files of this run.
+    QString tempFolder() const { return m_session.tempFolder(); }
     int printerCount = 0;
     double screenScaleX = 1;
     double screenScaleY = 1;
-    PuzzleRecord currentRecord;
-    qint64 currentIndex = -1;
-    bool isNewPuzzle = false;
-    ShapeRecord shapeBuffer;
+    // The printer settings chosen in Printer Setup, for the print windows.
+    QPrinter &printer();
 
+    // Copies the sample data, rebuilds the index, applies the fonts: at the
+    // first show and after the settings were read again.
     void prepareProgramData();
-    void reloadIndex();
-    void showCategory();
+    // Reads every settings group again and prepares the data (the defaults
+    // tool's reload message).
+    void reloadSettings();
     void updateActions();
-    void updateTitle();
-    void updateReopenMenu();
 
     // Commands.
     void newCollection();
@@ -54,26 +56,22 @@ public:
     void copyPuzzle();
     void newPuzzle();
     void printPuzzle(const QString &caption);
+    void printerSetup();
     void importConfiguration();
     void exportConfiguration();
     void restoreDefaults();
     // Opens the quick start guide at start-up unless the user turned it off.
     void openQuickStartIfWanted();
     bool quickStartAvailable() const;
-    // The folder for play files and other temporary files of this run.
-    QString tempFolder() const;
-    // Reads every settings group again and prepares the data (the defaults
-    // tool's reload message).
-    void reloadSettings();
 
-    // For tests and the F1 handler.
+    // For tests.
     QTreeWidget *categoryList() const { return m_categories; }
     QTreeWidget *puzzleList() const { return m_puzzles; }
-    QAction *action(const QString &name) const;
+    QAction *action(MainCommand command) const { return m_actions[std::size_t(command)]; }
     QMenu *popupMenu() const { return m_popup; }
     QString countPanelText() const;
     QString filePanelText() const;
-    QString collectionFile() const;
+    QString collectionFile() const { return m_session.collectionFile(); }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -83,20 +81,26 @@ protected:
 private:
     void buildMenus();
     void buildToolbar();
-    QAction *addCommand(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut = {});
+    QAction *addCommand(QMenu *menu, MainCommand command, const QString &caption, const QKeySequence &shortcut = {});
     qint64 selectedRecord() const;
+    void showIndex();
+    void showCategory();
     void categoryChanged();
+    void puzzleSelectionChanged();
+    void updateTitle();
+    void updateReopenMenu();
+    void reportIndexError(const IndexError &error);
     void showHelp(const QString &keyword);
     void openWebPage(const QString &page);
     void about();
+    void cleanTempFolder();
     void applyPosition();
     void savePosition();
 
     AppSettings &m_config;
-    PuzzleIndex m_index;
-    Reselection m_reselect;
+    PuzzleSession m_session;
+    std::unique_ptr<QPrinter> m_printer;
     int m_shownCategory = -1;
-    std::unique_ptr<FitSlots> m_fitSlots;
     QTreeWidget *m_categories = nullptr;
     QTreeWidget *m_puzzles = nullptr;
     QLabel *m_countPanel = nullptr;
@@ -104,9 +108,7 @@ private:
     QMenu *m_reopen = nullptr;
     QMenu *m_popup = nullptr;
     QToolButton *m_openButton = nullptr;
-    std::map<QString, QAction *> m_actions;
-    QLocalServer *m_reloadServer = nullptr;
-    void cleanTempFolder();
+    std::array<QAction *, MainCommandCount> m_actions{};
     bool m_shown = false;
 };
 

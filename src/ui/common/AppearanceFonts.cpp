@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QVariant>
 
 namespace gw {
 
@@ -30,6 +31,20 @@ QFont fontOf(const FontSetting &setting, const QFont &designed)
     f.setStrikeOut(setting.style & 8);
     return f;
 }
+
+// The font a control had before the settings were first applied: every
+// later application starts from it, so a style turned off again goes away.
+QFont designedFont(QWidget *w)
+{
+    static const char *const key = "gwDesignedFont";
+    const QVariant stored = w->property(key);
+    if (stored.isValid())
+        return stored.value<QFont>();
+    w->setProperty(key, QVariant::fromValue(w->font()));
+    return w->font();
+}
+
+void applyFont(QWidget *w, const FontSetting &setting) { w->setFont(fontOf(setting, designedFont(w))); }
 
 void applyColor(QWidget *w, const FontSetting &setting, QPalette::ColorRole role)
 {
@@ -50,17 +65,17 @@ void AppearanceFonts::apply(QWidget *window, const Settings::Appearance &a)
         return;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (qobject_cast<QLabel *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
-            w->setFont(fontOf(a.labelFont, w->font()));
+            applyFont(w, a.labelFont);
             applyColor(w, a.labelFont, QPalette::WindowText);
         } else if (qobject_cast<QListWidget *>(w) || qobject_cast<QGroupBox *>(w)) {
-            w->setFont(fontOf(a.labelFont, w->font()));
+            applyFont(w, a.labelFont);
         } else if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)
             || qobject_cast<QAbstractItemView *>(w) || qobject_cast<QTextEdit *>(w)
             || qobject_cast<QPlainTextEdit *>(w)) {
-            w->setFont(fontOf(a.editFont, w->font()));
+            applyFont(w, a.editFont);
             applyColor(w, a.editFont, QPalette::Text);
         } else if (qobject_cast<QAbstractButton *>(w)) {
-            w->setFont(fontOf(a.buttonFont, w->font()));
+            applyFont(w, a.buttonFont);
         }
     }
 }

@@ -2,12 +2,15 @@
 
 #include "ui/common/UiServices.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QUrl>
+#include <QWidget>
 
 namespace gw {
+
+const QString HelpPages::Contents = QStringLiteral("contents");
 
 QString HelpPages::pagePath(const QString &programFolder, const QString &keyword)
 {
@@ -26,13 +29,42 @@ void HelpPages::show(QWidget *parent, const QString &programFolder, const QStrin
 {
     const QString path = pagePath(programFolder, keyword);
     if (!QFileInfo::exists(path)) {
-        UiServices::show(parent, QStringLiteral("Help Error"),
-            QStringLiteral("Could not locate the file, \"%1(%2).\"\r\nHelp cannot be displayed.")
+        UiServices::show(parent, tr("Help Error"),
+            tr("Could not locate the file, \"%1(%2).\"\r\nHelp cannot be displayed.")
                 .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(path)),
             MessageIcon::Error);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    UiServices::instance().openUrl(QUrl::fromLocalFile(path));
+}
+
+QString HelpPages::keywordOf(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        const QString keyword = w->property("helpKeyword").toString();
+        if (!keyword.isEmpty())
+            return keyword;
+    }
+    return QString();
+}
+
+HelpKey::HelpKey(QString programFolder, QObject *parent)
+    : QObject(parent)
+    , m_programFolder(std::move(programFolder))
+{
+}
+
+bool HelpKey::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            HelpPages::show(widget->window(), m_programFolder, HelpPages::keywordOf(widget));
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace gw

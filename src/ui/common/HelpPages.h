@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QObject>
 #include <QString>
 
 class QWidget;
@@ -10,12 +12,36 @@ namespace gw {
 // keyword; a window's keyword is its "helpKeyword" property.
 class HelpPages
 {
+    Q_DECLARE_TR_FUNCTIONS(HelpPages)
+
 public:
+    // The keyword of the help contents.
+    static const QString Contents;
+
     // The page of a keyword: "Contents.htm" for none, the keyword itself when
     // it names a page, else keyword + ".htm"; found without regard to case.
     static QString pagePath(const QString &programFolder, const QString &keyword);
     // Opens the page in the browser, or reports the missing page.
     static void show(QWidget *parent, const QString &programFolder, const QString &keyword);
+    // The keyword of the window a widget sits in: the nearest "helpKeyword"
+    // property from the widget up.
+    static QString keywordOf(const QWidget *widget);
+};
+
+// F1 without modifiers, pressed in any window of the application, opens the
+// help page of that window's keyword. Installed on the application.
+class HelpKey : public QObject
+{
+    Q_OBJECT
+
+public:
+    HelpKey(QString programFolder, QObject *parent = nullptr);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QString m_programFolder;
 };
 
 } // namespace gw

@@ -1,10 +1,13 @@
 #include "ui/common/UiServices.h"
 
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QUrl>
 
 namespace gw {
 
@@ -125,5 +128,13 @@ std::optional<QFont> QtUiServices::fontDialog(QWidget *parent, const QFont &init
     const QFont chosen = QFontDialog::getFont(&ok, initial, parent);
     return ok ? std::optional<QFont>(chosen) : std::nullopt;
 }
+
+bool QtUiServices::pageSetupDialog(QWidget *parent, QPrinter &printer)
+{
+    QPageSetupDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtUiServices::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
 
 } // namespace gw

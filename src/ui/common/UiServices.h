@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class QPrinter;
+class QUrl;
 class QWidget;
 
 namespace gw {
@@ -47,6 +49,12 @@ public:
     virtual std::optional<QColor> colorDialog(QWidget *parent, const QColor &initial) = 0;
     // A font, or nothing when cancelled.
     virtual std::optional<QFont> fontDialog(QWidget *parent, const QFont &initial) = 0;
+    // The page set-up dialog on the printer; true when confirmed (the
+    // printer then holds the choices).
+    virtual bool pageSetupDialog(QWidget *parent, QPrinter &printer) = 0;
+    // Opens a web page or a local file in the program the system chooses
+    // (help pages, the quick start guide, the vendor's pages).
+    virtual bool openUrl(const QUrl &url) = 0;
 
     // The services in use; Qt's dialogs unless another was installed.
     static UiServices &instance();
@@ -66,7 +74,8 @@ public:
     static QString withDefaultExtension(const QString &file, const QString &extension);
 };
 
-// The real dialogs: QMessageBox and QFileDialog.
+// The real dialogs: QMessageBox, QFileDialog, QColorDialog, QFontDialog,
+// QPageSetupDialog; QDesktopServices for pages.
 class QtUiServices : public UiServices
 {
 public:
@@ -74,6 +83,8 @@ public:
     std::optional<QString> fileDialog(QWidget *parent, const FileDialogRequest &request) override;
     std::optional<QColor> colorDialog(QWidget *parent, const QColor &initial) override;
     std::optional<QFont> fontDialog(QWidget *parent, const QFont &initial) override;
+    bool pageSetupDialog(QWidget *parent, QPrinter &printer) override;
+    bool openUrl(const QUrl &url) override;
 };
 
 } // namespace gw

@@ -80,5 +80,37 @@ TEST(makeUniqueName, ComparisonIsExactAndGivesUpAfter99)
     EXPECT_EQ(makeUniqueName(QStringLiteral("X"), all), QStringLiteral("X (50)"));
 }
 
+TEST(makeUniqueName, NamesFitTheFieldAndStayUniqueThere)
+{
+    const QString t35(35, QLatin1Char('T'));
+    const QString t31(31, QLatin1Char('T'));
+    struct Case
+    {
+        const char *what;
+        QString candidate;
+        QStringList entries;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"a short name needs no cut", QStringLiteral("Zoo"), {QStringLiteral("Zoo")}, QStringLiteral("Zoo (1)")},
+        {"a full-length name gives way to the number", t35, {t35}, t31 + QStringLiteral(" (1)")},
+        {"the cut numbered name is taken too", t35, {t35, t31 + QStringLiteral(" (1)")}, t31 + QStringLiteral(" (2)")},
+        {"a long candidate is cut to the field", t35 + QStringLiteral("XY"), {}, t35},
+        {"two-digit numbers cut one more", t35,
+            [&] {
+                QStringList all{t35};
+                for (int n = 1; n <= 9; ++n)
+                    all << t31 + QStringLiteral(" (%1)").arg(n);
+                return all;
+            }(),
+            QString(30, QLatin1Char('T')) + QStringLiteral(" (10)")},
+    };
+    for (const Case &c : cases) {
+        const QString name = makeUniqueName(c.candidate, c.entries, 35);
+        EXPECT_EQ(name, c.expected) << c.what;
+        EXPECT_LE(name.size(), 35) << c.what;
+    }
+}
+
 } // namespace
 } // namespace gw

@@ -1,4 +1,5 @@
 #include "ui/app/MainWindow.h"
+#include "app/ReloadListener.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "ui/common/HelpPages.h"
 
@@ -7,10 +8,15 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QProcess>
 #include <QThread>
 #include <QTreeWidget>
@@ -101,22 +107,22 @@ TEST_F(MainWindowTest, CommandsNeedAPuzzleAndPrintingAPrinter)
 {
     collection(dataFile(QStringLiteral("Puzzles.gw3")), {{"A", "one"}, {"A", "two"}});
     const auto w = window();
-    const QStringList needPuzzle{QStringLiteral("ModifyPuzzle"), QStringLiteral("CopyPuzzle"),
-        QStringLiteral("DeletePuzzle"), QStringLiteral("PlayPuzzle"), QStringLiteral("SendPuzzle"),
-        QStringLiteral("PuzzleWords"), QStringLiteral("ExportPuzzle")};
-    for (const QString &name : needPuzzle)
-        EXPECT_FALSE(w->action(name)->isEnabled()) << name.toStdString();
-    EXPECT_FALSE(w->action(QStringLiteral("PrintPuzzle"))->isEnabled());
-    EXPECT_TRUE(w->action(QStringLiteral("NewPuzzle"))->isEnabled());
+    using C = MainCommand;
+    const C needPuzzle[] = {
+        C::ModifyPuzzle, C::CopyPuzzle, C::DeletePuzzle, C::PlayPuzzle, C::SendPuzzle, C::PuzzleWords, C::ExportPuzzle};
+    for (const C command : needPuzzle)
+        EXPECT_FALSE(w->action(command)->isEnabled()) << int(command);
+    EXPECT_FALSE(w->action(MainCommand::PrintPuzzle)->isEnabled());
+    EXPECT_TRUE(w->action(MainCommand::NewPuzzle)->isEnabled());
 
     select(w->puzzleList(), QStringLiteral("two"));
-    for (const QString &name : needPuzzle)
-        EXPECT_TRUE(w->action(name)->isEnabled()) << name.toStdString();
-    EXPECT_FALSE(w->action(QStringLiteral("PrintPuzzle"))->isEnabled()) << "no printer";
-    EXPECT_FALSE(w->action(QStringLiteral("PrinterSetup"))->isEnabled());
+    for (const C command : needPuzzle)
+        EXPECT_TRUE(w->action(command)->isEnabled()) << int(command);
+    EXPECT_FALSE(w->action(MainCommand::PrintPuzzle)->isEnabled()) << "no printer";
+    EXPECT_FALSE(w->action(MainCommand::PrinterSetup)->isEnabled());
     w->printerCount = 1;
     w->updateActions();
-    EXPECT_TRUE(w->action(QStringLiteral("PrintPuzzle"))->isEnabled());
+    EXPECT_TRUE(w->action(MainCommand::PrintPuzzle)->isEnabled());
 }
 
 TEST_F(MainWindowTest, RightPressOnEmptySpaceClearsTheSelection)
@@ -132,7 +138,7 @@ TEST_F(MainWindowTest, RightPressOnEmptySpaceClearsTheSelection)
         Qt::NoModifier);
     QApplication::sendEvent(viewport, &press);
     EXPECT_TRUE(w->puzzleList()->selectedItems().isEmpty());
-    EXPECT_FALSE(w->action(QStringLiteral("ModifyPuzzle"))->isEnabled());
+    EXPECT_FALSE(w->action(MainCommand::ModifyPuzzle)->isEnabled());
     EXPECT_TRUE(w->popupMenu()->isVisible());
     w->popupMenu()->close();
 
@@ -141,7 +147,7 @@ TEST_F(MainWindowTest, RightPressOnEmptySpaceClearsTheSelection)
         Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &onItem);
     EXPECT_EQ(selected(w->puzzleList()), QStringLiteral("one"));
-    EXPECT_TRUE(w->action(QStringLiteral("ModifyPuzzle"))->isEnabled());
+    EXPECT_TRUE(w->action(MainCommand::ModifyPuzzle)->isEnabled());
     w->popupMenu()->close();
 }
 
@@ -216,9 +222,9 @@ TEST_F(MainWindowTest, CopyGivesAnUnusedTitle)
     const auto w = window();
     select(w->puzzleList(), QStringLiteral("Zoo"));
     w->copyPuzzle();
-    EXPECT_EQ(w->currentRecord.title(), QStringLiteral("Zoo (2)"));
-    EXPECT_TRUE(w->isNewPuzzle);
-    EXPECT_FALSE(w->currentRecord.generated());
+    EXPECT_EQ(w->session().record().title(), QStringLiteral("Zoo (2)"));
+    EXPECT_TRUE(w->session().isNewPuzzle());
+    EXPECT_FALSE(w->session().record().generated());
 }
 
 TEST_F(MainWindowTest, PuzzleCountPanel)
@@ -229,7 +235,7 @@ TEST_F(MainWindowTest, PuzzleCountPanel)
     select(w->categoryList(), QStringLiteral("B"));
     EXPECT_EQ(w->countPanelText(), QStringLiteral(" 2 Puzzles"));
     PuzzleCollectionFile(dataFile(QStringLiteral("Puzzles.gw3"))).createEmpty();
-    w->reloadIndex();
+    w->session().reloadIndex();
     EXPECT_EQ(w->countPanelText(), QStringLiteral(" 0 Puzzles"));
 }
 
@@ -237,6 +243,9 @@ TEST_F(MainWindowTest, RestoreDefaultsToolResetsAndTheWindowReloads)
 {
     collection(dataFile(QStringLiteral("Puzzles.gw3")), {{"A", "one"}});
     const auto w = window();
+    ReloadListener listener;
+    ASSERT_TRUE(listener.isListening());
+    QObject::connect(&listener, &ReloadListener::reloadRequested, w.get(), &MainWindow::reloadSettings);
     config->settings.puzzleOptions.acrossLabel = QStringLiteral("Horizontal");
     config->save(0);
     QProcess tool;
@@ -291,7 +300,7 @@ TEST_F(MainWindowTest, HelpPagesAndTheQuickStartEntry)
     EXPECT_EQ(HelpPages::pagePath(program, QStringLiteral("page.htm")), program + QStringLiteral("/help/page.htm"));
     {
         const auto w = window();
-        EXPECT_FALSE(w->action(QStringLiteral("QuickStart"))->isVisible());
+        EXPECT_FALSE(w->action(MainCommand::QuickStart)->isVisible());
     }
     test::writeFile(program + QStringLiteral("/gwkQuickStart.html"), "<html></html>");
     const auto w = window();
@@ -306,8 +315,154 @@ TEST_F(MainWindowTest, MissingDefaultsToolAndHelp)
     EXPECT_EQ(ui.messages.back().caption, QStringLiteral("Gridwright Restore Defaults Error"));
     EXPECT_TRUE(ui.messages.back().text.endsWith(
         QStringLiteral(",\" does not exist.\r\nPlease reinstall the program in order to recreate this file.")));
-    w->action(QStringLiteral("Help"))->trigger();
+    w->action(MainCommand::Help)->trigger();
     EXPECT_EQ(ui.messages.back().caption, QStringLiteral("Help Error"));
+}
+
+TEST_F(MainWindowTest, HelpMenuOpensTheContentsAndF1TheKeywordOfItsWindow)
+{
+    const QString help = sandbox.path(QStringLiteral("program/help/"));
+    QDir().mkpath(help);
+    for (const char *page : {"Contents.htm", "main_window.htm", "word_list.htm"})
+        test::writeFile(help + QLatin1String(page), "<html></html>");
+    const auto w = window();
+    w->action(MainCommand::Help)->trigger();
+    ASSERT_EQ(ui.openedUrls.size(), 1u);
+    EXPECT_EQ(ui.openedUrls.back(), QUrl::fromLocalFile(help + QStringLiteral("Contents.htm")));
+
+    const auto pressF1 = [](QWidget *target) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+    };
+    pressF1(w->puzzleList());
+    ASSERT_EQ(ui.openedUrls.size(), 2u);
+    EXPECT_EQ(ui.openedUrls.back(), QUrl::fromLocalFile(help + QStringLiteral("main_window.htm")));
+
+    QDialog editor(w.get());
+    editor.setProperty("helpKeyword", QStringLiteral("word_list"));
+    auto *field = new QLineEdit(&editor);
+    pressF1(field);
+    ASSERT_EQ(ui.openedUrls.size(), 3u);
+    EXPECT_EQ(ui.openedUrls.back(), QUrl::fromLocalFile(help + QStringLiteral("word_list.htm")));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(MainWindowTest, ImportedConfigurationNamingAnotherFileShowsThatFile)
+{
+    const QString a = dataFile(QStringLiteral("Puzzles.gw3"));
+    const QString b = dataFile(QStringLiteral("Other.gw3"));
+    collection(a, {{"A", "one"}});
+    collection(b, {{"B", "two"}});
+    const QString exported = sandbox.path(QStringLiteral("settings.wcfg"));
+    config->settings.filePaths.lastGroup = b;
+    ASSERT_FALSE(config->exportConfiguration(exported));
+    config->settings.filePaths.lastGroup = a;
+    config->save(0);
+
+    const auto w = window();
+    EXPECT_EQ(w->filePanelText(), QLatin1Char(' ') + a);
+    ui.chosenFiles = {exported};
+    w->importConfiguration();
+    EXPECT_EQ(w->collectionFile(), b);
+    EXPECT_EQ(w->filePanelText(), QLatin1Char(' ') + b) << "the status bar names the file now open";
+    EXPECT_EQ(captions(w->categoryList()), QStringList{QStringLiteral("B")});
+}
+
+TEST_F(MainWindowTest, LabelFontTurnedBackToRegularIsRegularAgain)
+{
+    config->settings.appearance.labelFont = {QStringLiteral("Liberation Sans"), 11, ColorWindowText, 1};
+    const auto w = window();
+    const auto labels = w->findChildren<QLabel *>();
+    ASSERT_FALSE(labels.isEmpty());
+    EXPECT_TRUE(labels.first()->font().bold());
+    config->settings.appearance.labelFont.style = 0;
+    config->save(0);
+    w->reloadSettings();
+    EXPECT_FALSE(labels.first()->font().bold());
+}
+
+TEST_F(MainWindowTest, OpeningTheOpenFileAgainKeepsItOutOfTheReopenList)
+{
+    const QString a = dataFile(QStringLiteral("Puzzles.gw3"));
+    const QString b = dataFile(QStringLiteral("B.gw3"));
+    for (const QString &f : {a, b})
+        collection(f, {{"A", "one"}});
+    config->settings.misc.lastFiles = {b, QString(), QString(), QString(), QString()};
+    const auto w = window();
+    ui.chosenFiles = {a};
+    w->openCollection();
+    EXPECT_EQ(w->collectionFile(), a);
+    EXPECT_EQ(config->settings.misc.lastFiles[0], b);
+    EXPECT_TRUE(config->settings.misc.lastFiles[1].isEmpty());
+    EXPECT_EQ(captions(w->categoryList()), QStringList{QStringLiteral("A")});
+}
+
+TEST_F(MainWindowTest, CopyOfALongTitleIsUniqueInTheTitleField)
+{
+    const QByteArray title(35, 'T');
+    const QByteArray first = title.left(31) + " (1)";
+    collection(dataFile(QStringLiteral("Puzzles.gw3")), {{"A", title.constData()}, {"A", first.constData()}});
+    const auto w = window();
+    select(w->puzzleList(), QString::fromLatin1(title));
+    w->copyPuzzle();
+    EXPECT_EQ(w->session().record().title(), QString::fromLatin1(title.left(31) + " (2)"));
+}
+
+TEST_F(MainWindowTest, PrinterSetupOpensThePageSetupOnTheSharedPrinter)
+{
+    collection(dataFile(QStringLiteral("Puzzles.gw3")), {{"A", "one"}});
+    const auto w = window();
+    w->printerCount = 1;
+    select(w->puzzleList(), QStringLiteral("one"));
+    ui.pageSetup = [](QPrinter &printer) {
+        printer.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    };
+    ASSERT_TRUE(w->action(MainCommand::PrinterSetup)->isEnabled());
+    w->action(MainCommand::PrinterSetup)->trigger();
+    EXPECT_EQ(ui.pageSetupCount, 1);
+    EXPECT_EQ(w->printer().pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+TEST_F(MainWindowTest, PortableModeUsesThePortableTemporaryFolder)
+{
+    sandbox.setLocation(QStringLiteral("2"));
+    auto portable = sandbox.manager();
+    portable->load(0);
+    ASSERT_TRUE(portable->isPortable());
+    MainWindow w(*portable);
+    const QString expected = sandbox.path(QStringLiteral("program/Data/Temp/Quillborne Software/Crossword/"));
+    EXPECT_EQ(w.tempFolder(), expected);
+    EXPECT_TRUE(QFileInfo::exists(expected));
+}
+
+TEST_F(MainWindowTest, TemporaryFolderCleanUpReportsTheSystemsReason)
+{
+    ConfigEnvironment env = sandbox.environment();
+    env.folders.temp = sandbox.path(QString(300, QLatin1Char('x')));
+    AppSettings settings(env, QStringLiteral("0409"));
+    settings.load(0);
+    MainWindow w(settings);
+    w.show();
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.front().text,
+        QStringLiteral("Error deleting files from:\r\n    %1\r\n\r\nError Message: \r\nFile name too long")
+            .arg(w.tempFolder()));
+    w.close();
+}
+
+TEST_F(MainWindowTest, DefaultsToolThatCannotStartIsReported)
+{
+    test::writeFile(sandbox.path(QStringLiteral("program/gridwright-defaults")), "not a program");
+    const auto w = window();
+    w->restoreDefaults();
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().caption, QStringLiteral("Gridwright Restore Defaults Error"));
+    EXPECT_TRUE(
+        ui.messages.back().text.startsWith(QStringLiteral("Could not start the file, \"%1,\" due to the "
+                                                          "following error:\r\n")
+                                               .arg(sandbox.path(QStringLiteral("program/gridwright-defaults")))))
+        << ui.messages.back().text.toStdString();
 }
 
 } // namespace

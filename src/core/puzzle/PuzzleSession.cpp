@@ -1,0 +1,228 @@
+#include "core/puzzle/PuzzleSession.h"
+
+#include "core/config/AppSettings.h"
+#include "core/config/SettingsDefaults.h"
+#include "core/create/FitSlots.h"
+#include "core/layout/PageLayoutFile.h"
+#include "core/program/ProgramData.h"
+#include "core/puzzle/PuzzleCollectionFile.h"
+#include "core/puzzle/PuzzleRecordFormat.h"
+#include "core/puzzle/RecentFiles.h"
+#include "core/text/UniqueName.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace gw {
+
+namespace {
+
+bool sameFile(const QString &a, const QString &b)
+{
+    if (a == b)
+        return true;
+    const QFileInfo x(a);
+    const QFileInfo y(b);
+    return x.exists() && y.exists() && x.canonicalFilePath() == y.canonicalFilePath();
+}
+
+} // namespace
+
+PuzzleSession::PuzzleSession(AppSettings &settings, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_fitSlots(std::make_unique<FitSlots>())
+{
+}
+
+PuzzleSession::~PuzzleSession() = default;
+
+QString PuzzleSession::programFolder() const { return m_settings.environment().programFolder + QDir::separator(); }
+
+QString PuzzleSession::tempFolder() const
+{
+    return ProgramData::runTempFolder(
+        SettingsDefaults::temporaryFolder(m_settings.environment(), m_settings.isPortable()));
+}
+
+QString PuzzleSession::collectionFile() const { return m_settings.settings.filePaths.lastGroup; }
+
+void PuzzleSession::setCurrent(const PuzzleRecord &record, qint64 index, bool isNew)
+{
+    m_record = record;
+    m_currentIndex = index;
+    m_isNew = isNew;
+    Q_EMIT recordChanged();
+}
+
+void PuzzleSession::setSelectedRecord(qint64 record)
+{
+    if (record == m_selected)
+        return;
+    m_selected = record;
+    Q_EMIT selectionChanged(record);
+}
+
+void PuzzleSession::announceFile()
+{
+    if (m_announcedFile == collectionFile())
+        return;
+    m_announcedFile = collectionFile();
+    Q_EMIT collectionChanged(m_announcedFile);
+}
+
+IndexStatus PuzzleSession::reloadIndex()
+{
+    announceFile();
+    const auto result = PuzzleCollectionFile(collectionFile()).buildIndex();
+    m_index = result.index;
+    Q_EMIT indexChanged();
+    using Status = PuzzleCollectionFile::IndexResult::Status;
+    if (result.status == Status::Ok)
+        return {};
+    const IndexError error{
+        result.status == Status::CreateError ? IndexError::Kind::Create : IndexError::Kind::Read, {result.error}};
+    Q_EMIT indexFailed(error);
+    return tl::unexpected(error);
+}
+
+FileResult<qint64> PuzzleSession::save(bool create)
+{
+    const auto written
+        = PuzzleCollectionFile(collectionFile())
+              .save(m_record, m_currentIndex, m_isNew, create ? RecordFile::Create::Yes : RecordFile::Create::No);
+    if (!written)
+        return written;
+    m_reselect = {true, m_record.category(), m_record.title()};
+    Q_EMIT recordChanged();
+    reloadIndex();
+    return written;
+}
+
+void PuzzleSession::newPuzzle()
+{
+    const QString library = m_settings.dataFolder() + QLatin1String(PageLayoutFile::FileName);
+    m_record.resetForNewPuzzle(loadPageLayout(library, m_settings.settings.pageLayouts.defaultPage));
+    m_isNew = true;
+    Q_EMIT recordChanged();
+}
+
+FileStatus PuzzleSession::openPuzzle(qint64 record)
+{
+    const auto read = PuzzleCollectionFile(collectionFile()).read(record);
+    if (!read)
+        return tl::unexpected(read.error());
+    setCurrent(*read, record, false);
+    return {};
+}
+
+FileStatus PuzzleSession::copyPuzzle(qint64 record)
+{
+    const auto read = PuzzleCollectionFile(collectionFile()).read(record);
+    if (!read)
+        return tl::unexpected(read.error());
+    // The titles listed with the copied puzzle: those of its category.
+    QStringList taken;
+    for (const PuzzleTitle &entry : m_index.titles()) {
+        if (entry.record == record) {
+            for (const PuzzleTitle &t : m_index.titlesIn(entry.category))
+                taken << t.title;
+            break;
+        }
+    }
+    PuzzleRecord copy = *read;
+    copy.setTitle(makeUniqueName(copy.title(), taken, PuzzleRecordFormat::TitleCap));
+    copy.setGenerated(false);
+    for (int i = 1; i <= PuzzleRecord::MaxWords; ++i)
+        copy.setUsed(i, false);
+    setCurrent(copy, record, true);
+    return {};
+}
+
+FileStatus PuzzleSession::loadRecord(qint64 record)
+{
+    const auto read = PuzzleCollectionFile(collectionFile()).read(record);
+    if (!read)
+        return tl::unexpected(read.error());
+    m_record = *read;
+    Q_EMIT recordChanged();
+    return {};
+}
+
+FileStatus PuzzleSession::deletePuzzle(qint64 record, const Reselection &then)
+{
+    if (auto ok = PuzzleCollectionFile(collectionFile()).deletePuzzle(record); !ok)
+        return ok;
+    m_reselect = then;
+    setSelectedRecord(-1);
+    reloadIndex();
+    return {};
+}
+
+void PuzzleSession::makeCurrentFile(const QString &file)
+{
+    const QString previous = collectionFile();
+    if (!sameFile(previous, file)) {
+        auto &places = m_settings.settings.misc.lastFiles;
+        RecentFiles recent({places.begin(), places.end()});
+        recent.update(previous, file);
+        for (int i = 0; i < RecentFiles::Places; ++i)
+            places[std::size_t(i)] = recent.places().value(i);
+        m_settings.save(13);
+    }
+    m_settings.settings.filePaths.lastGroup = file;
+    m_settings.save(3);
+    if (!sameFile(previous, file))
+        Q_EMIT recentFilesChanged();
+}
+
+FileStatus PuzzleSession::newCollection(const QString &file)
+{
+    if (auto ok = PuzzleCollectionFile(file).createEmpty(); !ok)
+        return ok;
+    makeCurrentFile(file);
+    m_index.clear();
+    setSelectedRecord(-1);
+    announceFile();
+    Q_EMIT indexChanged();
+    return {};
+}
+
+OpenStatus PuzzleSession::openCollection(const QString &file)
+{
+    if (QFileInfo(file).suffix().compare(QLatin1String("GW3"), Qt::CaseInsensitive) != 0)
+        return tl::unexpected(OpenRefusal::NotACollection);
+    makeCurrentFile(file);
+    reloadIndex();
+    return {};
+}
+
+OpenStatus PuzzleSession::switchCollection(const QString &file)
+{
+    if (!QFileInfo::exists(file))
+        return tl::unexpected(OpenRefusal::DoesNotExist);
+    makeCurrentFile(file);
+    reloadIndex();
+    return {};
+}
+
+IndexStatus PuzzleSession::prepareProgramData()
+{
+    const QString data = m_settings.dataFolder();
+    ProgramData::copySampleData(programFolder(), data);
+    if (m_settings.settings.filePaths.lastPuzzleFilesDir != data) {
+        m_settings.settings.filePaths.lastPuzzleFilesDir = data;
+        m_settings.save(3);
+    }
+    Q_EMIT recentFilesChanged();
+    clearReselection();
+    return reloadIndex();
+}
+
+IndexStatus PuzzleSession::reloadSettings()
+{
+    m_settings.load(0);
+    return prepareProgramData();
+}
+
+} // namespace gw

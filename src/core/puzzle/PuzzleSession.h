@@ -1,0 +1,150 @@
+#pragma once
+
+#include "core/io/FileError.h"
+#include "core/puzzle/PuzzleIndex.h"
+#include "core/puzzle/PuzzleRecord.h"
+#include "core/puzzle/Reselection.h"
+#include "core/shapes/ShapeRecord.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace gw {
+
+class AppSettings;
+class FitSlots;
+
+// Why building the index failed: reading the file, or creating it when it
+// was missing. The index keeps the records read before the error.
+struct IndexError
+{
+    enum class Kind { Read, Create };
+    Kind kind = Kind::Read;
+    FileError error;
+};
+using IndexStatus = tl::expected<void, IndexError>;
+
+// Why a collection file was not opened; nothing changed.
+enum class OpenRefusal {
+    NotACollection, // the extension is not ".GW3"
+    DoesNotExist,
+};
+using OpenStatus = tl::expected<void, OpenRefusal>;
+
+// The open collection file and the puzzle being worked on, shared by the
+// main window and every window that edits a puzzle: the index of the file,
+// the current record with its record number and new-puzzle flag, the shape
+// buffer, the fit slots, the selected puzzle and the reselection after a
+// rebuild. Operations that change the file rebuild the index; every change
+// is announced by a signal, so windows only need the session.
+class PuzzleSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PuzzleSession(AppSettings &settings, QObject *parent = nullptr);
+    ~PuzzleSession() override;
+
+    AppSettings &settings() const { return m_settings; }
+    // Folder of the executable, with a trailing separator.
+    QString programFolder() const;
+    // The folder for play files and other temporary files of this run, with
+    // a trailing separator.
+    QString tempFolder() const;
+    // The open collection file (the "Last Group" setting).
+    QString collectionFile() const;
+
+    const PuzzleIndex &index() const { return m_index; }
+
+    // The current record, its record number and whether saving appends it.
+    PuzzleRecord &record() { return m_record; }
+    const PuzzleRecord &record() const { return m_record; }
+    qint64 currentIndex() const { return m_currentIndex; }
+    bool isNewPuzzle() const { return m_isNew; }
+    // Makes `record` the current record.
+    void setCurrent(const PuzzleRecord &record, qint64 index, bool isNew);
+
+    ShapeRecord &shapeBuffer() { return m_shape; }
+    FitSlots &fitSlots() { return *m_fitSlots; }
+
+    // The record number of the puzzle selected in the main window, or -1.
+    qint64 selectedRecord() const { return m_selected; }
+    void setSelectedRecord(qint64 record);
+
+    // The category and puzzle to select again after the next rebuild.
+    const Reselection &reselection() const { return m_reselect; }
+    void setReselection(const Reselection &reselection) { m_reselect = reselection; }
+    void clearReselection() { m_reselect.pending = false; }
+
+    // Builds the index of the open file again (creating a missing file).
+    IndexStatus reloadIndex();
+
+    // Writes the current record over its record, or appends it when it is
+    // new; then selects it again and rebuilds the index. `create` says
+    // whether a missing file may be created. Returns the record number
+    // written.
+    FileResult<qint64> save(bool create = false);
+
+    // The puzzle commands of the main window.
+    // A new puzzle with the default page layout.
+    void newPuzzle();
+    // Reads a puzzle to change it (saving overwrites it).
+    FileStatus openPuzzle(qint64 record);
+    // Reads a puzzle as a new one: a title no puzzle of its category has,
+    // fitting the title field, not generated, no word used.
+    FileStatus copyPuzzle(qint64 record);
+    // Reads a puzzle into the current record (printing).
+    FileStatus loadRecord(qint64 record);
+    // Deletes a puzzle, then selects as told and rebuilds the index.
+    FileStatus deletePuzzle(qint64 record, const Reselection &then);
+
+    // Which file is open. The file that was open goes into the recent
+    // files, unless it is the one opened again.
+    // Creates the file empty and opens it; the index is emptied.
+    FileStatus newCollection(const QString &file);
+    // A file chosen in the open dialog: refused unless it is a ".GW3" file.
+    OpenStatus openCollection(const QString &file);
+    // A file from the recent files: refused when it does not exist.
+    OpenStatus switchCollection(const QString &file);
+
+    // Copies the sample data into the data folder, follows a changed data
+    // folder, and rebuilds the index.
+    IndexStatus prepareProgramData();
+    // Reads every settings group again and prepares the data (the defaults
+    // tool's reload message, a configuration import).
+    IndexStatus reloadSettings();
+
+Q_SIGNALS:
+    // The open file changed (new, open, reopen, or the settings named
+    // another).
+    void collectionChanged(const QString &file);
+    // The recent files changed.
+    void recentFilesChanged();
+    // The index was rebuilt or emptied.
+    void indexChanged();
+    // Building the index met an error.
+    void indexFailed(const gw::IndexError &error);
+    // The current record was replaced or saved.
+    void recordChanged();
+    // Another puzzle was selected.
+    void selectionChanged(qint64 record);
+
+private:
+    void makeCurrentFile(const QString &file);
+    void announceFile();
+
+    AppSettings &m_settings;
+    PuzzleIndex m_index;
+    PuzzleRecord m_record;
+    qint64 m_currentIndex = -1;
+    bool m_isNew = false;
+    ShapeRecord m_shape;
+    std::unique_ptr<FitSlots> m_fitSlots;
+    qint64 m_selected = -1;
+    Reselection m_reselect;
+    QString m_announcedFile;
+};
+
+} // namespace gw

@@ -1,0 +1,226 @@
+#include "core/puzzle/PuzzleSession.h"
+
+#include "core/config/AppSettings.h"
+#include "core/puzzle/PuzzleCollectionFile.h"
+
+#include "support/ConfigSandbox.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace gw {
+namespace {
+
+PuzzleRecord puzzle(const QString &category, const QString &title)
+{
+    PuzzleRecord r;
+    r.resetForNewPuzzle(PageLayout::builtInDefault());
+    r.setCategory(category);
+    r.setTitle(title);
+    return r;
+}
+
+// A session on a sandboxed settings object, counting its signals.
+class PuzzleSessionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        settings = sandbox.manager();
+        settings->load(0);
+        QDir().mkpath(settings->dataFolder());
+        session = std::make_unique<PuzzleSession>(*settings);
+        QObject::connect(session.get(), &PuzzleSession::indexChanged, [this] { ++indexChanges; });
+        QObject::connect(session.get(), &PuzzleSession::recordChanged, [this] { ++recordChanges; });
+        QObject::connect(
+            session.get(), &PuzzleSession::collectionChanged, [this](const QString &f) { announced << f; });
+        QObject::connect(
+            session.get(), &PuzzleSession::indexFailed, [this](const IndexError &e) { failures.push_back(e); });
+    }
+
+    QString dataFile(const QString &name) const { return settings->dataFolder() + name; }
+
+    void collection(const QString &file, std::initializer_list<std::pair<const char *, const char *>> entries)
+    {
+        std::vector<PuzzleRecord> records;
+        for (const auto &[category, title] : entries)
+            records.push_back(puzzle(QString::fromLatin1(category), QString::fromLatin1(title)));
+        ASSERT_TRUE(PuzzleCollectionFile(file).appendPuzzles(records));
+    }
+
+    QStringList titles() const
+    {
+        QStringList out;
+        for (const PuzzleTitle &t : session->index().titles())
+            out << t.title;
+        return out;
+    }
+
+    test::ConfigSandbox sandbox;
+    std::unique_ptr<AppSettings> settings;
+    std::unique_ptr<PuzzleSession> session;
+    int indexChanges = 0;
+    int recordChanges = 0;
+    QStringList announced;
+    std::vector<IndexError> failures;
+};
+
+TEST_F(PuzzleSessionTest, SaveAppendsANewPuzzleThenOverwritesIt)
+{
+    collection(dataFile(QStringLiteral("Puzzles.gw3")), {{"Zoo", "Lions"}});
+    ASSERT_TRUE(session->reloadIndex());
+    EXPECT_EQ(announced, QStringList{dataFile(QStringLiteral("Puzzles.gw3"))});
+
+    session->newPuzzle();
+    EXPECT_TRUE(session->isNewPuzzle());
+    session->record().setCategory(QStringLiteral("Food"));
+    session->record().setTitle(QStringLiteral("Bread"));
+    indexChanges = 0;
+    const auto written = session->save();
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, 1);
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Lions"), QStringLiteral("Bread")}));
+    EXPECT_EQ(indexChanges, 1);
+    EXPECT_TRUE(session->reselection().pending);
+    EXPECT_EQ(session->reselection().category, QStringLiteral("Food"));
+    EXPECT_EQ(session->reselection().title, QStringLiteral("Bread"));
+
+    ASSERT_TRUE(session->openPuzzle(0));
+    EXPECT_FALSE(session->isNewPuzzle());
+    EXPECT_EQ(session->currentIndex(), 0);
+    session->record().setTitle(QStringLiteral("Tigers"));
+    ASSERT_TRUE(session->save());
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Tigers"), QStringLiteral("Bread")}));
+    EXPECT_EQ(announced.size(), 1) << "the file did not change";
+}
+
+TEST_F(PuzzleSessionTest, SaveIntoAMissingFileIsAnErrorUnlessCreationIsAllowed)
+{
+    settings->settings.filePaths.lastGroup = dataFile(QStringLiteral("Gone.gw3"));
+    session->newPuzzle();
+    const auto refused = session->save();
+    ASSERT_FALSE(refused);
+    EXPECT_FALSE(refused.error().message.isEmpty()) << "the system's text";
+    EXPECT_FALSE(QFileInfo::exists(dataFile(QStringLiteral("Gone.gw3"))));
+    EXPECT_TRUE(session->save(true));
+    EXPECT_EQ(session->index().puzzleCount(), 1);
+}
+
+TEST_F(PuzzleSessionTest, CopyGetsATitleUniqueInItsCategoryAndField)
+{
+    const QString t35(35, QLatin1Char('T'));
+    collection(dataFile(QStringLiteral("Puzzles.gw3")),
+        {{"A", "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT"}, {"A", "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT (1)"},
+            {"B", "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT (2)"}});
+    ASSERT_TRUE(session->reloadIndex());
+    recordChanges = 0;
+    ASSERT_TRUE(session->copyPuzzle(0));
+    EXPECT_EQ(session->record().title(), QString(31, QLatin1Char('T')) + QStringLiteral(" (2)"))
+        << "only the titles of its own category count";
+    EXPECT_TRUE(session->isNewPuzzle());
+    EXPECT_EQ(session->currentIndex(), 0);
+    EXPECT_FALSE(session->record().generated());
+    EXPECT_EQ(recordChanges, 1);
+}
+
+TEST_F(PuzzleSessionTest, OpeningSwitchesFilesAndKeepsTheRecentFiles)
+{
+    const QString a = dataFile(QStringLiteral("Puzzles.gw3"));
+    const QString b = dataFile(QStringLiteral("B.gw3"));
+    collection(a, {{"A", "one"}});
+    collection(b, {{"B", "two"}});
+    ASSERT_TRUE(session->reloadIndex());
+    int recentChanges = 0;
+    QObject::connect(session.get(), &PuzzleSession::recentFilesChanged, [&] { ++recentChanges; });
+
+    struct Step
+    {
+        const char *what;
+        QString file;
+        bool viaDialog;
+        std::optional<OpenRefusal> refusal;
+        QString open;
+        QString firstRecent;
+    };
+    const Step steps[] = {
+        {"the open file again", a, true, std::nullopt, a, QString()},
+        {"not a collection", dataFile(QStringLiteral("notes.txt")), true, OpenRefusal::NotACollection, a, QString()},
+        {"another file", b, true, std::nullopt, b, a},
+        {"a recent file that is gone", dataFile(QStringLiteral("gone.gw3")), false, OpenRefusal::DoesNotExist, b, a},
+        {"back through the recent files", a, false, std::nullopt, a, b},
+    };
+    for (const Step &step : steps) {
+        const auto outcome = step.viaDialog ? session->openCollection(step.file) : session->switchCollection(step.file);
+        EXPECT_EQ(outcome ? std::nullopt : std::optional(outcome.error()), step.refusal) << step.what;
+        EXPECT_EQ(session->collectionFile(), step.open) << step.what;
+        EXPECT_EQ(settings->settings.misc.lastFiles[0], step.firstRecent) << step.what;
+    }
+    EXPECT_EQ(recentChanges, 2);
+    EXPECT_EQ(announced, (QStringList{a, b, a}));
+}
+
+TEST_F(PuzzleSessionTest, SettingsNamingAnotherFileAnnounceIt)
+{
+    const QString b = dataFile(QStringLiteral("B.gw3"));
+    collection(b, {{"B", "two"}});
+    ASSERT_TRUE(session->prepareProgramData());
+    settings->settings.filePaths.lastGroup = b;
+    settings->save(0);
+    settings->settings.filePaths.lastGroup.clear();
+    ASSERT_TRUE(session->reloadSettings());
+    EXPECT_EQ(announced.size(), 2);
+    EXPECT_EQ(announced.back(), b);
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("two")});
+}
+
+TEST_F(PuzzleSessionTest, IndexErrorsComeBackAndAreAnnounced)
+{
+    // A folder where the file should be: it cannot be read as records.
+    const QString folder = dataFile(QStringLiteral("Folder.gw3"));
+    QDir().mkpath(folder);
+    settings->settings.filePaths.lastGroup = folder;
+    const auto status = session->reloadIndex();
+    ASSERT_FALSE(status);
+    EXPECT_FALSE(status.error().error.message.isEmpty());
+    ASSERT_EQ(failures.size(), 1u);
+
+    settings->settings.filePaths.lastGroup = dataFile(QStringLiteral("no/such/folder/P.gw3"));
+    const auto created = session->reloadIndex();
+    ASSERT_FALSE(created);
+    EXPECT_EQ(created.error().kind, IndexError::Kind::Create);
+}
+
+TEST_F(PuzzleSessionTest, DeleteSelectsAsToldAndNewCollectionEmptiesTheIndex)
+{
+    collection(dataFile(QStringLiteral("Puzzles.gw3")), {{"X", "apple"}, {"X", "berry"}});
+    ASSERT_TRUE(session->reloadIndex());
+    session->setSelectedRecord(1);
+    ASSERT_TRUE(session->deletePuzzle(1, {true, QStringLiteral("X"), QStringLiteral("apple")}));
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("apple")});
+    EXPECT_EQ(session->selectedRecord(), -1);
+    EXPECT_EQ(session->reselection().title, QStringLiteral("apple"));
+
+    const QString fresh = dataFile(QStringLiteral("Fresh.gw3"));
+    ASSERT_TRUE(session->newCollection(fresh));
+    EXPECT_EQ(session->collectionFile(), fresh);
+    EXPECT_EQ(session->index().puzzleCount(), 0);
+    EXPECT_EQ(settings->settings.misc.lastFiles[0], dataFile(QStringLiteral("Puzzles.gw3")));
+    EXPECT_FALSE(session->newCollection(dataFile(QStringLiteral("no/such/folder/N.gw3"))));
+    EXPECT_EQ(session->collectionFile(), fresh);
+}
+
+TEST_F(PuzzleSessionTest, TemporaryFolderFollowsThePortableLocation)
+{
+    EXPECT_EQ(session->tempFolder(), sandbox.path(QStringLiteral("tmp/Quillborne Software/Crossword/")));
+    sandbox.setLocation(QStringLiteral("2"));
+    auto portable = sandbox.manager();
+    portable->load(0);
+    const PuzzleSession onStick(*portable);
+    EXPECT_EQ(onStick.tempFolder(), sandbox.path(QStringLiteral("program/Data/Temp/Quillborne Software/Crossword/")));
+}
+
+} // namespace
+} // namespace gw
