@@ -11,6 +11,7 @@
 #include "ui/common/AppearanceFonts.h"
 #include "ui/common/HelpPages.h"
 #include "ui/common/UiServices.h"
+#include "ui/common/WindowState.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -125,7 +126,7 @@ MainWindow::MainWindow(AppSettings &config, QWidget *parent)
                                             .arg(GW_VERSION_RELEASE)
                                             .arg(GW_VERSION_BUILD);
     ++m_config.settings.program.uses;
-    m_config.save(20);
+    m_config.save(SettingsGroup::Program);
     if (m_config.isPortable()) {
         action(QStringLiteral("ImportConfiguration"))->setVisible(false);
         action(QStringLiteral("ExportConfiguration"))->setVisible(false);
@@ -189,7 +190,7 @@ void MainWindow::cleanTempFolder()
 
 void MainWindow::reloadSettings()
 {
-    m_config.load(0);
+    m_config.loadAll();
     prepareProgramData();
     updateTitle();
     updateActions();
@@ -518,7 +519,7 @@ void rememberPrevious(AppSettings &config, const QString &previous, const QStrin
     recent.update(previous, opened);
     for (int i = 0; i < RecentFiles::Places; ++i)
         places[std::size_t(i)] = recent.places().value(i);
-    config.save(13);
+    config.save(SettingsGroup::Misc);
 }
 } // namespace
 
@@ -549,7 +550,7 @@ void MainWindow::newCollection()
         }
         const QString previous = collectionFile();
         m_config.settings.filePaths.lastGroup = *chosen;
-        m_config.save(3);
+        m_config.save(SettingsGroup::FilePaths);
         {
             const QSignalBlocker a(m_categories);
             const QSignalBlocker b(m_puzzles);
@@ -591,7 +592,7 @@ void MainWindow::openCollection()
     }
     const QString previous = collectionFile();
     m_config.settings.filePaths.lastGroup = *chosen;
-    m_config.save(3);
+    m_config.save(SettingsGroup::FilePaths);
     updateTitle();
     reloadIndex();
     rememberPrevious(m_config, previous, *chosen);
@@ -607,7 +608,7 @@ void MainWindow::switchCollection(const QString &file)
     }
     rememberPrevious(m_config, collectionFile(), file);
     m_config.settings.filePaths.lastGroup = file;
-    m_config.save(3);
+    m_config.save(SettingsGroup::FilePaths);
     reloadIndex();
     updateTitle();
     updateReopenMenu();
@@ -760,7 +761,7 @@ void MainWindow::prepareProgramData()
     }
     if (m_config.settings.filePaths.lastPuzzleFilesDir != data) {
         m_config.settings.filePaths.lastPuzzleFilesDir = data;
-        m_config.save(3);
+        m_config.save(SettingsGroup::FilePaths);
     }
     updateReopenMenu();
     m_reselect.pending = false;
@@ -801,61 +802,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 }
 
 namespace {
-const QString kToolbarSection = QStringLiteral("$Temp\\Toolbars6\\Main");
-}
+// The name the main window's tool bar layout is kept under.
+const QString kToolbarLayout = QStringLiteral("Main");
+} // namespace
 
-void MainWindow::applyPosition()
-{
-    // The toolbar and menu layout, as the window was last closed.
-    if (m_config.beginGroup(DataScope::PerUserRoam, PrefStore::ProgramKey + QLatin1Char('\\') + kToolbarSection,
-            QStringLiteral("MainWin.RestoreToolbars"))) {
-        QByteArray state(4096, '\0');
-        const int n = m_config.readBinary(kToolbarSection, QStringLiteral("State"),
-            std::span(reinterpret_cast<std::uint8_t *>(state.data()), std::size_t(state.size())));
-        m_config.endGroup();
-        if (n > 0)
-            restoreState(state.left(n));
-    }
-    FormPlacement::Input in;
-    in.window = geometry();
-    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        in.desktop = screen->virtualGeometry().size();
-        in.screen = screen->geometry();
-        in.ownerWorkArea = screen->availableGeometry();
-        in.dpiX = int(screen->logicalDotsPerInchX());
-        in.dpiY = int(screen->logicalDotsPerInchY());
-        for (QScreen *s : QGuiApplication::screens())
-            in.monitors << s->geometry();
-    }
-    const auto placed = m_config.adjustFormPos(objectName(), in);
-    setGeometry(placed.geometry);
-    if (placed.maximized)
-        setWindowState(Qt::WindowMaximized);
-}
+void MainWindow::applyPosition() { WindowState(m_config, this).withToolbars(kToolbarLayout).restore(); }
 
-void MainWindow::savePosition()
-{
-    if (m_config.beginGroup(DataScope::PerUserRoam, PrefStore::ProgramKey + QLatin1Char('\\') + kToolbarSection,
-            QStringLiteral("MainWin.SaveToolbars"))) {
-        const QByteArray state = saveState();
-        m_config.writeBinary(kToolbarSection, QStringLiteral("State"),
-            std::span(reinterpret_cast<const std::uint8_t *>(state.constData()), std::size_t(state.size())));
-        m_config.endGroup();
-    }
-    StoredFormPos pos;
-    const QRect g = isMaximized() ? normalGeometry() : geometry();
-    pos.left = g.left();
-    pos.top = g.top();
-    pos.width = g.width();
-    pos.height = g.height();
-    pos.maximized = isMaximized();
-    if (QScreen *s = screen()) {
-        pos.dpiX = int(s->logicalDotsPerInchX());
-        pos.dpiY = int(s->logicalDotsPerInchY());
-    }
-    m_config.saveFormPos(objectName(), pos);
-}
+void MainWindow::savePosition() { WindowState(m_config, this).withToolbars(kToolbarLayout).save(); }
 
 void MainWindow::showEvent(QShowEvent *event)
 {
@@ -874,7 +827,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     savePosition();
     m_config.settings.mainWindow.categoryWidth = m_categories->width();
-    m_config.save(0);
+    m_config.saveAll();
     QMainWindow::closeEvent(event);
 }
 

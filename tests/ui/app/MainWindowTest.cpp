@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         config = sandbox.manager();
-        config->load(0);
+        config->loadAll();
         QDir().mkpath(config->dataFolder());
     }
 
@@ -238,7 +238,7 @@ TEST_F(MainWindowTest, RestoreDefaultsToolResetsAndTheWindowReloads)
     collection(dataFile(QStringLiteral("Puzzles.gw3")), {{"A", "one"}});
     const auto w = window();
     config->settings.puzzleOptions.acrossLabel = QStringLiteral("Horizontal");
-    config->save(0);
+    config->saveAll();
     QProcess tool;
     tool.start(QStringLiteral(GW_DEFAULTS_PATH), {QString::number(QCoreApplication::applicationPid())});
     ASSERT_TRUE(tool.waitForStarted(10000));
