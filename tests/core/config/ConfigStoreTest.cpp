@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -354,6 +355,11 @@ TEST(ConfigStore, ReadingCreatesNoFolderAndOnlyAFailedSaveReports)
         SCOPED_TRACE(blocker == Blocker::ReadOnlyFolders ? "read-only folders" : "a file in the way");
         ConfigSandbox sandbox;
         sandbox.setLocation(QStringLiteral("1"));
+        const auto writable = qScopeGuard([&] {
+            for (const QString &parent : parents)
+                QFile::setPermissions(
+                    sandbox.path(parent), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
         for (const QString &parent : parents) {
             if (blocker == Blocker::ReadOnlyFolders)
                 QFile::setPermissions(sandbox.path(parent), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -378,9 +384,6 @@ TEST(ConfigStore, ReadingCreatesNoFolderAndOnlyAFailedSaveReports)
         EXPECT_TRUE(caption == QLatin1String("gridwright OpenPref Error")
             || caption == QLatin1String("gridwright Error: ClosePref"))
             << caption.toStdString();
-        for (const QString &parent : parents)
-            QFile::setPermissions(
-                sandbox.path(parent), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 }
 
