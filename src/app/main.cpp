@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
     gw::AppSettings config(gw::ConfigEnvironment::fromSystem());
     config.setMessageSink(
         [](const gw::ConfigMessage &m) { gw::UiServices::show(nullptr, m.caption, m.text, gw::MessageIcon::Error); });
-    config.load(0);
+    config.loadAll();
 
     int code = 0;
     {

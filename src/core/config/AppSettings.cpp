@@ -39,127 +39,165 @@ AppSettings::AppSettings(ConfigEnvironment env, QString languageId)
     settings = m_defaults;
 }
 
-QString AppSettings::groupKey(int group) const
+QString AppSettings::groupKey(SettingsGroup group) const
 {
     const QString name = SettingsTable::groupSection(group);
     return name.isEmpty() ? ProgramKey : ProgramKey + QLatin1Char('\\') + name;
 }
 
-void AppSettings::load(int group)
+void AppSettings::load(SettingsGroup group)
 {
     // The defaults depend on the location (the portable one keeps its data
     // beside the program).
     m_defaults = SettingsDefaults::make(environment(), isPortable(), m_languageId);
-    for (const SettingsGroup &g : SettingsTable::groups()) {
-        if (group == 0 || group == g.number)
-            readGroup(g.number);
-    }
-    if (group == 0 && beginGroup(DataScope::PerUserRoam, QuickStartKey, kOperationRead)) {
-        settings.loadQuickStart = readBool(environment().programName, QStringLiteral("Load Quick Start"), false);
-        endGroup();
-    }
+    readGroup(group);
+    Q_EMIT changed(group);
 }
 
-void AppSettings::readGroup(int number)
+void AppSettings::loadAll()
 {
-    const SettingsGroup *g = SettingsTable::group(number);
-    if (!g)
+    m_defaults = SettingsDefaults::make(environment(), isPortable(), m_languageId);
+    for (const SettingsGroupInfo &g : SettingsTable::groups())
+        readGroup(g.group);
+    readGroup(SettingsGroup::QuickStart);
+    // Listeners hear of the groups once every group holds its new values.
+    for (const SettingsGroupInfo &g : SettingsTable::groups())
+        Q_EMIT changed(g.group);
+    Q_EMIT changed(SettingsGroup::QuickStart);
+}
+
+void AppSettings::readGroup(SettingsGroup group)
+{
+    if (group == SettingsGroup::QuickStart) {
+        readQuickStart();
         return;
-    if (number == 3) {
+    }
+    if (group == SettingsGroup::FilePaths) {
         readFilePaths();
         return;
     }
-    if (!beginGroup(g->scope, groupKey(number), kOperationRead))
+    const SettingsGroupInfo *g = SettingsTable::group(group);
+    if (!g)
+        return;
+    const PrefGroup stored(*this, g->scope, groupKey(group), PrefGroup::Access::Read, kOperationRead);
+    if (!stored)
         return; // the values keep what they held
     const QString section = QString::fromLatin1(g->name);
     SettingsTable::visit(
         settings, m_defaults, environment().programName, [&](const SettingEntry &e, auto &field, const auto &def) {
-            if (e.group != number)
+            if (e.group != group)
                 return;
             using T = std::decay_t<decltype(field)>;
             if constexpr (std::is_same_v<T, int>)
-                field = readInt(section, e.name, def);
+                field = stored.readInt(section, e.name, def);
             else if constexpr (std::is_same_v<T, bool>)
-                field = readBool(section, e.name, def);
+                field = stored.readBool(section, e.name, def);
             else if (e.kind == ValueKind::Path)
-                field = readPath(section, e.name, def);
+                field = stored.readPath(section, e.name, def);
             else
-                field = readString(section, e.name, def);
+                field = stored.readString(section, e.name, def);
         });
-    endGroup();
-    if (number == 18)
+    if (group == SettingsGroup::SearchHistory)
         settings.searchHistory.maxSearchHistory = std::min(settings.searchHistory.maxSearchHistory, 50);
+}
+
+void AppSettings::readQuickStart()
+{
+    const PrefGroup stored(*this, DataScope::PerUserRoam, QuickStartKey, PrefGroup::Access::Read, kOperationRead);
+    if (stored)
+        settings.loadQuickStart = stored.readBool(environment().programName, QuickStartValue, false);
 }
 
 void AppSettings::readFilePaths()
 {
-    if (!beginGroup(DataScope::PerUserRoam, groupKey(3), kOperationRead))
+    {
+        const PrefGroup stored(
+            *this, DataScope::PerUserRoam, groupKey(SettingsGroup::FilePaths), PrefGroup::Access::Read, kOperationRead);
+        if (!stored)
+            return;
+        const QString section = SettingsTable::groupSection(SettingsGroup::FilePaths);
+        auto &f = settings.filePaths;
+        const QString programFolder = environment().programFolder;
+
+        f.errorPath = withTrailingSeparator(PrefPathCodec::expandEnvironment(
+            stored.readPath(section, QStringLiteral("Error Path"), m_defaults.filePaths.errorPath)));
+
+        // A blank data folder, or one that is the program's own folder, is
+        // not a data folder.
+        QString data
+            = stored.readPath(section, QStringLiteral("Puzzle Files Dir"), m_defaults.filePaths.puzzleFilesDir);
+        if (data.trimmed().isEmpty() || sameFolder(data, programFolder))
+            data = m_defaults.filePaths.puzzleFilesDir;
+        f.puzzleFilesDir = withTrailingSeparator(data);
+
+        QString last = stored.readPath(section, QStringLiteral("Last Puzzle Files Dir"), f.puzzleFilesDir);
+        if (last.trimmed().isEmpty() || sameFolder(last, programFolder))
+            last = f.puzzleFilesDir;
+        f.lastPuzzleFilesDir = last;
+        f.lastGroup
+            = stored.readPath(section, QStringLiteral("Last Group"), f.puzzleFilesDir + QStringLiteral("Puzzles.gw3"));
+        f.playableTemplateFile = stored.readPath(section, QStringLiteral("Playable HTML Template File"),
+            f.puzzleFilesDir + QStringLiteral("PlayableHTML_Template.htm"));
+        f.printableTemplateFile = stored.readPath(section, QStringLiteral("Printable HTML Template File"),
+            f.puzzleFilesDir + QStringLiteral("PrintableHTML_Template.htm"));
+    }
+    QDir().mkpath(settings.filePaths.errorPath);
+    QDir().mkpath(settings.filePaths.puzzleFilesDir);
+}
+
+void AppSettings::save(SettingsGroup group)
+{
+    saveGroup(group);
+    Q_EMIT changed(group);
+}
+
+void AppSettings::saveAll()
+{
+    for (const SettingsGroupInfo &g : SettingsTable::groups())
+        saveGroup(g.group);
+    saveGroup(SettingsGroup::QuickStart);
+    for (const SettingsGroupInfo &g : SettingsTable::groups())
+        Q_EMIT changed(g.group);
+    Q_EMIT changed(SettingsGroup::QuickStart);
+}
+
+void AppSettings::saveQuickStart()
+{
+    PrefGroup stored(*this, DataScope::PerUserRoam, QuickStartKey, PrefGroup::Access::Write, kOperationSave);
+    if (stored)
+        stored.writeBool(environment().programName, QuickStartValue, settings.loadQuickStart);
+}
+
+void AppSettings::saveGroup(SettingsGroup group)
+{
+    if (group == SettingsGroup::QuickStart) {
+        saveQuickStart();
         return;
-    const QString section = SettingsTable::groupSection(3);
-    auto &f = settings.filePaths;
-    const QString programFolder = environment().programFolder;
-
-    f.errorPath = withTrailingSeparator(PrefPathCodec::expandEnvironment(
-        readPath(section, QStringLiteral("Error Path"), m_defaults.filePaths.errorPath)));
-
-    // A blank data folder, or one that is the program's own folder, is not
-    // a data folder.
-    QString data = readPath(section, QStringLiteral("Puzzle Files Dir"), m_defaults.filePaths.puzzleFilesDir);
-    if (data.trimmed().isEmpty() || sameFolder(data, programFolder))
-        data = m_defaults.filePaths.puzzleFilesDir;
-    f.puzzleFilesDir = withTrailingSeparator(data);
-
-    QString last = readPath(section, QStringLiteral("Last Puzzle Files Dir"), f.puzzleFilesDir);
-    if (last.trimmed().isEmpty() || sameFolder(last, programFolder))
-        last = f.puzzleFilesDir;
-    f.lastPuzzleFilesDir = last;
-    f.lastGroup = readPath(section, QStringLiteral("Last Group"), f.puzzleFilesDir + QStringLiteral("Puzzles.gw3"));
-    f.playableTemplateFile = readPath(section, QStringLiteral("Playable HTML Template File"),
-        f.puzzleFilesDir + QStringLiteral("PlayableHTML_Template.htm"));
-    f.printableTemplateFile = readPath(section, QStringLiteral("Printable HTML Template File"),
-        f.puzzleFilesDir + QStringLiteral("PrintableHTML_Template.htm"));
-    endGroup();
-
-    QDir().mkpath(f.errorPath);
-    QDir().mkpath(f.puzzleFilesDir);
-}
-
-void AppSettings::save(int group)
-{
-    for (const SettingsGroup &g : SettingsTable::groups()) {
-        if (g.number != 1 && (group == 0 || group == g.number))
-            saveGroup(g.number);
     }
-    if (group == 0 && beginGroup(DataScope::PerUserRoam, QuickStartKey, kOperationSave)) {
-        writeBool(environment().programName, QStringLiteral("Load Quick Start"), settings.loadQuickStart);
-        endGroup();
-    }
-}
-
-void AppSettings::saveGroup(int number)
-{
-    const SettingsGroup *g = SettingsTable::group(number);
-    if (!g || !beginGroup(g->scope, groupKey(number), kOperationSave))
+    const SettingsGroupInfo *g = SettingsTable::group(group);
+    if (!g || group == SettingsGroup::AdvOptions)
+        return;
+    PrefGroup stored(*this, g->scope, groupKey(group), PrefGroup::Access::Write, kOperationSave);
+    if (!stored)
         return;
     const QString section = QString::fromLatin1(g->name);
     SettingsTable::visit(std::as_const(settings), m_defaults, environment().programName,
         [&](const SettingEntry &e, const auto &field, const auto &) {
-            if (e.group != number || e.readOnly)
+            if (e.group != group || e.readOnly)
                 return;
             using T = std::decay_t<decltype(field)>;
             if constexpr (std::is_same_v<T, int>)
-                writeInt(section, e.name, field);
+                stored.writeInt(section, e.name, field);
             else if constexpr (std::is_same_v<T, bool>)
-                writeBool(section, e.name, field);
+                stored.writeBool(section, e.name, field);
             else if (e.kind == ValueKind::Path)
-                writePath(section, e.name, field);
+                stored.writePath(section, e.name, field);
             else
-                writeString(section, e.name, field);
+                stored.writeString(section, e.name, field);
         });
-    endGroup();
 }
 
-std::optional<QVariant> AppSettings::value(int group, const QString &name) const
+std::optional<QVariant> AppSettings::value(SettingsGroup group, const QString &name) const
 {
     std::optional<QVariant> found;
     SettingsTable::visit(
@@ -172,11 +210,18 @@ std::optional<QVariant> AppSettings::value(int group, const QString &name) const
 
 PrefStore::ValueKind AppSettings::storedKind(const QString &section, const QString &name) const
 {
-    int group = -1;
-    for (const SettingsGroup &g : SettingsTable::groups()) {
-        const QString groupSection = g.number == 20 ? environment().programName : QString::fromLatin1(g.name);
+    // In locations 1 and 2 the quick start value sits in the section of the
+    // program key's own values.
+    if (name.compare(QuickStartValue, Qt::CaseInsensitive) == 0
+        && (section.compare(sectionForKey(QuickStartKey), Qt::CaseInsensitive) == 0
+            || section.compare(environment().programName, Qt::CaseInsensitive) == 0))
+        return ValueKind::Boolean;
+    std::optional<SettingsGroup> group;
+    for (const SettingsGroupInfo &g : SettingsTable::groups()) {
+        const QString groupSection
+            = g.group == SettingsGroup::Program ? environment().programName : QString::fromLatin1(g.name);
         if (section.compare(groupSection, Qt::CaseInsensitive) == 0)
-            group = g.number;
+            group = g.group;
     }
     std::optional<ValueKind> kind;
     SettingsTable::visit(
@@ -193,14 +238,14 @@ PrefStore::ValueKind AppSettings::storedKind(const QString &section, const QStri
 
 std::optional<ConfigMessage> AppSettings::exportConfiguration(const QString &file)
 {
-    save(0);
+    saveAll();
     return PrefStore::exportConfiguration(file);
 }
 
 std::optional<ConfigMessage> AppSettings::importConfiguration(const QString &file)
 {
     auto result = PrefStore::importConfiguration(file);
-    load(0);
+    loadAll();
     return result;
 }
 

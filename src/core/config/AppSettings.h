@@ -2,7 +2,9 @@
 
 #include "core/config/PrefStore.h"
 #include "core/config/Settings.h"
+#include "core/config/SettingsGroup.h"
 
+#include <QObject>
 #include <QVariant>
 
 #include <optional>
@@ -10,9 +12,13 @@
 namespace gw {
 
 // The program's settings object: every setting as a field of `settings`,
-// read and saved group by group (group 0 = all of them).
-class AppSettings : public PrefStore
+// read and saved group by group. Whoever shows a group's settings listens to
+// changed(), which follows every read and every save of that group (an
+// import or the defaults tool reads them all again).
+class AppSettings : public QObject, public PrefStore
 {
+    Q_OBJECT
+
 public:
     // languageId: the user's language as a Windows language identifier
     // (empty: taken from the system locale).
@@ -21,17 +27,21 @@ public:
     Settings settings;
     const Settings &defaults() const { return m_defaults; }
 
-    // Reads one group, or all (0, which includes "AdvOptions").
-    void load(int group = 0);
-    // Saves one group, or all (0); "AdvOptions" is never saved.
-    void save(int group = 0);
+    // Reads one group again.
+    void load(SettingsGroup group);
+    // Reads every group, "AdvOptions" and the quick start key included.
+    void loadAll();
+    // Saves one group; "AdvOptions" is never saved.
+    void save(SettingsGroup group);
+    // Saves every group but "AdvOptions".
+    void saveAll();
 
     // The data folder (the "Puzzle Files Dir" setting), with a trailing
     // separator.
     QString dataFolder() const { return settings.filePaths.puzzleFilesDir; }
 
-    // A setting by group number and value name, for diagnostics and tests.
-    std::optional<QVariant> value(int group, const QString &name) const;
+    // A setting by group and value name, for diagnostics and tests.
+    std::optional<QVariant> value(SettingsGroup group, const QString &name) const;
 
     ValueKind storedKind(const QString &section, const QString &name) const override;
 
@@ -40,11 +50,17 @@ public:
     std::optional<ConfigMessage> exportConfiguration(const QString &file);
     std::optional<ConfigMessage> importConfiguration(const QString &file);
 
+Q_SIGNALS:
+    // The fields of `group` were read from the store or saved to it.
+    void changed(gw::SettingsGroup group);
+
 private:
-    void readGroup(int group);
-    void saveGroup(int group);
+    void readGroup(SettingsGroup group);
+    void saveGroup(SettingsGroup group);
     void readFilePaths();
-    QString groupKey(int group) const;
+    void readQuickStart();
+    void saveQuickStart();
+    QString groupKey(SettingsGroup group) const;
 
     QString m_languageId;
     Settings m_defaults;

@@ -74,9 +74,12 @@ void ConfigExport::line(int level, const QString &text)
     m_text += QString(level * 2, QLatin1Char(' ')) + text + QStringLiteral("\r\n");
 }
 
-void ConfigExport::values(const IniFile &layer, const QString &section, int level)
+void ConfigExport::values(const IniFile &layer, const QString &section, int level, Part part)
 {
     for (const QString &name : layer.names(section)) {
+        const bool quickStart = name.compare(PrefStore::QuickStartValue, Qt::CaseInsensitive) == 0;
+        if ((part == Part::ProgramKey && quickStart) || (part == Part::QuickStartKey && !quickStart))
+            continue;
         const QString element = ConfigXmlNames::encodeName(name);
         if (name.isEmpty() || !ConfigXmlNames::isValidElementName(element))
             continue; // a name no XML reader would accept
@@ -105,7 +108,7 @@ void ConfigExport::values(const IniFile &layer, const QString &section, int leve
     }
 }
 
-void ConfigExport::programKey(const IniFile *layer, int level)
+void ConfigExport::programKey(const IniFile *layer, int level, bool sharesQuickStart)
 {
     if (!layer)
         return;
@@ -120,7 +123,7 @@ void ConfigExport::programKey(const IniFile *layer, int level)
             node = node->child(part);
         node->section = section;
     }
-    values(*layer, own, level);
+    values(*layer, own, level, sharesQuickStart ? Part::ProgramKey : Part::All);
     const auto write = [&](const auto &self, const KeyNode &node, int at) -> void {
         const QString element = ConfigXmlNames::encodeName(node.name);
         if (!ConfigXmlNames::isValidElementName(element))
@@ -136,14 +139,15 @@ void ConfigExport::programKey(const IniFile *layer, int level)
         write(write, *c, level);
 }
 
-void ConfigExport::quickStartKey(const IniFile *layer, int level)
+void ConfigExport::quickStartKey(const IniFile *layer, const QString &section, int level, bool sharesProgram)
 {
-    const QString section = m_config.sectionForKey(PrefStore::QuickStartKey);
     if (!layer || !layer->sections().contains(section, Qt::CaseInsensitive))
+        return;
+    if (sharesProgram && !layer->hasValue(section, PrefStore::QuickStartValue))
         return;
     const QString element = ConfigXmlNames::encodeName(PrefStore::QuickStartKey.section(QLatin1Char('\\'), -1));
     line(level, QStringLiteral("<%1>").arg(element));
-    values(*layer, section, level + 1);
+    values(*layer, section, level + 1, sharesProgram ? Part::QuickStartKey : Part::All);
     line(level, QStringLiteral("</%1>").arg(element));
 }
 
@@ -163,26 +167,59 @@ QByteArray ConfigExport::document()
             .arg(v.build));
     line(0, QStringLiteral("<!-- Windows version %1 -->").arg(systemVersion()));
 
-    // A layer file that is missing or unreadable exports as an empty scope.
-    IniFile user;
-    IniFile machine;
-    const bool hasUser = QFileInfo::exists(m_config.userLayerPath()) && user.load(m_config.userLayerPath());
-    const bool hasMachine = QFileInfo::exists(m_config.machineLayerPath()) && machine.load(m_config.machineLayerPath());
-    const IniFile *layers[] = {hasUser ? &user : nullptr, hasMachine ? &machine : nullptr};
-    const char *scopes[] = {"PerUserRoam", "PerMachine"};
+    // A file that is missing or unreadable exports as an empty scope.
+    const PrefStore::ExportSources sources = m_config.exportSources();
+    const QString own = m_config.sectionForKey(PrefStore::ProgramKey);
+    const auto load = [](const QString &path, IniFile &ini) {
+        return !path.isEmpty() && QFileInfo::exists(path) && ini.load(path);
+    };
+    struct Scope
+    {
+        IniFile program;
+        bool hasProgram = false;
+        IniFile quickStart;
+        bool hasQuickStart = false;
+        bool shared = false; // one section holds the program key's and the quick start key's values
+    };
+    Scope scopes[2];
+    for (int i = 0; i < 2; ++i) {
+        const PrefStore::ExportSource &source = i == 0 ? sources.user : sources.machine;
+        Scope &scope = scopes[i];
+        for (const QString &file : source.programFiles) {
+            IniFile ini;
+            if (!load(file, ini))
+                continue;
+            if (!scope.hasProgram) {
+                scope.program = std::move(ini);
+                scope.hasProgram = true;
+                continue;
+            }
+            for (const QString &section : ini.sections()) {
+                for (const QString &name : ini.names(section)) {
+                    if (!scope.program.hasValue(section, name))
+                        scope.program.setValue(section, name, ini.value(section, name).value_or(QString()));
+                }
+            }
+        }
+        scope.hasQuickStart = load(source.quickStartFile, scope.quickStart);
+        scope.shared = source.programFiles.contains(source.quickStartFile)
+            && sources.quickStartSection.compare(own, Qt::CaseInsensitive) == 0;
+    }
+    const char *names[] = {"PerUserRoam", "PerMachine"};
 
     line(1, QStringLiteral("<%1>").arg(n));
     for (int i = 0; i < 2; ++i) {
-        line(2, QStringLiteral("<%1>").arg(QLatin1String(scopes[i])));
-        programKey(layers[i], 3);
-        line(2, QStringLiteral("</%1>").arg(QLatin1String(scopes[i])));
+        line(2, QStringLiteral("<%1>").arg(QLatin1String(names[i])));
+        programKey(scopes[i].hasProgram ? &scopes[i].program : nullptr, 3, scopes[i].shared);
+        line(2, QStringLiteral("</%1>").arg(QLatin1String(names[i])));
     }
     line(1, QStringLiteral("</%1>").arg(n));
     for (int i = 0; i < 2; ++i) {
         line(1, QStringLiteral("<Quick_Start_Guide>"));
-        line(2, QStringLiteral("<%1>").arg(QLatin1String(scopes[i])));
-        quickStartKey(layers[i], 3);
-        line(2, QStringLiteral("</%1>").arg(QLatin1String(scopes[i])));
+        line(2, QStringLiteral("<%1>").arg(QLatin1String(names[i])));
+        quickStartKey(
+            scopes[i].hasQuickStart ? &scopes[i].quickStart : nullptr, sources.quickStartSection, 3, scopes[i].shared);
+        line(2, QStringLiteral("</%1>").arg(QLatin1String(names[i])));
         line(1, QStringLiteral("</Quick_Start_Guide>"));
     }
     line(0, QStringLiteral("</%1_Preferences>").arg(n));

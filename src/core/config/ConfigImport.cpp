@@ -96,15 +96,15 @@ ConfigImport::ConfigImport(PrefStore &config)
 {
 }
 
-bool ConfigImport::closeGroup()
+bool ConfigImport::closeGroup(PrefGroup &group)
 {
-    if (m_config.endGroup(false))
+    if (group.close(false))
         return true;
-    m_error = m_config.lastCloseError();
+    m_error = group.closeError();
     return false;
 }
 
-bool ConfigImport::storeValue(const Node &value, const QString &section)
+bool ConfigImport::storeValue(PrefGroup &group, const Node &value, const QString &section)
 {
     const QString name = ConfigXmlNames::decodeName(value.name);
     const QString text = ConfigXmlNames::decodeText(leafText(value));
@@ -117,16 +117,16 @@ bool ConfigImport::storeValue(const Node &value, const QString &section)
         return false;
     }
     if (type == QLatin1String("string")) {
-        m_config.writeString(section, name, text);
+        group.writeString(section, name, text);
     } else if (type == QLatin1String("integer") || type == QLatin1String("boolean")) {
         bool ok = false;
         int number = text.trimmed().toInt(&ok);
         if (!ok)
             number = 0;
         if (type == QLatin1String("integer"))
-            m_config.writeInt(section, name, number);
+            group.writeInt(section, name, number);
         else
-            m_config.writeBool(section, name, number != 0);
+            group.writeBool(section, name, number != 0);
     } else {
         QString compact = text;
         compact.remove(QLatin1Char(' '));
@@ -141,7 +141,7 @@ bool ConfigImport::storeValue(const Node &value, const QString &section)
         QByteArray bytes;
         for (qsizetype i = 0; i < n; ++i)
             bytes.append(char(digits.mid(2 * i, 2).toUInt(nullptr, 16)));
-        m_config.writeBinary(section, name,
+        group.writeBinary(section, name,
             std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())));
     }
     return true;
@@ -167,16 +167,17 @@ bool ConfigImport::importGroup(const Node &group, const QString &baseKey, int sc
         return false;
     }
     // A group that cannot be opened is reported by the store and skipped.
-    if (!m_config.beginGroup(static_cast<DataScope>(scope), baseKey + QLatin1Char('\\') + mapped,
-            QStringLiteral("ConfigBase.ImportRegistryXML")))
+    PrefGroup stored(m_config, static_cast<DataScope>(scope), baseKey + QLatin1Char('\\') + mapped,
+        PrefGroup::Access::Write, QStringLiteral("ConfigBase.ImportRegistryXML"));
+    if (!stored)
         return true;
     for (const auto &value : group.children) {
-        if (!storeValue(*value, mapped)) {
-            m_config.endGroup(false);
+        if (!storeValue(stored, *value, mapped)) {
+            stored.close(false);
             return false;
         }
     }
-    return closeGroup();
+    return closeGroup(stored);
 }
 
 bool ConfigImport::importScope(const Node &scope, const QString &baseKey)
@@ -189,14 +190,15 @@ bool ConfigImport::importScope(const Node &scope, const QString &baseKey)
     for (const auto &child : scope.children) {
         if (child->holdsOnlyText()) {
             // A value of the base key itself: the group with the empty name.
-            if (!m_config.beginGroup(static_cast<DataScope>(scopeValue), baseKey + QLatin1Char('\\'),
-                    QStringLiteral("ConfigBase.ImportRegistryXML")))
+            PrefGroup stored(m_config, static_cast<DataScope>(scopeValue), baseKey + QLatin1Char('\\'),
+                PrefGroup::Access::Write, QStringLiteral("ConfigBase.ImportRegistryXML"));
+            if (!stored)
                 continue;
-            if (!storeValue(*child, QString())) {
-                m_config.endGroup(false);
+            if (!storeValue(stored, *child, QString())) {
+                stored.close(false);
                 return false;
             }
-            if (!closeGroup())
+            if (!closeGroup(stored))
                 return false;
         } else if (!importGroup(*child, baseKey, scopeValue)) {
             return false;

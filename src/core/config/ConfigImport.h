@@ -10,6 +10,7 @@
 
 namespace gw {
 
+class PrefGroup;
 class PrefStore;
 
 // Reads a configuration file (".wcfg") back into the current settings
@@ -39,8 +40,8 @@ private:
     // Each returns false after an error that stops the import (m_error).
     bool importScope(const Node &scope, const QString &baseKey);
     bool importGroup(const Node &group, const QString &baseKey, int scope);
-    bool storeValue(const Node &value, const QString &section);
-    bool closeGroup();
+    bool storeValue(PrefGroup &group, const Node &value, const QString &section);
+    bool closeGroup(PrefGroup &group);
 
     PrefStore &m_config;
     QString m_error;

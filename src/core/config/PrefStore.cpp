@@ -16,10 +16,13 @@ namespace gw {
 const QString PrefStore::ProgramKey = QStringLiteral("Software\\Quillborne Software Solutions\\Gridwright 5");
 const QString PrefStore::QuickStartKey
     = QStringLiteral("Software\\Quillborne Software Solutions\\Quick Start Guide\\Gridwright");
+const QString PrefStore::QuickStartValue = QStringLiteral("Load Quick Start");
 
 namespace {
 
 const QString kSoftware = QStringLiteral("Software\\");
+const QString kWindowsSection = QStringLiteral("$Temp\\Windows");
+const QString kLayoutValue = QStringLiteral("State");
 const QString kLayerFile = QStringLiteral("/Quillborne Software Solutions/Gridwright 5.ini");
 const QString kFileFolder = QStringLiteral("/Quillborne Software/Gridwright 5/");
 
@@ -164,35 +167,36 @@ QString PrefStore::sectionForKey(const QString &key) const
     return k;
 }
 
-QString PrefStore::sectionFor(const QString &section) const
-{
-    if (m_location == 0 || m_location == 3)
-        return m_keySection;
-    return section.isEmpty() ? m_env.programName : section;
-}
-
 void PrefStore::report(const QString &caption, const QString &text)
 {
     if (m_sink)
         m_sink({caption, text});
 }
 
-bool PrefStore::beginGroup(DataScope scope, const QString &key, const QString &operation)
+PrefGroup::PrefGroup(PrefStore &store, DataScope scope, const QString &key, Access access, const QString &operation)
+    : m_store(store)
 {
-    if (m_open)
-        endGroup();
+    if (m_store.m_openGroup)
+        m_store.m_openGroup->close();
     m_operation = (operation.isEmpty() ? QStringLiteral("ConfigBase.OpenPref") : operation) + QLatin1Char(' ')
-        + scopeName(scope) + QLatin1Char(' ') + key;
-    m_keySection = sectionForKey(key);
-    m_write.reset();
-    m_fallback.reset();
+        + PrefStore::scopeName(scope) + QLatin1Char(' ') + key;
+    m_keySection = m_store.sectionForKey(key);
+    m_open = open(scope, key, access);
+    if (m_open)
+        m_store.m_openGroup = this;
+}
 
+PrefGroup::~PrefGroup() { close(); }
+
+bool PrefGroup::open(DataScope scope, const QString &key, Access access)
+{
+    const ConfigEnvironment &env = m_store.environment();
     const auto fail = [&](const QString &error) {
         m_write.reset();
         m_fallback.reset();
-        report(m_env.exeName + QStringLiteral(" OpenPref Error"),
-            QStringLiteral("OpenPref Error: Unable to open Preferences.\r\n\r\nPrefLocation: ") + locationName()
-                + QStringLiteral("\r\ncfgDataScope: ") + scopeName(scope) + QStringLiteral("\r\nKey: ") + key
+        m_store.report(env.exeName + QStringLiteral(" OpenPref Error"),
+            QStringLiteral("OpenPref Error: Unable to open Preferences.\r\n\r\nPrefLocation: ") + m_store.locationName()
+                + QStringLiteral("\r\ncfgDataScope: ") + PrefStore::scopeName(scope) + QStringLiteral("\r\nKey: ") + key
                 + QStringLiteral("\r\n\r\n") + error);
         return false;
     };
@@ -203,15 +207,15 @@ bool PrefStore::beginGroup(DataScope scope, const QString &key, const QString &o
         return layer;
     };
 
-    if (m_location == 0) {
-        const QString machine = machineLayerPath();
-        if (scope == DataScope::PerMachine && isLayerWritable(machine)) {
+    if (m_store.location() == 0) {
+        const QString machine = m_store.machineLayerPath();
+        if (scope == DataScope::PerMachine && PrefStore::isLayerWritable(machine)) {
             auto layer = load(machine);
             if (!layer)
                 return fail(layer.error().message);
             m_write = std::move(*layer);
         } else {
-            auto user = load(userLayerPath());
+            auto user = load(m_store.userLayerPath());
             if (!user)
                 return fail(user.error().message);
             m_write = std::move(*user);
@@ -220,16 +224,17 @@ bool PrefStore::beginGroup(DataScope scope, const QString &key, const QString &o
             if (auto layer = load(machine))
                 m_fallback = std::move(*layer);
         }
-    } else {
-        const QString path = iniFileFor(scope, key);
-        if (m_location == 1 && !QDir().mkpath(QFileInfo(path).absolutePath()))
-            return fail(QStringLiteral("Could not create the folder ") + QFileInfo(path).absolutePath());
-        auto layer = load(path);
-        if (!layer)
-            return fail(layer.error().message);
-        m_write = std::move(*layer);
+        return true;
     }
-    m_open = true;
+    const QString path = m_store.iniFileFor(scope, key);
+    // Only a group opened for writing makes its folder; a missing folder
+    // reads as an empty group.
+    if (access == Access::Write && m_store.location() == 1 && !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return fail(QStringLiteral("Could not create the folder ") + QFileInfo(path).absolutePath());
+    auto layer = load(path);
+    if (!layer)
+        return fail(layer.error().message);
+    m_write = std::move(*layer);
     return true;
 }
 
@@ -245,19 +250,20 @@ bool PrefStore::isLayerWritable(const QString &path)
     return dir.isDir() && dir.isWritable();
 }
 
-bool PrefStore::endGroup(bool reportErrors)
+bool PrefGroup::close(bool reportErrors)
 {
-    m_lastCloseError.clear();
     if (!m_open)
-        return true;
+        return m_closeError.isEmpty();
     m_open = false;
+    if (m_store.m_openGroup == this)
+        m_store.m_openGroup = nullptr;
     bool ok = true;
     if (m_write && m_write->ini.isModified()) {
         QDir().mkpath(QFileInfo(m_write->path).absolutePath());
         if (auto saved = m_write->ini.save(m_write->path); !saved) {
-            m_lastCloseError = saved.error().message;
+            m_closeError = saved.error().message;
             if (reportErrors)
-                report(m_env.exeName + QStringLiteral(" Error: ClosePref"),
+                m_store.report(m_store.environment().exeName + QStringLiteral(" Error: ClosePref"),
                     QStringLiteral("ClosePref: ") + saved.error().message + QStringLiteral("\r\n") + m_operation);
             ok = false;
         }
@@ -267,7 +273,14 @@ bool PrefStore::endGroup(bool reportErrors)
     return ok;
 }
 
-std::optional<QString> PrefStore::readRaw(const QString &section, const QString &name) const
+QString PrefGroup::sectionFor(const QString &section) const
+{
+    if (m_store.location() == 0 || m_store.location() == 3)
+        return m_keySection;
+    return section.isEmpty() ? m_store.environment().programName : section;
+}
+
+std::optional<QString> PrefGroup::readRaw(const QString &section, const QString &name) const
 {
     if (!m_open)
         return std::nullopt;
@@ -287,16 +300,16 @@ void PrefStore::reportValueError(const QString &operation, const QString &text, 
         isWrite ? operation + QStringLiteral(": ") + text : text);
 }
 
-void PrefStore::writeRaw(const QString &section, const QString &name, const QString &text,
+void PrefGroup::writeRaw(const QString &section, const QString &name, const QString &text,
     bool (*sameValue)(const QString &, const QString &), const QString &operation)
 {
     if (!m_open || !m_write) {
-        reportValueError(operation, QStringLiteral("No settings group is open"), true);
+        m_store.reportValueError(operation, QStringLiteral("No settings group is open"), true);
         return;
     }
     const QString s = sectionFor(section);
     if (!IniFile::isValidSectionName(s) || !IniFile::isValidValueName(name)) {
-        reportValueError(operation, QStringLiteral("Invalid value name \"%1\"").arg(name), true);
+        m_store.reportValueError(operation, QStringLiteral("Invalid value name \"%1\"").arg(name), true);
         return;
     }
     if (m_fallback && !m_write->ini.hasValue(s, name)) {
@@ -309,51 +322,54 @@ void PrefStore::writeRaw(const QString &section, const QString &name, const QStr
     m_write->ini.setValue(s, name, text);
 }
 
-int PrefStore::readInt(const QString &section, const QString &name, int def)
+int PrefGroup::readInt(const QString &section, const QString &name, int def) const
 {
     const auto raw = readRaw(section, name);
     const auto n = raw ? parseInteger(*raw) : std::nullopt;
     return n.value_or(def);
 }
 
-void PrefStore::writeInt(const QString &section, const QString &name, int value)
+void PrefGroup::writeInt(const QString &section, const QString &name, int value)
 {
     writeRaw(section, name, QString::number(value), sameInteger, QStringLiteral("SetPrefInteger"));
 }
 
-QString PrefStore::readString(const QString &section, const QString &name, const QString &def)
+QString PrefGroup::readString(const QString &section, const QString &name, const QString &def) const
 {
     return readRaw(section, name).value_or(def);
 }
 
-void PrefStore::writeString(const QString &section, const QString &name, const QString &value)
+void PrefGroup::writeString(const QString &section, const QString &name, const QString &value)
 {
     writeRaw(section, name, value, sameText, QStringLiteral("SetPrefString"));
 }
 
-bool PrefStore::readBool(const QString &section, const QString &name, bool def)
+bool PrefGroup::readBool(const QString &section, const QString &name, bool def) const
 {
     const auto raw = readRaw(section, name);
     const auto n = raw ? parseInteger(*raw) : std::nullopt;
     return n ? *n != 0 : def;
 }
 
-void PrefStore::writeBool(const QString &section, const QString &name, bool value)
+void PrefGroup::writeBool(const QString &section, const QString &name, bool value)
 {
     writeRaw(section, name, value ? QStringLiteral("1") : QStringLiteral("0"), sameBoolean,
         QStringLiteral("SetPrefBooleanProc"));
 }
 
-int PrefStore::readBinary(const QString &section, const QString &name, std::span<std::uint8_t> buffer)
+std::optional<QByteArray> PrefGroup::readBytes(const QString &section, const QString &name) const
 {
     const auto raw = readRaw(section, name);
-    if (!raw)
-        return -1;
-    const auto bytes = parseHex(*raw);
+    return raw ? parseHex(*raw) : std::nullopt;
+}
+
+int PrefGroup::readBinary(const QString &section, const QString &name, std::span<std::uint8_t> buffer) const
+{
+    const auto bytes = readBytes(section, name);
     if (!bytes)
         return -1;
     if (std::size_t(bytes->size()) > buffer.size()) {
-        reportValueError(
+        m_store.reportValueError(
             QStringLiteral("GetPrefBinaryProc"), QStringLiteral("Buffer overflow: GetPrefBinary_File"), false);
         return -1;
     }
@@ -361,32 +377,32 @@ int PrefStore::readBinary(const QString &section, const QString &name, std::span
     return int(bytes->size());
 }
 
-void PrefStore::writeBinary(const QString &section, const QString &name, std::span<const std::uint8_t> data)
+void PrefGroup::writeBinary(const QString &section, const QString &name, std::span<const std::uint8_t> data)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data.data()), qsizetype(data.size()));
     writeRaw(
         section, name, QString::fromLatin1(bytes.toHex().toUpper()), sameBinary, QStringLiteral("SetPrefBinaryProc"));
 }
 
-QString PrefStore::readPath(const QString &section, const QString &name, const QString &def)
+QString PrefGroup::readPath(const QString &section, const QString &name, const QString &def) const
 {
     const auto raw = readRaw(section, name);
-    return raw ? m_paths.decode(*raw) : def;
+    return raw ? m_store.pathCodec().decode(*raw) : def;
 }
 
-void PrefStore::writePath(const QString &section, const QString &name, const QString &value)
+void PrefGroup::writePath(const QString &section, const QString &name, const QString &value)
 {
-    writeString(section, name, m_paths.encode(value));
+    writeString(section, name, m_store.pathCodec().encode(value));
 }
 
 std::optional<StoredFormPos> PrefStore::loadFormPos(const QString &formName)
 {
-    const QString key = ProgramKey + QStringLiteral("\\$Temp\\Windows");
-    if (!beginGroup(DataScope::PerUserNonRoam, key, QStringLiteral("ConfigBase.AdjustFormPos")))
+    const PrefGroup group(*this, DataScope::PerUserNonRoam, ProgramKey + QLatin1Char('\\') + kWindowsSection,
+        PrefGroup::Access::Read, QStringLiteral("ConfigBase.AdjustFormPos"));
+    if (!group)
         return std::nullopt;
     std::array<std::uint8_t, StoredFormPos::Size> buffer{};
-    const int n = readBinary(QStringLiteral("$Temp\\Windows"), m_env.exeName + QLatin1Char('_') + formName, buffer);
-    endGroup();
+    const int n = group.readBinary(kWindowsSection, m_env.exeName + QLatin1Char('_') + formName, buffer);
     if (n != StoredFormPos::Size)
         return std::nullopt;
     return StoredFormPos::decode(QByteArray(reinterpret_cast<const char *>(buffer.data()), n));
@@ -394,13 +410,40 @@ std::optional<StoredFormPos> PrefStore::loadFormPos(const QString &formName)
 
 void PrefStore::saveFormPos(const QString &formName, const StoredFormPos &pos)
 {
-    const QString key = ProgramKey + QStringLiteral("\\$Temp\\Windows");
-    if (!beginGroup(DataScope::PerUserNonRoam, key, QStringLiteral("ConfigBase.SaveFormPos")))
+    PrefGroup group(*this, DataScope::PerUserNonRoam, ProgramKey + QLatin1Char('\\') + kWindowsSection,
+        PrefGroup::Access::Write, QStringLiteral("ConfigBase.SaveFormPos"));
+    if (!group)
         return;
     const QByteArray bytes = pos.encode();
-    writeBinary(QStringLiteral("$Temp\\Windows"), m_env.exeName + QLatin1Char('_') + formName,
+    group.writeBinary(kWindowsSection, m_env.exeName + QLatin1Char('_') + formName,
         std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())));
-    endGroup();
+}
+
+namespace {
+QString layoutSection(PrefStore::LayoutKind kind, const QString &name)
+{
+    return (kind == PrefStore::LayoutKind::Toolbars ? QStringLiteral("$Temp\\Toolbars6\\")
+                                                    : QStringLiteral("$Temp\\Grids\\"))
+        + name;
+}
+} // namespace
+
+QByteArray PrefStore::loadLayout(LayoutKind kind, const QString &name, const QString &operation)
+{
+    const QString section = layoutSection(kind, name);
+    const PrefGroup group(
+        *this, DataScope::PerUserRoam, ProgramKey + QLatin1Char('\\') + section, PrefGroup::Access::Read, operation);
+    return group.readBytes(section, kLayoutValue).value_or(QByteArray());
+}
+
+void PrefStore::saveLayout(LayoutKind kind, const QString &name, const QByteArray &state, const QString &operation)
+{
+    const QString section = layoutSection(kind, name);
+    PrefGroup group(
+        *this, DataScope::PerUserRoam, ProgramKey + QLatin1Char('\\') + section, PrefGroup::Access::Write, operation);
+    if (group)
+        group.writeBinary(section, kLayoutValue,
+            std::span(reinterpret_cast<const std::uint8_t *>(state.constData()), std::size_t(state.size())));
 }
 
 FormPlacement::Result PrefStore::adjustFormPos(const QString &formName, const FormPlacement::Input &input)
@@ -416,6 +459,34 @@ PrefStore::ValueKind PrefStore::storedKind(const QString &section, const QString
             return ValueKind::Binary;
     }
     return ValueKind::String;
+}
+
+PrefStore::ExportSources PrefStore::exportSources() const
+{
+    ExportSources sources;
+    switch (m_location) {
+    case 1:
+        sources.user.programFiles
+            = {iniFileFor(DataScope::PerUserRoam, ProgramKey), iniFileFor(DataScope::PerUserNonRoam, ProgramKey)};
+        sources.user.quickStartFile = iniFileFor(DataScope::PerUserRoam, QuickStartKey);
+        sources.machine.programFiles = {iniFileFor(DataScope::PerMachine, ProgramKey)};
+        sources.machine.quickStartFile = iniFileFor(DataScope::PerMachine, QuickStartKey);
+        sources.quickStartSection = m_env.programName;
+        break;
+    case 2:
+        // One file for every scope; the quick start key has a file of its
+        // own.
+        sources.user.programFiles = {iniFileFor(DataScope::PerUserRoam, ProgramKey)};
+        sources.user.quickStartFile = iniFileFor(DataScope::PerUserRoam, QuickStartKey);
+        sources.quickStartSection = m_env.programName;
+        break;
+    default:
+        sources.user = {{userLayerPath()}, userLayerPath()};
+        sources.machine = {{machineLayerPath()}, machineLayerPath()};
+        sources.quickStartSection = sectionForKey(QuickStartKey);
+        break;
+    }
+    return sources;
 }
 
 std::optional<ConfigMessage> PrefStore::exportConfiguration(const QString &file)

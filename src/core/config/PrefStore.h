@@ -6,12 +6,16 @@
 #include "core/config/PrefPathCodec.h"
 #include "core/config/StandardFolders.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <span>
 
 namespace gw {
+
+class PrefGroup;
 
 enum class DataScope { PerUserRoam = 0, PerUserNonRoam = 1, PerMachine = 2 };
 
@@ -40,15 +44,19 @@ struct ConfigEnvironment
 // In locations 0 and 3 a group's section is its key below the program key
 // (the program key's own values: the section named by the program name);
 // in 1 and 2 the section given with each value is used.
-// One group is open at a time: beginGroup, reads and writes, endGroup.
+// Values are read and written through a PrefGroup; one group of a store is
+// open at a time.
 class PrefStore
 {
 public:
     static const QString ProgramKey; // "Software\Quillborne Software Solutions\Gridwright 5"
     static const QString QuickStartKey; // "Software\Quillborne Software Solutions\Quick Start Guide\Gridwright"
+    static const QString QuickStartValue; // "Load Quick Start", the quick start key's one value
 
     // How a value is stored; the configuration transfer writes the type.
     enum class ValueKind { Integer, Boolean, String, Path, Binary };
+    // The layouts of the toolkit's controls a window keeps.
+    enum class LayoutKind { Toolbars, Columns };
 
     explicit PrefStore(ConfigEnvironment env);
     virtual ~PrefStore();
@@ -65,25 +73,6 @@ public:
     QString locationPath(DataScope scope) const;
     static QString scopeName(DataScope scope);
 
-    bool beginGroup(DataScope scope, const QString &key, const QString &operation = QString());
-    // Writes the group's changes; false (after reporting, unless told not
-    // to) when the file could not be written.
-    bool endGroup(bool reportErrors = true);
-    QString lastCloseError() const { return m_lastCloseError; }
-
-    int readInt(const QString &section, const QString &name, int def);
-    void writeInt(const QString &section, const QString &name, int value);
-    QString readString(const QString &section, const QString &name, const QString &def);
-    void writeString(const QString &section, const QString &name, const QString &value);
-    bool readBool(const QString &section, const QString &name, bool def);
-    void writeBool(const QString &section, const QString &name, bool value);
-    // Bytes read into `buffer`, or -1 when the value is missing, unreadable
-    // or longer than the buffer.
-    int readBinary(const QString &section, const QString &name, std::span<std::uint8_t> buffer);
-    void writeBinary(const QString &section, const QString &name, std::span<const std::uint8_t> data);
-    QString readPath(const QString &section, const QString &name, const QString &def);
-    void writePath(const QString &section, const QString &name, const QString &value);
-
     const PrefPathCodec &pathCodec() const { return m_paths; }
 
     // Window positions in "$Temp\Windows"; the value name defaults to the
@@ -92,8 +81,14 @@ public:
     void saveFormPos(const QString &formName, const StoredFormPos &pos);
     FormPlacement::Result adjustFormPos(const QString &formName, const FormPlacement::Input &input);
 
-    // The layer files of locations 0 and 3 (exported and imported by the
-    // configuration transfer whatever the location is).
+    // Tool bar and column layouts (the toolkit's own bytes) by name:
+    // "$Temp\Toolbars6\<name>" and "$Temp\Grids\<name>", value "State".
+    // `operation` names the step in error messages. Empty when none is
+    // stored.
+    QByteArray loadLayout(LayoutKind kind, const QString &name, const QString &operation);
+    void saveLayout(LayoutKind kind, const QString &name, const QByteArray &state, const QString &operation);
+
+    // The layer files of locations 0 and 3.
     QString userLayerPath() const;
     QString machineLayerPath() const;
 
@@ -104,6 +99,25 @@ public:
 
     // The INI section that a key maps to in the layered locations.
     QString sectionForKey(const QString &key) const;
+
+    // Where the current location keeps what the configuration export
+    // writes: for each of its two scopes the files of the program key (a
+    // value found in an earlier file wins) and the file of the quick start
+    // key. In locations 1 and 2 the quick start key's section is the one
+    // named by the program name, so in location 1 the user file's section
+    // of the program key's own values holds the quick start value too.
+    struct ExportSource
+    {
+        QStringList programFiles;
+        QString quickStartFile; // empty: none
+    };
+    struct ExportSources
+    {
+        ExportSource user;
+        ExportSource machine;
+        QString quickStartSection;
+    };
+    ExportSources exportSources() const;
 
     // Exports every stored value to a ".wcfg" file; returns the message to
     // show on failure.
@@ -116,19 +130,9 @@ protected:
     void report(const QString &caption, const QString &text);
 
 private:
-    struct Layer
-    {
-        QString path;
-        IniFile ini;
-    };
+    friend class PrefGroup;
 
     QString iniFileFor(DataScope scope, const QString &key) const;
-    QString sectionFor(const QString &section) const;
-    std::optional<QString> readRaw(const QString &section, const QString &name) const;
-    // Writes following the layer rules; `sameValue` says whether the machine
-    // layer's text means the same value.
-    void writeRaw(const QString &section, const QString &name, const QString &text,
-        bool (*sameValue)(const QString &a, const QString &b), const QString &operation);
     static bool isLayerWritable(const QString &path);
     void reportValueError(const QString &operation, const QString &text, bool isWrite);
 
@@ -136,14 +140,74 @@ private:
     PrefPathCodec m_paths;
     ConfigMessageSink m_sink;
     int m_location = 0;
-    QString m_lastCloseError;
+    PrefGroup *m_openGroup = nullptr;
+};
 
-    // The open group.
+// An open settings group: the constructor opens the key, the destructor (or
+// close()) closes it and writes its changes. Opening a group of a store
+// closes the group of that store that was open before.
+//
+// A group opened for reading creates nothing: a missing file or folder
+// reads as an empty group. A group opened for writing creates the folder of
+// its file (location 1) and reports when it cannot.
+class PrefGroup
+{
+public:
+    enum class Access { Read, Write };
+
+    // `operation` names the step in error messages.
+    PrefGroup(
+        PrefStore &store, DataScope scope, const QString &key, Access access, const QString &operation = QString());
+    ~PrefGroup();
+    PrefGroup(const PrefGroup &) = delete;
+    PrefGroup &operator=(const PrefGroup &) = delete;
+
+    // False when the group could not be opened (already reported).
+    bool isOpen() const { return m_open; }
+    explicit operator bool() const { return m_open; }
+
+    // Writes the group's changes; false (after reporting, unless told not
+    // to) when the file could not be written. Closing twice does nothing.
+    bool close(bool reportErrors = true);
+    QString closeError() const { return m_closeError; }
+
+    int readInt(const QString &section, const QString &name, int def) const;
+    void writeInt(const QString &section, const QString &name, int value);
+    QString readString(const QString &section, const QString &name, const QString &def) const;
+    void writeString(const QString &section, const QString &name, const QString &value);
+    bool readBool(const QString &section, const QString &name, bool def) const;
+    void writeBool(const QString &section, const QString &name, bool value);
+    // Bytes read into `buffer`, or -1 when the value is missing, unreadable
+    // or longer than the buffer.
+    int readBinary(const QString &section, const QString &name, std::span<std::uint8_t> buffer) const;
+    // The whole value, or nothing when it is missing or unreadable.
+    std::optional<QByteArray> readBytes(const QString &section, const QString &name) const;
+    void writeBinary(const QString &section, const QString &name, std::span<const std::uint8_t> data);
+    QString readPath(const QString &section, const QString &name, const QString &def) const;
+    void writePath(const QString &section, const QString &name, const QString &value);
+
+private:
+    struct Layer
+    {
+        QString path;
+        IniFile ini;
+    };
+
+    bool open(DataScope scope, const QString &key, Access access);
+    QString sectionFor(const QString &section) const;
+    std::optional<QString> readRaw(const QString &section, const QString &name) const;
+    // Writes following the layer rules; `sameValue` says whether the machine
+    // layer's text means the same value.
+    void writeRaw(const QString &section, const QString &name, const QString &text,
+        bool (*sameValue)(const QString &a, const QString &b), const QString &operation);
+
+    PrefStore &m_store;
     bool m_open = false;
     QString m_operation;
     QString m_keySection; // the section of the open key (layered locations)
     std::optional<Layer> m_write; // the layer written to (and read first)
     std::optional<Layer> m_fallback; // the machine layer read after it (location 0)
+    QString m_closeError;
 };
 
 } // namespace gw

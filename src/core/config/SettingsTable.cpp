@@ -3,43 +3,43 @@
 namespace gw {
 
 namespace {
-const SettingsGroup kGroups[] = {
-    {1, "AdvOptions", DataScope::PerMachine},
-    {2, "Appearance", DataScope::PerUserRoam},
-    {3, "File Paths", DataScope::PerUserRoam},
-    {4, "Graphics", DataScope::PerUserRoam},
-    {5, "Keyboard", DataScope::PerUserRoam},
-    {6, "Language", DataScope::PerUserRoam},
-    {7, "Puzzle Options", DataScope::PerUserRoam},
-    {8, "Puzzle Player", DataScope::PerUserRoam},
-    {9, "Startup", DataScope::PerUserRoam},
-    {10, "Create Options", DataScope::PerUserRoam},
-    {11, "HTML", DataScope::PerUserRoam},
-    {13, "$Temp\\Misc", DataScope::PerUserRoam},
-    {14, "Page Layouts", DataScope::PerUserRoam},
-    {15, "Reports", DataScope::PerUserRoam},
-    {16, "HTML Template Editor", DataScope::PerUserRoam},
-    {17, "$Temp\\Main Window", DataScope::PerUserRoam},
+const SettingsGroupInfo kGroups[] = {
+    {SettingsGroup::AdvOptions, "AdvOptions", DataScope::PerMachine},
+    {SettingsGroup::Appearance, "Appearance", DataScope::PerUserRoam},
+    {SettingsGroup::FilePaths, "File Paths", DataScope::PerUserRoam},
+    {SettingsGroup::Graphics, "Graphics", DataScope::PerUserRoam},
+    {SettingsGroup::Keyboard, "Keyboard", DataScope::PerUserRoam},
+    {SettingsGroup::Language, "Language", DataScope::PerUserRoam},
+    {SettingsGroup::PuzzleOptions, "Puzzle Options", DataScope::PerUserRoam},
+    {SettingsGroup::PuzzlePlayer, "Puzzle Player", DataScope::PerUserRoam},
+    {SettingsGroup::Startup, "Startup", DataScope::PerUserRoam},
+    {SettingsGroup::CreateOptions, "Create Options", DataScope::PerUserRoam},
+    {SettingsGroup::Html, "HTML", DataScope::PerUserRoam},
+    {SettingsGroup::Misc, "$Temp\\Misc", DataScope::PerUserRoam},
+    {SettingsGroup::PageLayouts, "Page Layouts", DataScope::PerUserRoam},
+    {SettingsGroup::Reports, "Reports", DataScope::PerUserRoam},
+    {SettingsGroup::HtmlTemplateEditor, "HTML Template Editor", DataScope::PerUserRoam},
+    {SettingsGroup::MainWindow, "$Temp\\Main Window", DataScope::PerUserRoam},
     // The two separators are part of this group's name.
-    {18, "$Temp\\\\Search History", DataScope::PerUserRoam},
-    {20, "", DataScope::PerUserRoam},
+    {SettingsGroup::SearchHistory, "$Temp\\\\Search History", DataScope::PerUserRoam},
+    {SettingsGroup::Program, "", DataScope::PerUserRoam},
 };
 } // namespace
 
-std::span<const SettingsGroup> SettingsTable::groups() { return kGroups; }
+std::span<const SettingsGroupInfo> SettingsTable::groups() { return kGroups; }
 
-const SettingsGroup *SettingsTable::group(int number)
+const SettingsGroupInfo *SettingsTable::group(SettingsGroup group)
 {
-    for (const SettingsGroup &g : kGroups) {
-        if (g.number == number)
+    for (const SettingsGroupInfo &g : kGroups) {
+        if (g.group == group)
             return &g;
     }
     return nullptr;
 }
 
-QString SettingsTable::groupSection(int number)
+QString SettingsTable::groupSection(SettingsGroup group)
 {
-    const SettingsGroup *g = group(number);
+    const SettingsGroupInfo *g = SettingsTable::group(group);
     return g ? QString::fromLatin1(g->name) : QString();
 }
 

@@ -168,10 +168,10 @@ void PuzzleSession::makeCurrentFile(const QString &file)
         recent.update(previous, file);
         for (int i = 0; i < RecentFiles::Places; ++i)
             places[std::size_t(i)] = recent.places().value(i);
-        m_settings.save(13);
+        m_settings.save(SettingsGroup::Misc);
     }
     m_settings.settings.filePaths.lastGroup = file;
-    m_settings.save(3);
+    m_settings.save(SettingsGroup::FilePaths);
     if (!sameFile(previous, file))
         Q_EMIT recentFilesChanged();
 }
@@ -212,7 +212,7 @@ IndexStatus PuzzleSession::prepareProgramData()
     ProgramData::copySampleData(programFolder(), data);
     if (m_settings.settings.filePaths.lastPuzzleFilesDir != data) {
         m_settings.settings.filePaths.lastPuzzleFilesDir = data;
-        m_settings.save(3);
+        m_settings.save(SettingsGroup::FilePaths);
     }
     Q_EMIT recentFilesChanged();
     clearReselection();
@@ -221,7 +221,7 @@ IndexStatus PuzzleSession::prepareProgramData()
 
 IndexStatus PuzzleSession::reloadSettings()
 {
-    m_settings.load(0);
+    m_settings.loadAll();
     return prepareProgramData();
 }
 

@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s: %s\n", qPrintable(m.caption), qPrintable(m.text));
     });
     config.settings = config.defaults();
-    config.save(0);
+    config.saveAll();
 
     QLocalSocket socket;
     socket.connectToServer(QStringLiteral("gridwright-%1").arg(pid));

@@ -9,6 +9,7 @@
 #include "ui/common/AppearanceFonts.h"
 #include "ui/common/HelpPages.h"
 #include "ui/common/UiServices.h"
+#include "ui/common/WindowState.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -151,7 +152,7 @@ MainWindow::MainWindow(AppSettings &config, QWidget *parent)
                                             .arg(GW_VERSION_RELEASE)
                                             .arg(GW_VERSION_BUILD);
     ++m_config.settings.program.uses;
-    m_config.save(20);
+    m_config.save(SettingsGroup::Program);
     if (m_config.isPortable()) {
         action(MainCommand::ImportConfiguration)->setVisible(false);
         action(MainCommand::ExportConfiguration)->setVisible(false);
@@ -193,7 +194,7 @@ void MainWindow::cleanTempFolder()
 
 void MainWindow::reloadSettings()
 {
-    m_config.load(0);
+    m_config.loadAll();
     prepareProgramData();
     updateTitle();
     updateActions();
@@ -692,61 +693,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 }
 
 namespace {
-const QString kToolbarSection = QStringLiteral("$Temp\\Toolbars6\\Main");
-}
+// The name the main window's tool bar layout is kept under.
+const QString kToolbarLayout = QStringLiteral("Main");
+} // namespace
 
-void MainWindow::applyPosition()
-{
-    // The toolbar and menu layout, as the window was last closed.
-    if (m_config.beginGroup(DataScope::PerUserRoam, PrefStore::ProgramKey + QLatin1Char('\\') + kToolbarSection,
-            QStringLiteral("MainWin.RestoreToolbars"))) {
-        QByteArray state(4096, '\0');
-        const int n = m_config.readBinary(kToolbarSection, QStringLiteral("State"),
-            std::span(reinterpret_cast<std::uint8_t *>(state.data()), std::size_t(state.size())));
-        m_config.endGroup();
-        if (n > 0)
-            restoreState(state.left(n));
-    }
-    FormPlacement::Input in;
-    in.window = geometry();
-    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        in.desktop = screen->virtualGeometry().size();
-        in.screen = screen->geometry();
-        in.ownerWorkArea = screen->availableGeometry();
-        in.dpiX = int(screen->logicalDotsPerInchX());
-        in.dpiY = int(screen->logicalDotsPerInchY());
-        for (QScreen *s : QGuiApplication::screens())
-            in.monitors << s->geometry();
-    }
-    const auto placed = m_config.adjustFormPos(objectName(), in);
-    setGeometry(placed.geometry);
-    if (placed.maximized)
-        setWindowState(Qt::WindowMaximized);
-}
+void MainWindow::applyPosition() { WindowState(m_config, this).withToolbars(kToolbarLayout).restore(); }
 
-void MainWindow::savePosition()
-{
-    if (m_config.beginGroup(DataScope::PerUserRoam, PrefStore::ProgramKey + QLatin1Char('\\') + kToolbarSection,
-            QStringLiteral("MainWin.SaveToolbars"))) {
-        const QByteArray state = saveState();
-        m_config.writeBinary(kToolbarSection, QStringLiteral("State"),
-            std::span(reinterpret_cast<const std::uint8_t *>(state.constData()), std::size_t(state.size())));
-        m_config.endGroup();
-    }
-    StoredFormPos pos;
-    const QRect g = isMaximized() ? normalGeometry() : geometry();
-    pos.left = g.left();
-    pos.top = g.top();
-    pos.width = g.width();
-    pos.height = g.height();
-    pos.maximized = isMaximized();
-    if (QScreen *s = screen()) {
-        pos.dpiX = int(s->logicalDotsPerInchX());
-        pos.dpiY = int(s->logicalDotsPerInchY());
-    }
-    m_config.saveFormPos(objectName(), pos);
-}
+void MainWindow::savePosition() { WindowState(m_config, this).withToolbars(kToolbarLayout).save(); }
 
 void MainWindow::showEvent(QShowEvent *event)
 {
@@ -765,7 +718,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     savePosition();
     m_config.settings.mainWindow.categoryWidth = m_categories->width();
-    m_config.save(0);
+    m_config.saveAll();
     QMainWindow::closeEvent(event);
 }
 

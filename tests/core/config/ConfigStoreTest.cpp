@@ -1,6 +1,7 @@
 #include "core/config/AppSettings.h"
 #include "core/config/IniFile.h"
 #include "core/config/PrefPathCodec.h"
+#include "core/config/SettingsTable.h"
 
 #include "support/ConfigSandbox.h"
 #include "support/TestSupport.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -62,7 +64,7 @@ TEST(ConfigStore, EachLocationWritesItsOwnFile)
         auto config = sandbox.manager();
         config->settings.puzzleOptions.acrossLabel = QStringLiteral("Horizontal");
         config->settings.program.uses = 4;
-        config->save(0);
+        config->saveAll();
         const QString file = sandbox.path(QLatin1String(c.file));
         EXPECT_EQ(ConfigSandbox::iniValue(file, QLatin1String(c.section), QStringLiteral("Across Label")),
             QStringLiteral("Horizontal"))
@@ -73,7 +75,7 @@ TEST(ConfigStore, EachLocationWritesItsOwnFile)
         EXPECT_EQ(QDir::fromNativeSeparators(config->locationPath(DataScope::PerUserRoam)), file);
 
         auto again = sandbox.manager();
-        again->load(0);
+        again->loadAll();
         EXPECT_EQ(again->settings.puzzleOptions.acrossLabel, QStringLiteral("Horizontal")) << c.location;
         EXPECT_TRUE(sandbox.messages().empty());
     }
@@ -84,7 +86,7 @@ TEST(ConfigStore, QuickStartKeyHasItsOwnPlace)
     ConfigSandbox sandbox;
     auto config = sandbox.manager();
     config->settings.loadQuickStart = true;
-    config->save(0);
+    config->saveAll();
     EXPECT_EQ(ConfigSandbox::iniValue(sandbox.userLayer(),
                   QStringLiteral("Quillborne Software Solutions\\Quick Start Guide\\Gridwright"),
                   QStringLiteral("Load Quick Start")),
@@ -94,7 +96,7 @@ TEST(ConfigStore, QuickStartKeyHasItsOwnPlace)
     portable.setLocation(QStringLiteral("2"));
     auto usb = portable.manager();
     usb->settings.loadQuickStart = true;
-    usb->save(0);
+    usb->saveAll();
     EXPECT_EQ(ConfigSandbox::iniValue(portable.path(QStringLiteral("program/ZeRurod.ini")),
                   QStringLiteral("Gridwright"), QStringLiteral("Load Quick Start")),
         QStringLiteral("1"));
@@ -105,11 +107,11 @@ TEST(ConfigStore, LayeredReadsAndWrites)
     ConfigSandbox sandbox;
     writeIni(sandbox.machineLayer(), "[Puzzle Options]\nAcross Label=Horizontal\nCreation Attempts=50\n");
     auto config = sandbox.manager();
-    config->load(0);
+    config->loadAll();
     EXPECT_EQ(config->settings.puzzleOptions.acrossLabel, QStringLiteral("Horizontal")) << "machine layer";
     EXPECT_EQ(config->settings.puzzleOptions.creationAttempts, 50);
 
-    config->save(7);
+    config->save(SettingsGroup::PuzzleOptions);
     EXPECT_EQ(
         ConfigSandbox::iniValue(sandbox.userLayer(), QStringLiteral("Puzzle Options"), QStringLiteral("Across Label")),
         QStringLiteral("<missing>"))
@@ -120,7 +122,7 @@ TEST(ConfigStore, LayeredReadsAndWrites)
         << "a value the machine layer lacks is written";
 
     config->settings.puzzleOptions.acrossLabel = QStringLiteral("Across");
-    config->save(7);
+    config->save(SettingsGroup::PuzzleOptions);
     EXPECT_EQ(
         ConfigSandbox::iniValue(sandbox.userLayer(), QStringLiteral("Puzzle Options"), QStringLiteral("Across Label")),
         QStringLiteral("Across"));
@@ -128,7 +130,7 @@ TEST(ConfigStore, LayeredReadsAndWrites)
     // Once the user layer has the value it is kept there, even when it
     // equals the machine's again.
     config->settings.puzzleOptions.acrossLabel = QStringLiteral("Horizontal");
-    config->save(7);
+    config->save(SettingsGroup::PuzzleOptions);
     EXPECT_EQ(
         ConfigSandbox::iniValue(sandbox.userLayer(), QStringLiteral("Puzzle Options"), QStringLiteral("Across Label")),
         QStringLiteral("Horizontal"));
@@ -144,10 +146,10 @@ TEST(ConfigStore, MachineScopeUsesTheMachineLayerAloneWhenWritable)
     writeIni(sandbox.machineLayer(), "[AdvOptions]\nSelect Fonts=1\n");
     writeIni(sandbox.userLayer(), "[AdvOptions]\nSelect Fonts=0\n");
     auto config = sandbox.manager();
-    config->load(1);
+    config->load(SettingsGroup::AdvOptions);
     EXPECT_TRUE(config->settings.advOptions.selectFonts);
     config->settings.advOptions.selectFonts = false;
-    config->save(0);
+    config->saveAll();
     EXPECT_EQ(
         ConfigSandbox::iniValue(sandbox.machineLayer(), QStringLiteral("AdvOptions"), QStringLiteral("Select Fonts")),
         QStringLiteral("1"))
@@ -163,7 +165,7 @@ TEST(ConfigStore, GarbageValuesReadAsDefaults)
             "[$Temp\\Windows]\ngridwright_MainWin=ABC\ngridwright_Other=0102\n[Graphics]\nJPEG Compression Quality=\n";
     writeIni(sandbox.userLayer(), text);
     auto config = sandbox.manager();
-    config->load(0);
+    config->loadAll();
     const Settings &s = config->settings;
     EXPECT_EQ(s.puzzleOptions.creationAttempts, 99);
     EXPECT_FALSE(s.puzzleOptions.wordSepDash);
@@ -174,11 +176,13 @@ TEST(ConfigStore, GarbageValuesReadAsDefaults)
     EXPECT_EQ(s.graphics.jpegQuality, 100);
 
     EXPECT_FALSE(config->loadFormPos(QStringLiteral("MainWin"))) << "odd number of digits";
-    ASSERT_TRUE(
-        config->beginGroup(DataScope::PerUserNonRoam, PrefStore::ProgramKey + QStringLiteral("\\$Temp\\Windows")));
-    std::array<std::uint8_t, 1> small{};
-    EXPECT_EQ(config->readBinary({}, QStringLiteral("gridwright_Other"), small), -1);
-    config->endGroup();
+    {
+        const PrefGroup group(*config, DataScope::PerUserNonRoam,
+            PrefStore::ProgramKey + QStringLiteral("\\$Temp\\Windows"), PrefGroup::Access::Read);
+        ASSERT_TRUE(group);
+        std::array<std::uint8_t, 1> small{};
+        EXPECT_EQ(group.readBinary({}, QStringLiteral("gridwright_Other"), small), -1);
+    }
     ASSERT_EQ(sandbox.messages().size(), 1u);
     EXPECT_EQ(sandbox.messages()[0].caption, QStringLiteral("gridwright Error: GetPrefBinaryProc"));
     EXPECT_EQ(sandbox.messages()[0].text, QStringLiteral("Buffer overflow: GetPrefBinary_File"));
@@ -195,7 +199,7 @@ TEST(ConfigStore, DataFolderRules)
             .toUtf8());
     qputenv("GW_TEST_CRASH", "crashes");
     auto config = sandbox.manager();
-    config->load(3);
+    config->load(SettingsGroup::FilePaths);
     qunsetenv("GW_TEST_CRASH");
     const auto &f = config->settings.filePaths;
     EXPECT_EQ(f.puzzleFilesDir, config->defaults().filePaths.puzzleFilesDir) << "the program folder is no data folder";
@@ -204,7 +208,7 @@ TEST(ConfigStore, DataFolderRules)
     EXPECT_TRUE(QDir(f.errorPath).exists());
 
     writeIni(sandbox.userLayer(), QStringLiteral("[File Paths]\nPuzzle Files Dir=[My Documents]/Mine\n").toUtf8());
-    config->load(3);
+    config->load(SettingsGroup::FilePaths);
     const QString mine = sandbox.path(QStringLiteral("home/Documents/Mine/"));
     EXPECT_EQ(f.puzzleFilesDir, mine) << "with a trailing separator";
     EXPECT_EQ(f.lastGroup, mine + QStringLiteral("Puzzles.gw3")) << "defaults follow the data folder";
@@ -217,14 +221,14 @@ TEST(ConfigStore, PathsAreStoredWithPlaceholders)
     auto config = sandbox.manager();
     config->settings.filePaths.lastGroup = sandbox.path(QStringLiteral("home/Documents/Puzzles/x.gw3"));
     config->settings.misc.lastFiles[0] = sandbox.path(QStringLiteral("home/Desktop/y.gw3"));
-    config->save(0);
+    config->saveAll();
     EXPECT_EQ(ConfigSandbox::iniValue(sandbox.userLayer(), QStringLiteral("File Paths"), QStringLiteral("Last Group")),
         QStringLiteral("[My Documents]/Puzzles/x.gw3"));
     EXPECT_EQ(
         ConfigSandbox::iniValue(sandbox.userLayer(), QStringLiteral("$Temp\\Misc"), QStringLiteral("Last File 1")),
         QStringLiteral("[Desktop]/y.gw3"));
     auto again = sandbox.manager();
-    again->load(0);
+    again->loadAll();
     EXPECT_EQ(again->settings.filePaths.lastGroup, config->settings.filePaths.lastGroup);
     EXPECT_EQ(again->settings.misc.lastFiles[0], config->settings.misc.lastFiles[0]);
 }
@@ -289,9 +293,9 @@ TEST(ConfigStore, MaxSearchHistoryIsCappedAndNeverSaved)
     ConfigSandbox sandbox;
     writeIni(sandbox.userLayer(), "[$Temp\\\\Search History]\nMax Search History=80\n");
     auto config = sandbox.manager();
-    config->load(0);
+    config->loadAll();
     EXPECT_EQ(config->settings.searchHistory.maxSearchHistory, 50);
-    config->save(0);
+    config->saveAll();
     EXPECT_EQ(ConfigSandbox::iniValue(
                   sandbox.userLayer(), QStringLiteral("$Temp\\\\Search History"), QStringLiteral("Max Search History")),
         QStringLiteral("80"));
@@ -321,15 +325,15 @@ TEST(ConfigStore, UnwritableFileReportsAndKeepsTheOtherSettings)
     EXPECT_FALSE(config->loadFormPos(QStringLiteral("MainWin")));
 }
 
-TEST(ConfigStore, UnopenableGroupReportsTheOpenPrefError)
+TEST(ConfigStore, UnreadableFileReportsTheOpenPrefError)
 {
     ConfigSandbox sandbox;
     sandbox.setLocation(QStringLiteral("1"));
-    // A file where the settings folder should be.
-    test::writeFile(sandbox.path(QStringLiteral("config/Quillborne Software")), "x");
+    // A folder where the settings file should be.
+    QDir().mkpath(sandbox.path(QStringLiteral("config/Quillborne Software/Gridwright 5/gridwright.ini")));
     auto config = sandbox.manager();
     config->settings.puzzleOptions.creationAttempts = 7;
-    config->load(7);
+    config->load(SettingsGroup::PuzzleOptions);
     ASSERT_FALSE(sandbox.messages().empty());
     const ConfigMessage &m = sandbox.messages().front();
     EXPECT_EQ(m.caption, QStringLiteral("gridwright OpenPref Error"));
@@ -338,6 +342,107 @@ TEST(ConfigStore, UnopenableGroupReportsTheOpenPrefError)
                                                  "Software Solutions\\Gridwright 5\\Puzzle Options\r\n\r\n")))
         << m.text.toStdString();
     EXPECT_EQ(config->settings.puzzleOptions.creationAttempts, 7) << "values keep what they held";
+}
+
+// Location 1 keeps its files in folders the user may not be able to write
+// (the machine's above all). Reading must neither create them nor complain;
+// only a save that cannot write says so.
+TEST(ConfigStore, ReadingCreatesNoFolderAndOnlyAFailedSaveReports)
+{
+    const QStringList parents{QStringLiteral("config"), QStringLiteral("data"), QStringLiteral("xdg")};
+    enum class Blocker { ReadOnlyFolders, FileInTheWay };
+    for (const Blocker blocker : {Blocker::ReadOnlyFolders, Blocker::FileInTheWay}) {
+        SCOPED_TRACE(blocker == Blocker::ReadOnlyFolders ? "read-only folders" : "a file in the way");
+        ConfigSandbox sandbox;
+        sandbox.setLocation(QStringLiteral("1"));
+        const auto writable = qScopeGuard([&] {
+            for (const QString &parent : parents)
+                QFile::setPermissions(
+                    sandbox.path(parent), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+        for (const QString &parent : parents) {
+            if (blocker == Blocker::ReadOnlyFolders)
+                QFile::setPermissions(sandbox.path(parent), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            else
+                test::writeFile(sandbox.path(parent + QStringLiteral("/Quillborne Software")), "x");
+        }
+        auto config = sandbox.manager();
+        config->loadAll();
+        EXPECT_TRUE(sandbox.messages().empty()) << sandbox.messages().front().caption.toStdString();
+        for (const QString &parent : parents)
+            EXPECT_FALSE(QFileInfo(sandbox.path(parent + QStringLiteral("/Quillborne Software"))).isDir())
+                << parent.toStdString();
+        EXPECT_EQ(config->settings.puzzleOptions.creationAttempts, 99) << "an empty store reads as the defaults";
+
+        {
+            // Permissions do not stop root; a size limit stops every write.
+            test::FileSizeLimit limit(16);
+            config->saveAll();
+        }
+        ASSERT_FALSE(sandbox.messages().empty()) << "a save that cannot write reports";
+        const QString caption = sandbox.messages().front().caption;
+        EXPECT_TRUE(caption == QLatin1String("gridwright OpenPref Error")
+            || caption == QLatin1String("gridwright Error: ClosePref"))
+            << caption.toStdString();
+    }
+}
+
+TEST(ConfigStore, OneGroupOpenAtATime)
+{
+    ConfigSandbox sandbox;
+    auto config = sandbox.manager();
+    const QString key = PrefStore::ProgramKey + QStringLiteral("\\Reports");
+    PrefGroup first(*config, DataScope::PerUserRoam, key, PrefGroup::Access::Write);
+    first.writeString(QStringLiteral("Reports"), QStringLiteral("Letters"), QStringLiteral("ABC"));
+    {
+        // Opening another group closes (and writes) the first, so the second
+        // sees its value and neither overwrites the other's.
+        PrefGroup second(*config, DataScope::PerUserRoam, key, PrefGroup::Access::Write);
+        EXPECT_FALSE(first.isOpen());
+        EXPECT_EQ(
+            second.readString(QStringLiteral("Reports"), QStringLiteral("Letters"), QString()), QStringLiteral("ABC"));
+        second.writeString(QStringLiteral("Reports"), QStringLiteral("Pixel Width"), QStringLiteral("5"));
+        EXPECT_TRUE(second.close());
+    }
+    EXPECT_TRUE(first.close()) << "closing twice does nothing";
+    first.writeString(QStringLiteral("Reports"), QStringLiteral("Letters"), QStringLiteral("late"));
+    ASSERT_EQ(sandbox.messages().size(), 1u);
+    EXPECT_EQ(sandbox.messages()[0].caption, QStringLiteral("gridwright Error: SetPrefString"));
+    EXPECT_EQ(ConfigSandbox::iniValue(sandbox.userLayer(), QStringLiteral("Reports"), QStringLiteral("Letters")),
+        QStringLiteral("ABC"));
+    EXPECT_EQ(ConfigSandbox::iniValue(sandbox.userLayer(), QStringLiteral("Reports"), QStringLiteral("Pixel Width")),
+        QStringLiteral("5"));
+}
+
+TEST(ConfigStore, EveryReadAndSaveOfAGroupIsAnnounced)
+{
+    ConfigSandbox sandbox;
+    auto config = sandbox.manager();
+    std::vector<SettingsGroup> heard;
+    QString labelWhenPathsChanged;
+    QObject::connect(config.get(), &AppSettings::changed, [&](SettingsGroup g) {
+        heard.push_back(g);
+        if (g == SettingsGroup::FilePaths)
+            labelWhenPathsChanged = config->settings.puzzleOptions.acrossLabel;
+    });
+
+    config->save(SettingsGroup::Reports);
+    config->load(SettingsGroup::Misc);
+    EXPECT_EQ(heard, (std::vector<SettingsGroup>{SettingsGroup::Reports, SettingsGroup::Misc}));
+
+    heard.clear();
+    writeIni(sandbox.userLayer(), "[Puzzle Options]\nAcross Label=Horizontal\n");
+    config->loadAll();
+    EXPECT_EQ(labelWhenPathsChanged, QStringLiteral("Horizontal")) << "announced after every group was read";
+    std::vector<SettingsGroup> expected;
+    for (const SettingsGroupInfo &g : SettingsTable::groups())
+        expected.push_back(g.group);
+    expected.push_back(SettingsGroup::QuickStart);
+    EXPECT_EQ(heard, expected) << "each group once";
+
+    heard.clear();
+    config->saveAll();
+    EXPECT_EQ(heard, expected);
 }
 
 TEST(ConfigStore, WindowPositionsRoundTrip)

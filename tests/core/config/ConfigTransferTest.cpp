@@ -23,6 +23,12 @@ QByteArray wcfg(const QByteArray &programContent, const QByteArray &root = "Grid
         + "    </PerUserRoam>\r\n  </Gridwright>\r\n</" + root + ">\r\n";
 }
 
+void writeIni(const QString &file, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    test::writeFile(file, text);
+}
+
 TEST(ConfigXmlNames, Encodings)
 {
     EXPECT_EQ(ConfigXmlNames::encodeName(QStringLiteral("$Temp")), QStringLiteral("_0x24_Temp"));
@@ -86,6 +92,53 @@ TEST(ConfigTransfer, RoundTripKeepsEveryKindOfText)
     EXPECT_TRUE(s.createOptions.shrink);
     EXPECT_FALSE(target->loadFormPos(QStringLiteral("MainWin"))) << "window positions are not imported";
     EXPECT_TRUE(to.messages().empty());
+}
+
+// The export writes what the current location holds, and the import puts it
+// back into that location; files of another location are never read.
+TEST(ConfigTransfer, ExportAndImportUseTheCurrentLocation)
+{
+    for (const char *location : {"0", "1", "2", "3"}) {
+        SCOPED_TRACE(location);
+        const bool layered = location[0] == '0' || location[0] == '3';
+        ConfigSandbox from;
+        from.setLocation(QLatin1String(location));
+        // Stale values in the files of every location; the current one's
+        // are overwritten by the save that starts the export.
+        for (const char *file : {"config/Quillborne Software Solutions/Gridwright 5.ini",
+                 "config/Quillborne Software/Gridwright 5/gridwright.ini", "program/gridwright.ini"})
+            writeIni(from.path(QLatin1String(file)), "[Puzzle Options]\nAcross Label=Stale\nDown Label=Stale\n");
+        writeIni(from.machineLayer(), "[Reports]\nLetters=Machine\n");
+        auto config = from.manager();
+        config->loadAll();
+        config->settings.puzzleOptions.acrossLabel = QStringLiteral("Current");
+        config->settings.puzzleOptions.downLabel = QStringLiteral("Down");
+        config->settings.loadQuickStart = true;
+        config->saveFormPos(QStringLiteral("MainWin"), StoredFormPos{10, 20, 30, 40, false, 96, 96});
+        const QString file = from.path(QStringLiteral("out.wcfg"));
+        ASSERT_FALSE(config->exportConfiguration(file));
+        const QByteArray bytes = test::readFile(file);
+        EXPECT_TRUE(bytes.contains("<Across_Label type=\"string\">Current</Across_Label>"));
+        EXPECT_FALSE(bytes.contains("Stale")) << bytes.toStdString();
+        EXPECT_TRUE(bytes.contains("<gridwright_MainWin type=\"binary\">0A ")) << "window positions are exported";
+        EXPECT_TRUE(bytes.contains("    <PerUserRoam>\r\n      <Gridwright>\r\n"
+                                   "        <Load_Quick_Start type=\"integer\">1</Load_Quick_Start>\r\n"
+                                   "      </Gridwright>\r\n    </PerUserRoam>\r\n"))
+            << bytes.toStdString();
+        EXPECT_EQ(bytes.count("Load_Quick_Start"), 2) << "the quick start value only in its own key";
+        EXPECT_EQ(bytes.contains("<Letters type=\"string\">Machine</Letters>"), layered)
+            << "the machine layer belongs to the layered locations";
+        EXPECT_TRUE(from.messages().empty());
+
+        ConfigSandbox to;
+        to.setLocation(QLatin1String(location));
+        auto target = to.manager();
+        ASSERT_FALSE(target->importConfiguration(file));
+        EXPECT_EQ(target->settings.puzzleOptions.acrossLabel, QStringLiteral("Current"));
+        EXPECT_TRUE(target->settings.loadQuickStart);
+        EXPECT_EQ(QFileInfo::exists(to.userLayer()), layered) << "imported into the current location";
+        EXPECT_TRUE(to.messages().empty());
+    }
 }
 
 TEST(ConfigTransfer, GroupMappingAndSkippedGroups)

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         settings = sandbox.manager();
-        settings->load(0);
+        settings->loadAll();
         QDir().mkpath(settings->dataFolder());
         session = std::make_unique<PuzzleSession>(*settings);
         QObject::connect(session.get(), &PuzzleSession::indexChanged, [this] { ++indexChanges; });
@@ -168,7 +168,7 @@ TEST_F(PuzzleSessionTest, SettingsNamingAnotherFileAnnounceIt)
     collection(b, {{"B", "two"}});
     ASSERT_TRUE(session->prepareProgramData());
     settings->settings.filePaths.lastGroup = b;
-    settings->save(0);
+    settings->saveAll();
     settings->settings.filePaths.lastGroup.clear();
     ASSERT_TRUE(session->reloadSettings());
     EXPECT_EQ(announced.size(), 2);
@@ -217,7 +217,7 @@ TEST_F(PuzzleSessionTest, TemporaryFolderFollowsThePortableLocation)
     EXPECT_EQ(session->tempFolder(), sandbox.path(QStringLiteral("tmp/Quillborne Software/Crossword/")));
     sandbox.setLocation(QStringLiteral("2"));
     auto portable = sandbox.manager();
-    portable->load(0);
+    portable->loadAll();
     const PuzzleSession onStick(*portable);
     EXPECT_EQ(onStick.tempFolder(), sandbox.path(QStringLiteral("program/Data/Temp/Quillborne Software/Crossword/")));
 }

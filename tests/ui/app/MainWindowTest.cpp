@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         config = sandbox.manager();
-        config->load(0);
+        config->loadAll();
         QDir().mkpath(config->dataFolder());
     }
 
@@ -247,7 +247,7 @@ TEST_F(MainWindowTest, RestoreDefaultsToolResetsAndTheWindowReloads)
     ASSERT_TRUE(listener.isListening());
     QObject::connect(&listener, &ReloadListener::reloadRequested, w.get(), &MainWindow::reloadSettings);
     config->settings.puzzleOptions.acrossLabel = QStringLiteral("Horizontal");
-    config->save(0);
+    config->saveAll();
     QProcess tool;
     tool.start(QStringLiteral(GW_DEFAULTS_PATH), {QString::number(QCoreApplication::applicationPid())});
     ASSERT_TRUE(tool.waitForStarted(10000));
@@ -357,7 +357,7 @@ TEST_F(MainWindowTest, ImportedConfigurationNamingAnotherFileShowsThatFile)
     config->settings.filePaths.lastGroup = b;
     ASSERT_FALSE(config->exportConfiguration(exported));
     config->settings.filePaths.lastGroup = a;
-    config->save(0);
+    config->saveAll();
 
     const auto w = window();
     EXPECT_EQ(w->filePanelText(), QLatin1Char(' ') + a);
@@ -376,7 +376,7 @@ TEST_F(MainWindowTest, LabelFontTurnedBackToRegularIsRegularAgain)
     ASSERT_FALSE(labels.isEmpty());
     EXPECT_TRUE(labels.first()->font().bold());
     config->settings.appearance.labelFont.style = 0;
-    config->save(0);
+    config->saveAll();
     w->reloadSettings();
     EXPECT_FALSE(labels.first()->font().bold());
 }
@@ -428,7 +428,7 @@ TEST_F(MainWindowTest, PortableModeUsesThePortableTemporaryFolder)
 {
     sandbox.setLocation(QStringLiteral("2"));
     auto portable = sandbox.manager();
-    portable->load(0);
+    portable->loadAll();
     ASSERT_TRUE(portable->isPortable());
     MainWindow w(*portable);
     const QString expected = sandbox.path(QStringLiteral("program/Data/Temp/Quillborne Software/Crossword/"));
@@ -441,7 +441,7 @@ TEST_F(MainWindowTest, TemporaryFolderCleanUpReportsTheSystemsReason)
     ConfigEnvironment env = sandbox.environment();
     env.folders.temp = sandbox.path(QString(300, QLatin1Char('x')));
     AppSettings settings(env, QStringLiteral("0409"));
-    settings.load(0);
+    settings.loadAll();
     MainWindow w(settings);
     w.show();
     ASSERT_FALSE(ui.messages.empty());
