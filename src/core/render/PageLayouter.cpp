@@ -206,56 +206,56 @@ void PageLayouter::layOut(PageCanvas &canvas, PageResult &page) const
         p.slot = slot;
         p.object = layout.object(slot);
         p.rect = objectRect(page, p.object);
-        const int kind = p.object.kindValue();
+        const ObjKind kind = p.object.kind();
         switch (kind) {
-        case 1:
+        case ObjKind::Title:
             if (!options.printTitle)
                 continue;
             placeTextLine(canvas, p, record.title());
             break;
-        case 2:
+        case ObjKind::Puzzle:
             if (!options.printBody)
                 continue;
             placeGrid(canvas, page, p);
             break;
-        case 3:
-        case 4:
+        case ObjKind::DownHeader:
+        case ObjKind::AcrossHeader:
             if (!options.printClues)
                 continue;
-            placeTextLine(canvas, p, kind == 3 ? m_job.downLabel : m_job.acrossLabel);
+            placeTextLine(canvas, p, kind == ObjKind::DownHeader ? m_job.downLabel : m_job.acrossLabel);
             break;
-        case 5:
-        case 6:
+        case ObjKind::DownClues:
+        case ObjKind::AcrossClues:
             if (!options.printClues)
                 continue;
-            placeClueList(canvas, page, p, kind == 5);
+            placeClueList(canvas, page, p, kind == ObjKind::DownClues);
             page.cluesOverflow = page.cluesOverflow || !p.fits;
             break;
-        case 7:
+        case ObjKind::WordList:
             if (!options.printWords)
                 continue;
             placeWordList(canvas, page, p);
             page.wordsOverflow = page.wordsOverflow || !p.fits;
             break;
-        case 8:
+        case ObjKind::BonusQuestion:
             if (!options.printBonus || record.bonusQuestion().isEmpty())
                 continue;
             placeTextLine(canvas, p, record.bonusQuestion());
             break;
-        case 9:
+        case ObjKind::CombinedClues:
             if (!options.printClues)
                 continue;
             placeCombinedClues(canvas, page, p);
             page.cluesOverflow = page.cluesOverflow || !p.fits;
             break;
-        case 10:
+        case ObjKind::Text:
             ++textObjects;
             if (!placeTextBlock(canvas, p) && textObjects <= 21)
                 page.textOverflow[std::size_t(textObjects - 1)] = true;
             break;
-        case 11:
-        case 12:
-        case 13:
+        case ObjKind::Image:
+        case ObjKind::Rectangle:
+        case ObjKind::Circle:
             break; // pictures and shapes: their rectangle is all
         default:
             continue; // not a kind we draw

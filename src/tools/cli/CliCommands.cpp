@@ -347,8 +347,12 @@ int CliCommands::render(const QStringList &args)
     job.pictureFolder = QFileInfo(o.positional[0]).absolutePath();
     // The header objects' own texts take the place of the default labels.
     job.takeLabels(QStringLiteral("Across"), QStringLiteral("Down"));
+    // Boxes in the puzzle object's fill colour unless it is a skeleton, or
+    // --skeleton asks for one.
+    job.takeBoxes();
     job.options.answerKey = o.flag(QStringLiteral("answer-key"));
-    job.options.useBoxes = !o.flag(QStringLiteral("skeleton"));
+    if (o.flag(QStringLiteral("skeleton")))
+        job.options.useBoxes = false;
     if (const auto letters = o.value(QStringLiteral("partial-letters"))) {
         job.options.partialLetters = true;
         job.options.letters = letters->left(25);

@@ -496,3 +496,83 @@ TEST(PrintJob, HostileLayoutsAndRecords)
 
 } // namespace
 } // namespace gw
+
+#include "core/render/PagePainter.h"
+
+namespace gw {
+namespace {
+
+// A job set up from the settings takes the options, separators and labels
+// from them, then what the puzzle's layout overrides: the header texts, and
+// boxes unless the Puzzle object is a skeleton, in its fill colour.
+TEST(PrintJob, FromSettingsAndTheLayout)
+{
+    Settings settings;
+    settings.reports.answerKey = true;
+    settings.puzzleOptions.acrossLabel = QStringLiteral("Horizontal");
+    settings.puzzleOptions.downLabel = QStringLiteral("Vertical");
+    settings.puzzleOptions.wordSepDash = true;
+    settings.puzzleOptions.wordSepOther = true;
+    settings.puzzleOptions.wordSepChar = QStringLiteral("\u00e9");
+    settings.filePaths.puzzleFilesDir = QStringLiteral("/data/");
+
+    PageLayout layout = page();
+    LayoutObject grid = object(ObjKind::Puzzle, {100, 100, 600, 600});
+    grid.setTransparent(true);
+    grid.setFillColor(0x0000FF);
+    layout.appendObject(grid);
+    LayoutObject down = object(ObjKind::DownHeader, {0, 0, 10, 10});
+    down.setText(QStringLiteral("DOWNWARDS"));
+    layout.appendObject(down);
+    const PrintJob job = PrintJob::fromSettings(puzzle({{"A", "a", true, 1}}, layout), settings);
+    EXPECT_TRUE(job.options.answerKey);
+    EXPECT_FALSE(job.options.useBoxes) << "a skeleton puzzle";
+    EXPECT_EQ(job.options.boxColor, 0x0000FF);
+    EXPECT_EQ(job.acrossLabel, QStringLiteral("Horizontal"));
+    EXPECT_EQ(job.downLabel, QStringLiteral("DOWNWARDS"));
+    EXPECT_EQ(job.wordSeparators, QByteArray("-\xe9"));
+    EXPECT_EQ(job.pictureFolder, QStringLiteral("/data/"));
+
+    grid.setTransparent(false);
+    layout.setObject(1, grid);
+    EXPECT_TRUE(PrintJob::fromSettings(puzzle({{"A", "a", true, 1}}, layout), settings).options.useBoxes);
+}
+
+// The painter draws the texts of a page result where the layout step put
+// them, and the same result twice the same way.
+TEST(PrintJob, PainterDrawsTheResultsLines)
+{
+    PageLayout layout = page();
+    layout.appendObject(object(ObjKind::Title, {0, 0, 400, 30}));
+    layout.appendObject(object(ObjKind::AcrossClues, {0, 40, 400, 300}, 12, 2));
+    LayoutObject words = object(ObjKind::WordList, {420, 40, 800, 300});
+    layout.appendObject(words);
+    PrintJob job(puzzle(acrossClues(12), layout));
+    RecordingCanvas canvas;
+    job.beginJob(canvas);
+    job.drawPage(canvas);
+    const PageResult &result = job.result();
+
+    std::vector<QString> laidOut;
+    for (const PlacedObject &p : result.objects) {
+        for (const PlacedText &t : p.lines)
+            laidOut.push_back(t.text);
+    }
+    std::vector<QString> drawn;
+    for (const RecordingCanvas::Text &t : canvas.texts)
+        drawn.push_back(t.text);
+    EXPECT_EQ(drawn, laidOut);
+    ASSERT_NE(result.placed(2), nullptr);
+    EXPECT_EQ(result.placed(2)->lines.size(), 24u) << "twelve numbers and twelve clue lines";
+
+    RecordingCanvas again;
+    PagePainter(job.record()).paint(result, again);
+    ASSERT_EQ(again.texts.size(), canvas.texts.size());
+    for (std::size_t i = 0; i < again.texts.size(); ++i) {
+        EXPECT_EQ(again.texts[i].x, canvas.texts[i].x);
+        EXPECT_EQ(again.texts[i].y, canvas.texts[i].y);
+    }
+}
+
+} // namespace
+} // namespace gw
