@@ -1,10 +1,10 @@
 // How long a page takes to draw: what the preview pays on every zoom step,
-// at 100 % and 200 %, and the same page as a PDF.
+// at 100 % and 200 %, and the same page as a PDF (laid out on its own page).
 #include "BenchPuzzles.h"
 #include "core/create/PuzzleFitter.h"
 #include "core/create/WordListText.h"
 #include "core/render/DocumentWriter.h"
-#include "core/render/PageRenderer.h"
+#include "core/render/PrintJob.h"
 #include "core/render/VectorPageExport.h"
 
 #include "support/TestShapes.h"
@@ -61,15 +61,9 @@ PageLayout bigPuzzleLayout()
 
 void measure(const char *name, const PuzzleRecord &record)
 {
-    RenderOptions options;
-    PrintJobState job;
-    job.acrossLabel = QStringLiteral("Across");
-    job.downLabel = QStringLiteral("Down");
-    PageRenderer renderer(record, options, job);
+    PrintJob job(record);
     DocumentWriter writer;
-    writer.onBeforePrint = [&](DocumentWriter &w) { renderer.beginJob(w); };
-    writer.onPrintPage = [&](DocumentWriter &w, int) { renderer.drawPage(w); };
-    writer.onAfterPrint = [&](DocumentWriter &) { renderer.endJob(); };
+    job.attachTo(writer);
     const auto perPage = [&](auto &&run) {
         const int repeats = 10;
         const auto start = std::chrono::steady_clock::now();
@@ -83,10 +77,7 @@ void measure(const char *name, const PuzzleRecord &record)
     const double at200 = perPage([&] { writer.execute(); });
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-    const double toPdf = perPage([&] {
-        writer.execute();
-        VectorPageExport::write(pdf, renderer, options, job, writer.bitmap().size());
-    });
+    const double toPdf = perPage([&] { VectorPageExport::write(pdf, job); });
     std::printf("page %s: 100%% %.1f ms, 200%% %.1f ms, PDF %.1f ms\n", name, at100, at200, toPdf);
     std::fflush(stdout);
 }

@@ -1,6 +1,7 @@
 #include "core/render/DocumentWriter.h"
 
 #include "core/render/DevicePixels.h"
+#include "core/render/PageResult.h"
 
 #include "core/io/WholeFileWriter.h"
 
@@ -307,19 +308,12 @@ void DocumentWriter::setPaper(int paperCode, double widthInches, double heightIn
         setPaperHeight(heightInches);
     } else {
         // The display page takes the paper's size too.
-        struct Paper
-        {
-            int code;
-            double width, height;
-        };
-        static const Paper papers[] = {{1, 8.5, 11}, {5, 8.5, 14}, {7, 7.25, 10.5}, {9, 210 / 25.4, 297 / 25.4},
-            {11, 148 / 25.4, 210 / 25.4}, {13, 182 / 25.4, 257 / 25.4}};
-        for (const Paper &p : papers) {
-            if (p.code == paperCode && (m_paperWidth != p.width || m_paperHeight != p.height)) {
-                m_paperWidth = p.width;
-                m_paperHeight = p.height;
-                m_paperCode = 0; // set again below, setting the device up
-            }
+        double width = 0;
+        double height = 0;
+        if (PaperSpec::standardSize(paperCode, width, height) && (m_paperWidth != width || m_paperHeight != height)) {
+            m_paperWidth = width;
+            m_paperHeight = height;
+            m_paperCode = 0; // set again below, setting the device up
         }
         setPaperCode(paperCode);
     }

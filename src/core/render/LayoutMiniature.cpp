@@ -1,7 +1,7 @@
 #include "core/render/LayoutMiniature.h"
 
 #include "core/config/Settings.h"
-#include "core/render/PageRenderer.h"
+#include "core/render/PagePainter.h"
 
 #include <QPainter>
 
@@ -11,7 +11,7 @@ namespace gw {
 
 LayoutMiniature::Colors LayoutMiniature::Colors::fromSettings(const Settings &s)
 {
-    const auto c = [](int value) { return PageRenderer::toColor(std::uint32_t(value)); };
+    const auto c = [](int value) { return PagePainter::toColor(std::uint32_t(value)); };
     Colors colors;
     colors.title = c(s.appearance.titleColor);
     colors.puzzle = c(s.appearance.puzzleColor);

@@ -2,6 +2,7 @@
 
 #include "core/io/WholeFileWriter.h"
 #include "core/render/PainterCanvas.h"
+#include "core/render/PrintJob.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -16,7 +17,8 @@ namespace gw {
 
 namespace {
 
-// A page of fixed pixel size at 96 dots per inch on any paint device.
+// A vector page of a fixed size in device pixels at 96 dots per inch.
+// Pictures are not part of it.
 class VectorCanvas : public PainterCanvas
 {
 public:
@@ -26,28 +28,29 @@ public:
         m_painter = &painter;
         refreshFont();
     }
-    double dpiX() const override { return 96; }
-    double dpiY() const override { return 96; }
+    double dpiX() const override { return VectorPageExport::Dpi; }
+    double dpiY() const override { return VectorPageExport::Dpi; }
     int devicePageWidth() const override { return m_size.width(); }
     int devicePageHeight() const override { return m_size.height(); }
+    // The page was made at the paper's size before the painter began.
     void setPaper(int, double, double, bool) override { }
+    void stretchPicture(const QImage &, bool, double, double, double, double) override { }
 
 protected:
-    int pixelHeightFor(double points) const override { return int(std::lround(points * 96 / 72)); }
+    int pixelHeightFor(double points) const override { return int(std::lround(points * VectorPageExport::Dpi / 72)); }
 
 private:
     QSize m_size;
 };
 
-void drawPage(
-    QPainter &painter, QSize size, const PageRenderer &lastRun, const RenderOptions &options, PrintJobState &job)
+void drawPage(QPainter &painter, QSize size, PrintJob &job)
 {
     VectorCanvas canvas(painter, size);
     canvas.setBrush(Qt::white);
     canvas.fillRect(0, 0, size.width(), size.height());
-    PageRenderer renderer(lastRun.record(), options, job);
-    renderer.setVectorMode(lastRun);
-    renderer.drawPage(canvas);
+    job.beginJob(canvas);
+    job.drawPage(canvas);
+    job.endJob();
 }
 
 } // namespace
@@ -58,10 +61,16 @@ bool VectorPageExport::handles(const QString &file)
     return suffix == QLatin1String("svg") || suffix == QLatin1String("pdf");
 }
 
-FileStatus VectorPageExport::write(const QString &file, const PageRenderer &lastRun, const RenderOptions &options,
-    PrintJobState &job, QSize pagePixels)
+QSizeF VectorPageExport::pageInches(const PrintJob &job)
 {
-    const QSize size(std::max(pagePixels.width(), 1), std::max(pagePixels.height(), 1));
+    return PaperSpec::of(job.record().pageLayout()).pageInches();
+}
+
+FileStatus VectorPageExport::write(const QString &file, PrintJob &job)
+{
+    const QSizeF inches = pageInches(job);
+    const QSize size(
+        std::max(int(std::lround(inches.width() * Dpi)), 1), std::max(int(std::lround(inches.height() * Dpi)), 1));
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
@@ -70,20 +79,20 @@ FileStatus VectorPageExport::write(const QString &file, const PageRenderer &last
         svg.setOutputDevice(&buffer);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setResolution(96);
+        svg.setResolution(int(Dpi));
         svg.setTitle(QStringLiteral("Gridwright"));
         svg.setDescription(QStringLiteral("Crossword Puzzle"));
         QPainter painter(&svg);
-        drawPage(painter, size, lastRun, options, job);
+        drawPage(painter, size, job);
     } else {
         QPdfWriter pdf(&buffer);
-        pdf.setResolution(96);
+        pdf.setResolution(int(Dpi));
         pdf.setCreator(QStringLiteral("Gridwright"));
-        pdf.setTitle(lastRun.record().title());
-        pdf.setPageSize(QPageSize(QSizeF(size.width() / 96.0, size.height() / 96.0), QPageSize::Inch));
+        pdf.setTitle(job.record().title());
+        pdf.setPageSize(QPageSize(QSizeF(inches.width() * 72, inches.height() * 72), QPageSize::Point));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter(&pdf);
-        drawPage(painter, size, lastRun, options, job);
+        drawPage(painter, size, job);
     }
     buffer.close();
     return WholeFileWriter::write(file, data);

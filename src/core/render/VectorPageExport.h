@@ -1,22 +1,28 @@
 #pragma once
 
 #include "core/io/FileError.h"
-#include "core/render/PageRenderer.h"
 
-#include <QSize>
+#include <QSizeF>
 #include <QString>
 
 namespace gw {
 
-// Writes the page of a finished run as a vector picture: SVG or PDF by the
-// file's extension. The page has the run's size in device pixels (1/96 inch
-// each); fonts are set in points; pictures are left out.
+class PrintJob;
+
+// Writes a print job's page as a vector picture: SVG or PDF by the file's
+// extension. The page has the paper's size (a Letter page is 612 x 792
+// points) and is laid out and painted on it directly, at 96 device pixels
+// to the inch, so text comes out at the layout's point sizes. Pictures are
+// left out.
 class VectorPageExport
 {
 public:
+    static constexpr double Dpi = 96;
+
     static bool handles(const QString &file);
-    static FileStatus write(const QString &file, const PageRenderer &lastRun, const RenderOptions &options,
-        PrintJobState &job, QSize pagePixels);
+    // The page of a job in inches, turned for landscape.
+    static QSizeF pageInches(const PrintJob &job);
+    static FileStatus write(const QString &file, PrintJob &job);
 };
 
 } // namespace gw

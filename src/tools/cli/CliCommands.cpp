@@ -7,7 +7,7 @@
 #include "core/program/ProgramVersion.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/render/DocumentWriter.h"
-#include "core/render/PageRenderer.h"
+#include "core/render/PrintJob.h"
 #include "core/render/VectorPageExport.h"
 #include "core/shapes/ShapesFile.h"
 #include "core/text/Cp1252.h"
@@ -376,39 +376,38 @@ int CliCommands::render(const QStringList &args)
         return fail(QStringLiteral("A puzzle has never been generated for this word/clue list. Please create the "
                                    "puzzle first"));
 
-    RenderOptions options;
+    PrintJob job(*record);
     // Pictures named in a layout are looked for beside the collection too.
-    options.puzzleFilesDir = QFileInfo(o.positional[0]).absolutePath();
-    options.answerKey = o.flag(QStringLiteral("answer-key"));
-    options.useBoxes = !o.flag(QStringLiteral("skeleton"));
-    if (const auto letters = o.value(QStringLiteral("partial-letters"))) {
-        options.partialLetters = true;
-        options.letters = letters->left(25);
-    }
-    PrintJobState job;
+    job.pictureFolder = QFileInfo(o.positional[0]).absolutePath();
     // The header objects' own texts take the place of the default labels.
-    job.takeLabels(QStringLiteral("Across"), QStringLiteral("Down"), record->pageLayout());
-    PageRenderer renderer(*record, options, job);
-    DocumentWriter writer;
-    writer.onBeforePrint = [&](DocumentWriter &w) { renderer.beginJob(w); };
-    writer.onPrintPage = [&](DocumentWriter &w, int) { renderer.drawPage(w); };
-    writer.onAfterPrint = [&](DocumentWriter &) { renderer.endJob(); };
+    job.takeLabels(QStringLiteral("Across"), QStringLiteral("Down"));
+    // Boxes in the puzzle object's fill colour unless it is a skeleton, or
+    // --skeleton asks for one.
+    job.takeBoxes();
+    job.options.answerKey = o.flag(QStringLiteral("answer-key"));
+    if (o.flag(QStringLiteral("skeleton")))
+        job.options.useBoxes = false;
+    if (const auto letters = o.value(QStringLiteral("partial-letters"))) {
+        job.options.partialLetters = true;
+        job.options.letters = letters->left(25);
+    }
     FileStatus saved;
     if (vector) {
-        // A vector page repeats a finished run at that width.
-        const QImage page = writer.renderToImage(width);
-        saved = VectorPageExport::write(out, renderer, options, job, page.size());
-    } else if (format == QLatin1String("png")) {
-        saved = writer.savePng(width, out);
-    } else if (format == QLatin1String("jpg")) {
-        saved = writer.saveJpeg(width, quality, out);
+        saved = VectorPageExport::write(out, job);
     } else {
-        saved = writer.saveBitmap(width, out);
+        DocumentWriter writer;
+        job.attachTo(writer);
+        if (format == QLatin1String("png"))
+            saved = writer.savePng(width, out);
+        else if (format == QLatin1String("jpg"))
+            saved = writer.saveJpeg(width, quality, out);
+        else
+            saved = writer.saveBitmap(width, out);
     }
     if (!saved)
         return fail(QStringLiteral("cannot write %1: %2").arg(out, saved.error().message));
     m_out << out << '\n';
-    for (const QString &warning : job.overflowWarnings())
+    for (const QString &warning : job.result().overflowWarnings())
         m_err << warning << '\n';
     return 0;
 }

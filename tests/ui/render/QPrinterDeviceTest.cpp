@@ -1,6 +1,6 @@
 #include "ui/render/QPrinterDevice.h"
 #include "core/render/DocumentWriter.h"
-#include "core/render/PageRenderer.h"
+#include "core/render/PrintJob.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -39,17 +39,14 @@ TEST(QPrinterDevice, PrintsAPageToAPdfFile)
     record.setAcrossCount(1);
     record.setGenerated(true);
 
-    PrintJobState job;
-    PageRenderer renderer(record, RenderOptions{}, job);
+    PrintJob job(record);
     DocumentWriter writer;
     writer.setPrintDevice(&device);
     writer.setOutputKind(DocumentWriter::Output::Printer);
-    writer.onBeforePrint = [&](DocumentWriter &w) { renderer.beginJob(w); };
-    writer.onPrintPage = [&](DocumentWriter &w, int) { renderer.drawPage(w); };
-    writer.onAfterPrint = [&](DocumentWriter &) { renderer.endJob(); };
+    job.attachTo(writer);
     writer.execute();
     EXPECT_GT(writer.dpiX(), 96);
-    EXPECT_GT(renderer.pageScale(), 1);
+    EXPECT_GT(job.result().pageScale, 1);
 
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});

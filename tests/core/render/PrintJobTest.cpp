@@ -1,4 +1,4 @@
-#include "core/render/PageRenderer.h"
+#include "core/render/PrintJob.h"
 
 #include "support/RecordingCanvas.h"
 
@@ -78,18 +78,19 @@ PuzzleRecord puzzle(const std::vector<Entry> &entries, const PageLayout &layout,
 struct Rendered
 {
     RecordingCanvas canvas;
-    PrintJobState job;
+    PageResult result;
 };
 
-std::unique_ptr<Rendered> render(const PuzzleRecord &record, RenderOptions options = {})
+std::unique_ptr<Rendered> render(const PuzzleRecord &record, PrintOptions options = {})
 {
     auto out = std::make_unique<Rendered>();
-    out->job.acrossLabel = QStringLiteral("ACROSS");
-    out->job.downLabel = QStringLiteral("DOWN");
-    PageRenderer renderer(record, options, out->job);
-    renderer.beginJob(out->canvas);
-    renderer.drawPage(out->canvas);
-    renderer.endJob();
+    PrintJob job(record, options);
+    job.acrossLabel = QStringLiteral("ACROSS");
+    job.downLabel = QStringLiteral("DOWN");
+    job.beginJob(out->canvas);
+    job.drawPage(out->canvas);
+    job.endJob();
+    out->result = job.result();
     return out;
 }
 
@@ -101,7 +102,7 @@ std::vector<Entry> acrossClues(int n, const char *clue = "Clue")
     return out;
 }
 
-TEST(PageRenderer, ClueNumbersHorizontalAndStacked)
+TEST(PrintJob, ClueNumbersHorizontalAndStacked)
 {
     for (bool horizontal : {false, true}) {
         PageLayout layout = page();
@@ -136,12 +137,12 @@ TEST(PageRenderer, ClueNumbersHorizontalAndStacked)
     }
 }
 
-TEST(PageRenderer, AnswerLettersShrinkToFourPointsAtMost)
+TEST(PrintJob, AnswerLettersShrinkToFourPointsAtMost)
 {
     PageLayout layout = page();
     layout.appendObject(object(ObjKind::Puzzle, {0, 0, 30, 30}, 40));
     PuzzleRecord r = puzzle({{"A", "a", true, 1, 1}}, layout, 10, 10);
-    RenderOptions key;
+    PrintOptions key;
     key.answerKey = true;
     const auto out = render(r, key);
     const auto letters = out->canvas.textsEqual(QStringLiteral("A"));
@@ -157,11 +158,11 @@ TEST(PageRenderer, AnswerLettersShrinkToFourPointsAtMost)
     EXPECT_TRUE(noKey->canvas.textsEqual(QStringLiteral("A")).empty()) << "no letters without the answer key";
 }
 
-TEST(PageRenderer, GridSquaresStayCentredAndSquare)
+TEST(PrintJob, GridSquaresStayCentredAndSquare)
 {
     PageLayout layout = page();
     layout.appendObject(object(ObjKind::Puzzle, {100, 100, 700, 400}));
-    RenderOptions options;
+    PrintOptions options;
     const auto out = render(puzzle({{"A", "a", true, 1, 1}}, layout, 2, 3), options);
     // Three rows in 300 pixels: squares of 100, the two columns centred in 600.
     std::vector<test::RecordingCanvas::Box> frames;
@@ -174,7 +175,7 @@ TEST(PageRenderer, GridSquaresStayCentredAndSquare)
     EXPECT_EQ(frames[0].top, 100);
 }
 
-TEST(PageRenderer, TextBlocks)
+TEST(PrintJob, TextBlocks)
 {
     struct Case
     {
@@ -200,11 +201,11 @@ TEST(PageRenderer, TextBlocks)
         layout.appendObject(text);
         const auto out = render(puzzle({{"A", "a", true, 1}}, layout));
         EXPECT_EQ(int(out->canvas.texts.size()), c.lines) << c.name;
-        EXPECT_EQ(out->job.textOverflow[0], c.overflow) << c.name;
+        EXPECT_EQ(out->result.textOverflow[0], c.overflow) << c.name;
     }
 }
 
-TEST(PageRenderer, TiledPictureCoversThePage)
+TEST(PrintJob, TiledPictureCoversThePage)
 {
     PageLayout layout = page();
     layout.setPageWidthPx(1000);
@@ -213,32 +214,33 @@ TEST(PageRenderer, TiledPictureCoversThePage)
     image.setTransparent(true);
     layout.appendObject(image);
     RecordingCanvas canvas(1000, 1400);
-    PrintJobState job;
-    job.warnedOnce = true;
-    PageRenderer renderer(puzzle({{"A", "a", true, 1}}, layout), RenderOptions{}, job);
-    renderer.beginJob(canvas);
-    renderer.drawPage(canvas);
+    PrintJob job(puzzle({{"A", "a", true, 1}}, layout));
+    job.setWarnedOnce(true);
+    job.beginJob(canvas);
+    job.drawPage(canvas);
     EXPECT_EQ(canvas.count(QStringLiteral("picture")), 5 * 14);
-    EXPECT_TRUE(renderer.messages().isEmpty()) << "no warnings once warned";
+    EXPECT_TRUE(job.result().messages.isEmpty()) << "no warnings once warned";
 }
 
-TEST(PageRenderer, MissingPictureWarnsOnce)
+TEST(PrintJob, MissingPictureWarnsOnce)
 {
     PageLayout layout = page();
     LayoutObject image = object(ObjKind::Image, {0, 0, 200, 100});
     image.setImagePath(QStringLiteral("/nowhere/gone.png"));
     layout.appendObject(image);
-    PrintJobState job;
     RecordingCanvas canvas;
-    PageRenderer renderer(puzzle({{"A", "a", true, 1}}, layout), RenderOptions{}, job);
-    renderer.beginJob(canvas);
-    ASSERT_EQ(renderer.messages().size(), 1);
-    EXPECT_TRUE(renderer.messages()[0].startsWith(QStringLiteral("The image file:\r\n    ")));
-    renderer.drawPage(canvas);
+    PrintJob job(puzzle({{"A", "a", true, 1}}, layout));
+    job.beginJob(canvas);
+    ASSERT_EQ(job.result().messages.size(), 1);
+    EXPECT_TRUE(job.result().messages[0].startsWith(QStringLiteral("The image file:\r\n    ")));
+    job.drawPage(canvas);
+    job.endJob();
+    job.beginJob(canvas);
+    EXPECT_TRUE(job.result().messages.isEmpty()) << "the next run of the job does not warn again";
     EXPECT_EQ(canvas.count(QStringLiteral("picture")), 1) << "a 1 x 1 picture stands in";
 }
 
-TEST(PageRenderer, NumberColumnWidth)
+TEST(PrintJob, NumberColumnWidth)
 {
     for (const auto &[count, nines] : {std::pair{9, 2}, std::pair{10, 3}}) {
         PageLayout layout = page();
@@ -251,26 +253,26 @@ TEST(PageRenderer, NumberColumnWidth)
     }
 }
 
-TEST(PageRenderer, ExactlyFullColumnDoesNotFit)
+TEST(PrintJob, ExactlyFullColumnDoesNotFit)
 {
     // 16-pixel lines, 5 lines in 80 pixels, one column: five one-line clues
     // fill it exactly; the test counts it as full and leaves out the last.
     PageLayout layout = page();
     layout.appendObject(object(ObjKind::AcrossClues, {0, 0, 600, 80}));
     const auto out = render(puzzle(acrossClues(5), layout));
-    EXPECT_TRUE(out->job.cluesOverflow);
+    EXPECT_TRUE(out->result.cluesOverflow);
     EXPECT_EQ(out->canvas.textsEqual(QStringLiteral("Clue")).size(), 4u);
     const auto four = render(puzzle(acrossClues(4), layout));
-    EXPECT_FALSE(four->job.cluesOverflow);
+    EXPECT_FALSE(four->result.cluesOverflow);
     EXPECT_EQ(four->canvas.textsEqual(QStringLiteral("Clue")).size(), 4u);
 }
 
-TEST(PageRenderer, TooWideWordCutsTheClue)
+TEST(PrintJob, TooWideWordCutsTheClue)
 {
     PageLayout layout = page();
     layout.appendObject(object(ObjKind::AcrossClues, {0, 0, 200, 400}));
     const auto out = render(puzzle({{"W", "short Supercalifragilisticexpialidocious", true, 1}}, layout));
-    EXPECT_TRUE(out->job.cluesOverflow);
+    EXPECT_TRUE(out->result.cluesOverflow);
     EXPECT_EQ(out->canvas.textsEqual(QStringLiteral("short")).size(), 1u) << "printed up to that word";
 
     PageLayout fit = page();
@@ -282,7 +284,7 @@ TEST(PageRenderer, TooWideWordCutsTheClue)
     EXPECT_LT(shrunk->canvas.texts.back().points, 12) << "the font shrinks";
 }
 
-TEST(PageRenderer, LetterCountLeavesOutSpaces)
+TEST(PrintJob, LetterCountLeavesOutSpaces)
 {
     PageLayout layout = page();
     layout.appendObject(object(ObjKind::AcrossClues, {0, 0, 600, 400}));
@@ -292,7 +294,7 @@ TEST(PageRenderer, LetterCountLeavesOutSpaces)
     EXPECT_EQ(out->canvas.textsEqual(QStringLiteral("Frozen treat (8)")).size(), 1u);
 }
 
-TEST(PageRenderer, WordListOfExactlyColumnsTimesLinesDoesNotFit)
+TEST(PrintJob, WordListOfExactlyColumnsTimesLinesDoesNotFit)
 {
     PageLayout layout = page();
     layout.appendObject(object(ObjKind::WordList, {0, 0, 600, 48}, 12, 2)); // 3 lines, 2 columns
@@ -301,14 +303,14 @@ TEST(PageRenderer, WordListOfExactlyColumnsTimesLinesDoesNotFit)
     for (int i = 0; i < 6; ++i)
         words.push_back({names[i], "c", true, i + 1});
     const auto out = render(puzzle(words, layout));
-    EXPECT_TRUE(out->job.wordsOverflow);
+    EXPECT_TRUE(out->result.wordsOverflow);
     ASSERT_EQ(out->canvas.texts.size(), 5u);
     EXPECT_EQ(out->canvas.texts[0].text, QStringLiteral("APPLE")) << "sorted";
     EXPECT_EQ(out->canvas.texts[3].text, QStringLiteral("DATE"));
     EXPECT_GT(out->canvas.texts[3].x, out->canvas.texts[2].x) << "the second column";
 }
 
-TEST(PageRenderer, CombinedCluesHeadersAndSplitColumns)
+TEST(PrintJob, CombinedCluesHeadersAndSplitColumns)
 {
     PageLayout layout = page();
     LayoutObject combined = object(ObjKind::CombinedClues, {0, 0, 600, 400}, 12, 6);
@@ -342,7 +344,7 @@ TEST(PageRenderer, CombinedCluesHeadersAndSplitColumns)
         << "an empty across list keeps its header";
 }
 
-TEST(PageRenderer, PrintPartsAndTheBonusQuestion)
+TEST(PrintJob, PrintPartsAndTheBonusQuestion)
 {
     PageLayout layout = page();
     layout.appendObject(object(ObjKind::Title, {0, 0, 400, 30}));
@@ -355,7 +357,7 @@ TEST(PageRenderer, PrintPartsAndTheBonusQuestion)
     box.setBorderWidth(3);
     layout.appendObject(box);
     PuzzleRecord r = puzzle({{"A", "a", true, 1}}, layout);
-    RenderOptions none;
+    PrintOptions none;
     none.printTitle = none.printBody = none.printClues = none.printWords = none.printBonus = false;
     const auto out = render(r, none);
     EXPECT_TRUE(out->canvas.textsEqual(QStringLiteral("Title")).empty());
@@ -369,11 +371,11 @@ TEST(PageRenderer, PrintPartsAndTheBonusQuestion)
     EXPECT_EQ(render(r)->canvas.textsEqual(QStringLiteral("Why?")).size(), 1u);
 }
 
-TEST(PrintJobState, HeaderLabelsFromTheLayout)
+TEST(PrintJob, HeaderLabelsFromTheLayout)
 {
-    PrintJobState job;
     PageLayout layout = page();
-    job.takeLabels(QStringLiteral("Across"), QStringLiteral("Down"), layout);
+    PrintJob job(puzzle({{"A", "a", true, 1}}, layout));
+    job.takeLabels(QStringLiteral("Across"), QStringLiteral("Down"));
     EXPECT_EQ(job.acrossLabel, QStringLiteral("Across"));
     EXPECT_EQ(job.downLabel, QStringLiteral("Down"));
     LayoutObject down = object(ObjKind::DownHeader, {0, 0, 10, 10});
@@ -382,15 +384,17 @@ TEST(PrintJobState, HeaderLabelsFromTheLayout)
     LayoutObject combined = object(ObjKind::CombinedClues, {0, 0, 10, 10});
     combined.setText(QStringLiteral("Horizontal:Vertical:extra"));
     layout.appendObject(combined);
-    job.takeLabels(QStringLiteral("Across"), QStringLiteral("Down"), layout);
+    job.record().setPageLayout(layout);
+    job.takeLabels(QStringLiteral("Across"), QStringLiteral("Down"));
     EXPECT_EQ(job.acrossLabel, QStringLiteral("Horizontal"));
     EXPECT_EQ(job.downLabel, QStringLiteral("Vertical:extra")) << "split at the first colon";
     layout.setObjectCount(1);
-    job.takeLabels(QStringLiteral("Across"), QStringLiteral("Down"), layout);
+    job.record().setPageLayout(layout);
+    job.takeLabels(QStringLiteral("Across"), QStringLiteral("Down"));
     EXPECT_EQ(job.downLabel, QString()) << "an empty Down Header prints an empty header";
 }
 
-TEST(PageRenderer, PaperAndScale)
+TEST(PrintJob, PaperAndScale)
 {
     PageLayout layout = PageLayout::builtInDefault();
     layout.setPortrait(false);
@@ -443,16 +447,19 @@ TEST(LayoutMiniature, BoxesByKindAndTheGrid)
 } // namespace gw
 
 #include "core/render/DocumentWriter.h"
+#include "core/render/VectorPageExport.h"
 #include "support/TestSupport.h"
+
+#include <QTemporaryDir>
 
 namespace gw {
 namespace {
 
 // Layouts full of random bytes and records with hostile counts go through
-// the renderer, on the recording canvas and on a real (small) page, and
-// through the vector replay, without leaving any buffer (run under the
+// the print job, on the recording canvas, on a real (small) page and on a
+// vector page, without leaving any buffer (run under the
 // sanitizer build too) and in reasonable time.
-TEST(PageRenderer, HostileLayoutsAndRecords)
+TEST(PrintJob, HostileLayoutsAndRecords)
 {
     for (unsigned seed = 1; seed <= 4; ++seed) {
         PuzzleRecord r;
@@ -467,29 +474,103 @@ TEST(PageRenderer, HostileLayoutsAndRecords)
             layout.setObject(slot, o);
         }
         r.setPageLayout(layout);
-        PrintJobState job;
-        RenderOptions options;
-        options.answerKey = seed % 2;
-        options.partialLetters = true;
-        options.letters = QStringLiteral("AEIOU");
-        options.sepDash = true;
-        PageRenderer renderer(r, options, job);
+        PrintJob job(r);
+        job.options.answerKey = seed % 2;
+        job.options.partialLetters = true;
+        job.options.letters = QStringLiteral("AEIOU");
+        job.wordSeparators = "-";
         RecordingCanvas canvas(400, 500);
-        renderer.beginJob(canvas);
-        renderer.drawPage(canvas);
-        renderer.endJob();
+        job.beginJob(canvas);
+        job.drawPage(canvas);
+        job.endJob();
 
         DocumentWriter writer;
         writer.setZoom(20);
-        PageRenderer onPage(r, options, job);
-        writer.onBeforePrint = [&](DocumentWriter &w) { onPage.beginJob(w); };
-        writer.onPrintPage = [&](DocumentWriter &w, int) { onPage.drawPage(w); };
+        job.attachTo(writer);
         writer.execute();
 
-        PageRenderer vector(r, options, job);
-        vector.setVectorMode(renderer);
-        RecordingCanvas replay(400, 500);
-        vector.drawPage(replay);
+        QTemporaryDir dir;
+        EXPECT_TRUE(VectorPageExport::write(dir.filePath(QStringLiteral("hostile.pdf")), job));
+    }
+}
+
+} // namespace
+} // namespace gw
+
+#include "core/render/PagePainter.h"
+
+namespace gw {
+namespace {
+
+// A job set up from the settings takes the options, separators and labels
+// from them, then what the puzzle's layout overrides: the header texts, and
+// boxes unless the Puzzle object is a skeleton, in its fill colour.
+TEST(PrintJob, FromSettingsAndTheLayout)
+{
+    Settings settings;
+    settings.reports.answerKey = true;
+    settings.puzzleOptions.acrossLabel = QStringLiteral("Horizontal");
+    settings.puzzleOptions.downLabel = QStringLiteral("Vertical");
+    settings.puzzleOptions.wordSepDash = true;
+    settings.puzzleOptions.wordSepOther = true;
+    settings.puzzleOptions.wordSepChar = QStringLiteral("\u00e9");
+    settings.filePaths.puzzleFilesDir = QStringLiteral("/data/");
+
+    PageLayout layout = page();
+    LayoutObject grid = object(ObjKind::Puzzle, {100, 100, 600, 600});
+    grid.setTransparent(true);
+    grid.setFillColor(0x0000FF);
+    layout.appendObject(grid);
+    LayoutObject down = object(ObjKind::DownHeader, {0, 0, 10, 10});
+    down.setText(QStringLiteral("DOWNWARDS"));
+    layout.appendObject(down);
+    const PrintJob job = PrintJob::fromSettings(puzzle({{"A", "a", true, 1}}, layout), settings);
+    EXPECT_TRUE(job.options.answerKey);
+    EXPECT_FALSE(job.options.useBoxes) << "a skeleton puzzle";
+    EXPECT_EQ(job.options.boxColor, 0x0000FF);
+    EXPECT_EQ(job.acrossLabel, QStringLiteral("Horizontal"));
+    EXPECT_EQ(job.downLabel, QStringLiteral("DOWNWARDS"));
+    EXPECT_EQ(job.wordSeparators, QByteArray("-\xe9"));
+    EXPECT_EQ(job.pictureFolder, QStringLiteral("/data/"));
+
+    grid.setTransparent(false);
+    layout.setObject(1, grid);
+    EXPECT_TRUE(PrintJob::fromSettings(puzzle({{"A", "a", true, 1}}, layout), settings).options.useBoxes);
+}
+
+// The painter draws the texts of a page result where the layout step put
+// them, and the same result twice the same way.
+TEST(PrintJob, PainterDrawsTheResultsLines)
+{
+    PageLayout layout = page();
+    layout.appendObject(object(ObjKind::Title, {0, 0, 400, 30}));
+    layout.appendObject(object(ObjKind::AcrossClues, {0, 40, 400, 300}, 12, 2));
+    LayoutObject words = object(ObjKind::WordList, {420, 40, 800, 300});
+    layout.appendObject(words);
+    PrintJob job(puzzle(acrossClues(12), layout));
+    RecordingCanvas canvas;
+    job.beginJob(canvas);
+    job.drawPage(canvas);
+    const PageResult &result = job.result();
+
+    std::vector<QString> laidOut;
+    for (const PlacedObject &p : result.objects) {
+        for (const PlacedText &t : p.lines)
+            laidOut.push_back(t.text);
+    }
+    std::vector<QString> drawn;
+    for (const RecordingCanvas::Text &t : canvas.texts)
+        drawn.push_back(t.text);
+    EXPECT_EQ(drawn, laidOut);
+    ASSERT_NE(result.placed(2), nullptr);
+    EXPECT_EQ(result.placed(2)->lines.size(), 24u) << "twelve numbers and twelve clue lines";
+
+    RecordingCanvas again;
+    PagePainter(job.record()).paint(result, again);
+    ASSERT_EQ(again.texts.size(), canvas.texts.size());
+    for (std::size_t i = 0; i < again.texts.size(); ++i) {
+        EXPECT_EQ(again.texts[i].x, canvas.texts[i].x);
+        EXPECT_EQ(again.texts[i].y, canvas.texts[i].y);
     }
 }
 

@@ -1,0 +1,484 @@
+#include "core/render/PageLayouter.h"
+
+#include "core/render/PrintJob.h"
+#include "core/text/Cp1252.h"
+#include "core/text/UpcaseLetter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gw {
+
+namespace {
+
+// Cuts a text block into tokens: an optional leading line break, the
+// spaces after it, then a run of other characters up to the next space or
+// line break.
+std::vector<QString> tokens(const QString &text)
+{
+    std::vector<QString> out;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype start = i;
+        if (text.mid(i, 2) == QLatin1String("\r\n"))
+            i += 2;
+        while (i < text.size() && text.at(i) == u' ')
+            ++i;
+        while (i < text.size() && text.at(i) != u' ' && text.at(i) != u'\r' && text.at(i) != u'\n')
+            ++i;
+        if (i == start)
+            ++i; // a lone CR or LF: a token of its own
+        out.push_back(text.mid(start, i - start));
+    }
+    return out;
+}
+
+QString trimmedLine(const QString &s)
+{
+    qsizetype a = 0;
+    qsizetype b = s.size();
+    while (a < b && s.at(a).unicode() <= 0x20)
+        ++a;
+    while (b > a && s.at(b - 1).unicode() <= 0x20)
+        --b;
+    return s.mid(a, b - a).left(255);
+}
+
+} // namespace
+
+void PageLayouter::applyFont(PageCanvas &c, const LayoutObject &o, double size)
+{
+    const LayoutFont f = o.font();
+    c.setFontName(f.name);
+    c.setFontSize(size);
+    c.setBold(f.bold);
+    c.setItalic(f.italic);
+    c.setUnderline(f.underline);
+    c.setStrikeOut(f.strikeOut);
+}
+
+int PageLayouter::startSize(const LayoutObject &o)
+{
+    // A stored size is taken within what a page can show; a hostile 32767
+    // would otherwise make the shrinking loops run for a long time.
+    return std::clamp<int>(o.font().size, 1, MaxFontPoints);
+}
+
+QStringList PageResult::overflowWarnings() const
+{
+    const QString tail = QStringLiteral(" or select the \"Make It Fit\" attribute for the ");
+    QStringList out;
+    if (cluesOverflow)
+        out << QStringLiteral("Puzzle Clues would not fit in allocated space.  You will need to change the alotted "
+                              "clue space on the page layout, change the font size for the clues")
+                + tail + QStringLiteral("clue fonts.");
+    if (wordsOverflow)
+        out << QStringLiteral("Puzzle Words would not fit in allocated space.  You will need to change the alotted "
+                              "word space on the page layout, change the font size for the words")
+                + tail + QStringLiteral("puzzle words.");
+    if (std::any_of(textOverflow.begin(), textOverflow.end(), [](bool b) { return b; }))
+        out << QStringLiteral("Text would not fit in allocated space.  You will need to change the alotted text "
+                              "space on the page layout, change the font size for the text")
+                + tail + QStringLiteral("text object.");
+    return out;
+}
+
+const PlacedObject *PageResult::placed(int slot) const
+{
+    for (const PlacedObject &p : objects) {
+        if (p.slot == slot)
+            return &p;
+    }
+    return nullptr;
+}
+
+int PageResult::fontSize(int slot) const
+{
+    const PlacedObject *p = placed(slot);
+    return p ? p->fontSize : 0;
+}
+
+PageLayouter::PageLayouter(const PrintJob &job)
+    : m_job(job)
+{
+}
+
+PaperSpec PaperSpec::of(const PageLayout &layout)
+{
+    PaperSpec paper;
+    const QString name = layout.paperName();
+    static const std::pair<const char *, int> codes[]
+        = {{"Letter", 1}, {"Legal", 5}, {"A4", 9}, {"A5", 11}, {"B5", 13}, {"Executive", 7}};
+    paper.code = 256;
+    for (const auto &[text, value] : codes) {
+        if (name == QLatin1String(text))
+            paper.code = value;
+    }
+    // A custom layout kept in centimetres is converted for the printer,
+    // which takes inches.
+    const double unit = layout.useInches() ? 1.0 : 2.54;
+    paper.widthInches = layout.pageWidth() / unit;
+    paper.heightInches = layout.pageHeight() / unit;
+    if (!std::isfinite(paper.widthInches) || paper.widthInches <= 0 || paper.widthInches > 100)
+        paper.widthInches = 8.5;
+    if (!std::isfinite(paper.heightInches) || paper.heightInches <= 0 || paper.heightInches > 100)
+        paper.heightInches = 11;
+    paper.landscape = !layout.portrait();
+    return paper;
+}
+
+bool PaperSpec::standardSize(int code, double &widthInches, double &heightInches)
+{
+    struct Paper
+    {
+        int code;
+        double width, height;
+    };
+    static const Paper papers[] = {{1, 8.5, 11}, {5, 8.5, 14}, {7, 7.25, 10.5}, {9, 210 / 25.4, 297 / 25.4},
+        {11, 148 / 25.4, 210 / 25.4}, {13, 182 / 25.4, 257 / 25.4}};
+    for (const Paper &p : papers) {
+        if (p.code == code) {
+            widthInches = p.width;
+            heightInches = p.height;
+            return true;
+        }
+    }
+    return false;
+}
+
+QSizeF PaperSpec::pageInches() const
+{
+    double width = widthInches;
+    double height = heightInches;
+    if (code != 256)
+        standardSize(code, width, height);
+    return landscape ? QSizeF(height, width) : QSizeF(width, height);
+}
+
+PageResult PageLayouter::beginPage(PageCanvas &canvas) const
+{
+    PageResult page;
+    const PuzzleRecord &record = m_job.record();
+    const PageLayout layout = record.pageLayout();
+    page.paper = PaperSpec::of(layout);
+    canvas.setPaper(page.paper.code, page.paper.widthInches, page.paper.heightInches, page.paper.landscape);
+
+    page.pageWidth = canvas.devicePageWidth();
+    page.pageHeight = canvas.devicePageHeight();
+    const double W = page.pageWidth;
+    const double H = page.pageHeight;
+    page.printWordCount = record.usedWordCount();
+    while (page.printWordCount >= 1 && !record.used(page.printWordCount))
+        --page.printWordCount;
+    const double sx = layout.pageWidthPx() > 0 ? W / layout.pageWidthPx() : 0;
+    const double sy = layout.pageHeightPx() > 0 ? H / layout.pageHeightPx() : 0;
+    page.pageScale = (sx > 0 && sy > 0) ? std::min(sx, sy) : std::max({sx, sy, 1.0});
+
+    bool anyNotFound = false;
+    bool anyWarned = false;
+    for (int slot = 1; slot <= layout.validObjectCount(); ++slot) {
+        const LayoutObject o = layout.object(slot);
+        if (o.kind() != ObjKind::Image)
+            continue;
+        LayoutImage &image = page.images[std::size_t(slot)];
+        image = LayoutImage::load(o.imagePath(), m_job.pictureFolder, !m_job.warnedOnce());
+        anyNotFound = anyNotFound || image.notFound;
+        anyWarned = anyWarned || image.warned;
+        if (image.warned)
+            page.messages << image.warning;
+    }
+    if (anyNotFound && !anyWarned && !m_job.warnedOnce())
+        page.messages << LayoutImage::missingImagesWarning();
+    return page;
+}
+
+void PageLayouter::layOut(PageCanvas &canvas, PageResult &page) const
+{
+    const PrintOptions &options = m_job.options;
+    const PuzzleRecord &record = m_job.record();
+    const PageLayout layout = record.pageLayout();
+    page.objects.clear();
+    page.cluesOverflow = page.wordsOverflow = false;
+    page.textOverflow.fill(false);
+    int textObjects = 0;
+    for (int slot = 1; slot <= layout.validObjectCount(); ++slot) {
+        PlacedObject p;
+        p.slot = slot;
+        p.object = layout.object(slot);
+        p.rect = objectRect(page, p.object);
+        const ObjKind kind = p.object.kind();
+        switch (kind) {
+        case ObjKind::Title:
+            if (!options.printTitle)
+                continue;
+            placeTextLine(canvas, p, record.title());
+            break;
+        case ObjKind::Puzzle:
+            if (!options.printBody)
+                continue;
+            placeGrid(canvas, page, p);
+            break;
+        case ObjKind::DownHeader:
+        case ObjKind::AcrossHeader:
+            if (!options.printClues)
+                continue;
+            placeTextLine(canvas, p, kind == ObjKind::DownHeader ? m_job.downLabel : m_job.acrossLabel);
+            break;
+        case ObjKind::DownClues:
+        case ObjKind::AcrossClues:
+            if (!options.printClues)
+                continue;
+            placeClueList(canvas, page, p, kind == ObjKind::DownClues);
+            page.cluesOverflow = page.cluesOverflow || !p.fits;
+            break;
+        case ObjKind::WordList:
+            if (!options.printWords)
+                continue;
+            placeWordList(canvas, page, p);
+            page.wordsOverflow = page.wordsOverflow || !p.fits;
+            break;
+        case ObjKind::BonusQuestion:
+            if (!options.printBonus || record.bonusQuestion().isEmpty())
+                continue;
+            placeTextLine(canvas, p, record.bonusQuestion());
+            break;
+        case ObjKind::CombinedClues:
+            if (!options.printClues)
+                continue;
+            placeCombinedClues(canvas, page, p);
+            page.cluesOverflow = page.cluesOverflow || !p.fits;
+            break;
+        case ObjKind::Text:
+            ++textObjects;
+            if (!placeTextBlock(canvas, p) && textObjects <= 21)
+                page.textOverflow[std::size_t(textObjects - 1)] = true;
+            break;
+        case ObjKind::Image:
+        case ObjKind::Rectangle:
+        case ObjKind::Circle:
+            break; // pictures and shapes: their rectangle is all
+        default:
+            continue; // not a kind we draw
+        }
+        page.objects.push_back(std::move(p));
+    }
+}
+
+PageRect PageLayouter::objectRect(const PageResult &page, const LayoutObject &o) const
+{
+    const LayoutRect b = o.bounds();
+    const double s = page.pageScale;
+    return {b.left * s, b.top * s, b.right * s, b.bottom * s};
+}
+
+void PageLayouter::placeTextLine(PageCanvas &c, PlacedObject &p, const QString &text) const
+{
+    const LayoutObject &o = p.object;
+    const PageRect &r = p.rect;
+    int size = startSize(o);
+    applyFont(c, o, size);
+    if (o.makeItFit()) {
+        while ((c.textWidth(text) >= r.width() || c.fontHeight() >= r.height()) && size > 2) {
+            --size;
+            c.setFontSize(size);
+        }
+    }
+    p.fontSize = size;
+    const double textWidth = c.textWidth(text);
+    double x = r.left;
+    if (o.textAlign() == 2)
+        x = r.left + (r.width() - textWidth) / 2;
+    else if (o.textAlign() == 3)
+        x = r.left + r.width() - textWidth;
+    const double baseline = r.bottom - r.height() / 2 + (c.fontAscent() - c.fontDescent()) / 2;
+    p.lines.push_back({text, x, baseline});
+}
+
+void PageLayouter::placeGrid(PageCanvas &c, const PageResult &page, PlacedObject &p) const
+{
+    const PuzzleRecord &record = m_job.record();
+    const PrintOptions &options = m_job.options;
+    const LayoutObject &o = p.object;
+    const PageRect &r = p.rect;
+    GridPlacement &g = p.grid;
+    const int cols = g.columns = record.usedGridWidth();
+    const int rows = g.rows = record.usedGridHeight();
+    double cw = cols < 1 ? r.width() : r.width() / cols;
+    double ch = rows < 1 ? r.height() : r.height() / rows;
+    g.left = r.left;
+    g.top = r.top;
+    if (cw < ch) {
+        ch = cw;
+        g.top += (r.height() - ch * rows) / 2;
+    } else if (ch < cw) {
+        cw = ch;
+        g.left += (r.width() - cw * cols) / 2;
+    }
+    g.cellWidth = cw;
+    g.cellHeight = ch;
+    const auto x0 = [&](int col) { return g.left + (col - 1) * cw; };
+    const auto y0 = [&](int row) { return g.top + (row - 1) * ch; };
+    g.useBoxes = options.useBoxes;
+    g.boxColor = std::uint32_t(options.boxColor);
+
+    // Clue numbers, in the number font.
+    const LayoutFont nf = o.numFont();
+    c.setFontName(nf.name);
+    c.setFontSize(std::clamp<int>(nf.size, 1, MaxFontPoints));
+    c.setBold(nf.bold);
+    c.setItalic(nf.italic);
+    c.setUnderline(nf.underline);
+    c.setStrikeOut(nf.strikeOut);
+    const double nineHalf = c.textWidth(QStringLiteral("9")) / 2;
+    for (int i = 1; i <= page.printWordCount; ++i) {
+        const int start = record.startCell(i);
+        const int row = (start + 49) / 50;
+        const int col = start % 50 == 0 ? 50 : start % 50;
+        if (start < 1 || row > rows || col > cols)
+            continue;
+        const double x = x0(col) + nineHalf;
+        const double baseline = y0(row) + (c.fontHeight() - c.fontDescent());
+        const QString number = QString::number(record.clueNumber(i));
+        if (o.numbersHorizontal()) {
+            g.numbers.push_back({number, x, baseline});
+        } else {
+            for (int k = 0; k < number.size(); ++k)
+                g.numbers.push_back({number.mid(k, 1), x, baseline + k * c.fontAscent()});
+        }
+    }
+
+    // Letters: the text font, shrunk until "W" is narrower than a square.
+    int size = startSize(o);
+    applyFont(c, o, size);
+    const int floor = size >= 4 ? 4 : 1;
+    while (c.textWidth(QStringLiteral("W")) >= cw && size > floor) {
+        --size;
+        c.setFontSize(size);
+    }
+    p.fontSize = size;
+
+    std::array<bool, 2501> &overlay = g.showLetter;
+    const auto markEntry = [&](int i, auto &&wanted) {
+        const int step = record.across(i) ? 1 : 50;
+        const int length = std::clamp<int>(record.wordLength(i), 0, 50);
+        for (int k = 0; k < length; ++k) {
+            const int at = record.startCell(i) + step * k;
+            if (at >= 1 && at <= 2500 && wanted(record.cell(at)))
+                overlay[std::size_t(at)] = true;
+        }
+    };
+    if (options.answerKey) {
+        overlay.fill(true);
+    } else {
+        if (options.partialAnswer) {
+            for (int i = 1; i <= page.printWordCount; ++i) {
+                if (m_job.partialSelection[std::size_t(i - 1)])
+                    markEntry(i, [](std::uint8_t) { return true; });
+            }
+        }
+        const QString letters = options.letters.left(25);
+        if (options.partialLetters && !letters.isEmpty()) {
+            QByteArray wanted;
+            for (const char ch : Cp1252::encode(letters))
+                wanted.append(char(upcaseLetter(std::uint8_t(ch))));
+            for (int i = 1; i <= page.printWordCount; ++i)
+                markEntry(i, [&](std::uint8_t b) { return wanted.contains(char(b)); });
+        }
+    }
+    const QByteArray &separators = m_job.wordSeparators;
+    if (!separators.isEmpty()) {
+        for (int i = 1; i <= page.printWordCount; ++i)
+            markEntry(i, [&](std::uint8_t b) { return separators.contains(char(b)); });
+    }
+    const auto isLetter = [](std::uint8_t b) { return b != 0 && b != 0x20; };
+    for (int row = 1; row <= rows; ++row) {
+        for (int col = 1; col <= cols; ++col) {
+            const std::uint8_t b = record.cellAt(row, col);
+            if (!isLetter(b) || !overlay[std::size_t(cellIndex(row, col))])
+                continue;
+            const QString letter(Cp1252::decodeByte(b));
+            const double left = x0(col) + (cw - c.textWidth(letter)) / 2;
+            const double baseline = y0(row) + ch - (ch - c.fontHeight()) / 2 - c.fontDescent();
+            p.lines.push_back({letter, left, baseline});
+        }
+    }
+}
+
+bool PageLayouter::placeTextBlock(PageCanvas &c, PlacedObject &p) const
+{
+    const LayoutObject &o = p.object;
+    const PageRect &r = p.rect;
+    const QString text = o.text();
+    int size = startSize(o);
+    applyFont(c, o, size);
+
+    std::vector<QString> lines;
+    bool fits = true;
+    const auto wrap = [&]() {
+        lines.clear();
+        fits = true;
+        const int available = int(std::lround(r.height() / std::max(c.fontHeight(), 1e-9)));
+        const std::vector<QString> all = tokens(text);
+        if (!all.empty()) {
+            QString line = all.front();
+            bool stopped = false;
+            for (std::size_t t = 1; t < all.size(); ++t) {
+                const QString &token = all[t];
+                if (token.trimmed().isEmpty())
+                    break; // an empty line or trailing blanks end the text
+                if (c.textWidth(line + token) <= r.width() && !token.startsWith(QLatin1String("\r\n"))) {
+                    line += token;
+                    continue;
+                }
+                if (c.textWidth(line) > r.width()) {
+                    fits = false;
+                    stopped = true;
+                    break;
+                }
+                lines.push_back(line);
+                line = token;
+                // A block of a hundred lines or more does not fit; the first
+                // hundred are drawn.
+                if (lines.size() + 1 == 100) {
+                    fits = false;
+                    stopped = true;
+                    break;
+                }
+            }
+            if (!line.isEmpty() || !stopped)
+                lines.push_back(line);
+        }
+        if (int(lines.size()) > available) {
+            fits = false;
+            lines.resize(std::size_t(std::max(available, 0)));
+        }
+    };
+    wrap();
+    if (o.makeItFit()) {
+        while (!fits && size > 3) {
+            --size;
+            c.setFontSize(size);
+            wrap();
+        }
+    }
+    p.fontSize = size;
+    p.fits = fits;
+
+    const double lineHeight = c.fontHeight();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const QString line = trimmedLine(lines[i]);
+        const double top = r.top + double(i) * lineHeight;
+        const double baseline = top + lineHeight - lineHeight / 5;
+        const double width = c.textWidth(line);
+        double x = r.left;
+        if (o.textAlign() == 2)
+            x = r.left + (r.width() - width) / 2;
+        else if (o.textAlign() == 3)
+            x = r.left + r.width() - width;
+        // No tab stops are set: the parts on either side of a tab run on.
+        p.lines.push_back({QString(line).remove(QLatin1Char('\t')), x, baseline});
+    }
+    return fits;
+}
+
+} // namespace gw

@@ -1,0 +1,91 @@
+#include "core/render/PrintJob.h"
+
+#include "core/render/DocumentWriter.h"
+#include "core/render/PageLayouter.h"
+#include "core/render/PagePainter.h"
+#include "core/text/Cp1252.h"
+
+namespace gw {
+
+PrintJob::PrintJob(const PuzzleRecord &record, const PrintOptions &printOptions)
+    : options(printOptions)
+    , m_record(record)
+{
+}
+
+PrintJob PrintJob::fromSettings(const PuzzleRecord &record, const Settings &settings)
+{
+    PrintJob job(record, settings.reports);
+    job.wordSeparators = separatorsOf(settings.puzzleOptions);
+    job.pictureFolder = settings.filePaths.puzzleFilesDir;
+    job.takeLabels(settings.puzzleOptions.acrossLabel, settings.puzzleOptions.downLabel);
+    job.takeBoxes();
+    return job;
+}
+
+QByteArray PrintJob::separatorsOf(const Settings::PuzzleOptions &o)
+{
+    QByteArray separators;
+    if (o.wordSepDash)
+        separators += '-';
+    if (o.wordSepSlash)
+        separators += '/';
+    if (o.wordSepPlus)
+        separators += '+';
+    if (o.wordSepStar)
+        separators += '*';
+    if (o.wordSepOther)
+        separators += char(Cp1252::encodeChar(o.wordSepChar.isEmpty() ? QLatin1Char(' ') : o.wordSepChar.front()));
+    return separators;
+}
+
+void PrintJob::takeLabels(const QString &acrossDefault, const QString &downDefault)
+{
+    const PageLayout layout = m_record.pageLayout();
+    acrossLabel = acrossDefault.left(25);
+    downLabel = downDefault.left(25);
+    for (int slot = 1; slot <= layout.validObjectCount(); ++slot) {
+        const LayoutObject o = layout.object(slot);
+        if (o.kind() == ObjKind::AcrossHeader) {
+            acrossLabel = o.text().left(25);
+        } else if (o.kind() == ObjKind::DownHeader) {
+            downLabel = o.text().left(25);
+        } else if (o.kind() == ObjKind::CombinedClues) {
+            const QString text = o.text();
+            const qsizetype colon = text.indexOf(QLatin1Char(':'));
+            acrossLabel = (colon < 0 ? text : text.left(colon)).left(25);
+            downLabel = (colon < 0 ? QString() : text.mid(colon + 1)).left(25);
+        }
+    }
+}
+
+void PrintJob::takeBoxes()
+{
+    const PageLayout layout = m_record.pageLayout();
+    for (int slot = 1; slot <= layout.validObjectCount(); ++slot) {
+        const LayoutObject o = layout.object(slot);
+        if (o.kind() == ObjKind::Puzzle) {
+            options.useBoxes = !o.transparent();
+            options.boxColor = int(o.fillColor());
+        }
+    }
+}
+
+void PrintJob::beginJob(PageCanvas &canvas) { m_result = PageLayouter(*this).beginPage(canvas); }
+
+void PrintJob::drawPage(PageCanvas &canvas)
+{
+    PageLayouter(*this).layOut(canvas, m_result);
+    PagePainter(m_record).paint(m_result, canvas);
+}
+
+void PrintJob::endJob() { m_warnedOnce = true; }
+
+void PrintJob::attachTo(DocumentWriter &writer)
+{
+    writer.onBeforePrint = [this](DocumentWriter &w) { beginJob(w); };
+    writer.onPrintPage = [this](DocumentWriter &w, int) { drawPage(w); };
+    writer.onAfterPrint = [this](DocumentWriter &) { endJob(); };
+}
+
+} // namespace gw

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/config/Settings.h"
+#include "core/puzzle/PuzzleRecord.h"
+#include "core/render/PageCanvas.h"
+#include "core/render/PageResult.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+namespace gw {
+
+class DocumentWriter;
+
+// What a print job prints and how: the "Reports" settings group, which the
+// print options edit.
+using PrintOptions = Settings::Reports;
+
+// One print job of a puzzle: the record, the options, the header labels and
+// the partial-answer choice, wired once. Every output (preview, printer,
+// picture files, SVG and PDF) runs the same two steps on its own canvas:
+// the layout step measures and decides (PageLayouter), the painter draws
+// the result (PagePainter).
+class PrintJob
+{
+public:
+    explicit PrintJob(const PuzzleRecord &record, const PrintOptions &options = {});
+
+    // A job as the print options set it up: the settings' options, word
+    // separators, data folder and header labels, then the labels, "Use
+    // Boxes" and "Box Color" the puzzle's layout overrides.
+    static PrintJob fromSettings(const PuzzleRecord &record, const Settings &settings);
+
+    const PuzzleRecord &record() const { return m_record; }
+    PuzzleRecord &record() { return m_record; }
+
+    PrintOptions options;
+    QString acrossLabel = QStringLiteral("Across");
+    QString downLabel = QStringLiteral("Down");
+    std::array<bool, 200> partialSelection{}; // per word entry, index 0 = entry 1
+    QByteArray wordSeparators; // the separator characters (8-bit) shown in the grid
+    QString pictureFolder; // where pictures missing at their path are looked for
+
+    // The header labels of a job: the given labels, overridden by the texts
+    // of the layout's Across Header, Down Header and Combined Clues objects
+    // (split at the first ":"), each up to 25 characters.
+    void takeLabels(const QString &acrossDefault, const QString &downDefault);
+    // "Use Boxes" and "Box Color" from the puzzle object: boxes unless it is
+    // a skeleton (transparent), in its fill colour.
+    void takeBoxes();
+    // The separator characters of the puzzle options' word separators.
+    static QByteArray separatorsOf(const Settings::PuzzleOptions &puzzleOptions);
+
+    // The job's handlers: page set-up and pictures; lay out and paint the
+    // page; the end (warnings are shown once per job).
+    void beginJob(PageCanvas &canvas);
+    void drawPage(PageCanvas &canvas);
+    void endJob();
+    // Sets the writer's handlers to this job's (the job must outlive it).
+    void attachTo(DocumentWriter &writer);
+
+    // The result of the last page drawn.
+    const PageResult &result() const { return m_result; }
+    bool warnedOnce() const { return m_warnedOnce; }
+    void setWarnedOnce(bool on) { m_warnedOnce = on; }
+
+private:
+    PuzzleRecord m_record;
+    PageResult m_result;
+    bool m_warnedOnce = false;
+};
+
+} // namespace gw
