@@ -2,7 +2,11 @@
 add_library(gw_options INTERFACE)
 target_compile_features(gw_options INTERFACE cxx_std_20)
 target_compile_options(gw_options INTERFACE
-  -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+  -Wall -Wextra -Wpedantic -Wshadow -Wno-unused-parameter)
+# The test build (scripts/test, CI) turns every warning into an error.
+if(GW_WERROR)
+  target_compile_options(gw_options INTERFACE -Werror)
+endif()
 target_compile_definitions(gw_options INTERFACE
   QT_NO_KEYWORDS
   GW_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}

@@ -379,8 +379,8 @@ void PageLayouter::placeGrid(PageCanvas &c, const PageResult &page, PlacedObject
         const QString letters = options.letters.left(25);
         if (options.partialLetters && !letters.isEmpty()) {
             QByteArray wanted;
-            for (const char ch : Cp1252::encode(letters))
-                wanted.append(char(upcaseLetter(std::uint8_t(ch))));
+            for (const char byte : Cp1252::encode(letters))
+                wanted.append(char(upcaseLetter(std::uint8_t(byte))));
             for (int i = 1; i <= page.printWordCount; ++i)
                 markEntry(i, [&](std::uint8_t b) { return wanted.contains(char(b)); });
         }
