@@ -263,23 +263,30 @@ void PageLayouter::placeCombinedClues(PageCanvas &c, const PageResult &page, Pla
         const int L = g.linesPerColumn;
         ColumnFlow flow(L, split && mif ? columns / 2 : columns);
         fits = true;
-        // Across list.
-        for (int i = 1; i <= acrossCount; ++i) {
+        // Counts clue i, `extra` lines above it; false when the test ends
+        // there. `gap` keeps a spare line below it when its column breaks.
+        const auto countClue = [&](int i, int extra, bool gap) {
             const WrappedClue w = wrapClue(c, clueText(i), g.textWidth, mif);
             if (mif && w.tooLong) {
                 fits = false;
-                return;
+                return false;
             }
             if (w.tooWide)
                 fits = false;
-            const int j = clueLines(w.lineLengths);
-            if (!flow.count(j, split && mif ? j + 1 : j)) {
+            const int j = clueLines(w.lineLengths) + extra;
+            if (!flow.count(j, gap ? j + 1 : j)) {
                 fits = false;
                 if (!mif) {
                     lastFit = i - 1;
-                    return;
+                    return false;
                 }
             }
+            return true;
+        };
+        // Across list.
+        for (int i = 1; i <= acrossCount; ++i) {
+            if (!countClue(i, 0, split && mif))
+                return;
         }
         // Start of the down list.
         if (split && mif) {
@@ -301,21 +308,8 @@ void PageLayouter::placeCombinedClues(PageCanvas &c, const PageResult &page, Pla
         }
         // Down list; its first clue carries the header line.
         for (int i = acrossCount + 1; i <= total; ++i) {
-            const WrappedClue w = wrapClue(c, clueText(i), g.textWidth, mif);
-            if (mif && w.tooLong) {
-                fits = false;
+            if (!countClue(i, i == acrossCount + 1 ? 1 : 0, split && !mif))
                 return;
-            }
-            if (w.tooWide)
-                fits = false;
-            const int j = clueLines(w.lineLengths) + (i == acrossCount + 1 ? 1 : 0);
-            if (!flow.count(j, split && !mif ? j + 1 : j)) {
-                fits = false;
-                if (!mif) {
-                    lastFit = i - 1;
-                    return;
-                }
-            }
         }
         if (flow.columnsExceeded())
             fits = false;

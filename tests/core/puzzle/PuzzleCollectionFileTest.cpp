@@ -1,5 +1,6 @@
 #include "core/puzzle/PuzzleCollectionFile.h"
 
+#include "support/TestPuzzles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -16,14 +17,7 @@ namespace {
 
 using Status = PuzzleCollectionFile::IndexResult::Status;
 
-PuzzleRecord puzzle(const QString &category, const QString &title)
-{
-    PuzzleRecord r;
-    r.resetForNewPuzzle(PageLayout::builtInDefault());
-    r.setCategory(category);
-    r.setTitle(title);
-    return r;
-}
+using test::puzzle;
 
 QStringList titlesOf(const PuzzleCollectionFile &file)
 {

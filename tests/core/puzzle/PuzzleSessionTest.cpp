@@ -4,6 +4,7 @@
 #include "core/puzzle/PuzzleCollectionFile.h"
 
 #include "support/ConfigSandbox.h"
+#include "support/TestPuzzles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -14,14 +15,7 @@
 namespace gw {
 namespace {
 
-PuzzleRecord puzzle(const QString &category, const QString &title)
-{
-    PuzzleRecord r;
-    r.resetForNewPuzzle(PageLayout::builtInDefault());
-    r.setCategory(category);
-    r.setTitle(title);
-    return r;
-}
+using test::puzzle;
 
 // A session on a sandboxed settings object, counting its signals.
 class PuzzleSessionTest : public ::testing::Test

@@ -5,6 +5,7 @@
 
 #include "support/ConfigSandbox.h"
 #include "support/ScriptedUiServices.h"
+#include "support/TestPuzzles.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -26,14 +27,7 @@
 namespace gw {
 namespace {
 
-PuzzleRecord puzzle(const QString &category, const QString &title)
-{
-    PuzzleRecord r;
-    r.resetForNewPuzzle(PageLayout::builtInDefault());
-    r.setCategory(category);
-    r.setTitle(title);
-    return r;
-}
+using test::puzzle;
 
 class MainWindowTest : public ::testing::Test
 {
