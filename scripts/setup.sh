@@ -14,6 +14,8 @@ GW_PACKAGES=(
   libexpected-dev libsimpleini-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # lint
+  clang-format clang-tidy
   # fonts with real metrics for "Arial" and "Calibri"
   fonts-liberation fonts-crosextra-carlito
   # a display for machines without one, and screenshots

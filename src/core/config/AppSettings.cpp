@@ -33,7 +33,8 @@ bool sameFolder(const QString &a, const QString &b)
 
 AppSettings::AppSettings(ConfigEnvironment env, QString languageId)
     : PrefStore(std::move(env))
-    , m_languageId(languageId.isEmpty() ? SettingsDefaults::windowsLanguageId(QLocale::system()) : languageId)
+    , m_languageId(
+          languageId.isEmpty() ? SettingsDefaults::windowsLanguageId(QLocale::system()) : std::move(languageId))
 {
     m_defaults = SettingsDefaults::make(environment(), isPortable(), m_languageId);
     settings = m_defaults;

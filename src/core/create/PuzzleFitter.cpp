@@ -317,9 +317,9 @@ bool Attempt::fitsLine(int j, const std::array<Bits, N + 2> &lines, const std::a
         return false;
     // A new letter may not touch a letter in the neighbouring lines.
     const Bits fresh = cells & ~occupied;
-    if (line > 1 && (lines[std::size_t(line - 1)] & fresh))
+    if (line > 1 && (lines[std::size_t(line) - 1] & fresh))
         return false;
-    if (line < N && (lines[std::size_t(line + 1)] & fresh))
+    if (line < N && (lines[std::size_t(line) + 1] & fresh))
         return false;
     if ((shapeLines[std::size_t(line)] & cells) != cells)
         return false;

@@ -88,7 +88,7 @@ IndexStatus PuzzleSession::reloadIndex()
 
 FileResult<qint64> PuzzleSession::save(bool create)
 {
-    const auto written
+    auto written
         = PuzzleCollectionFile(collectionFile())
               .save(m_record, m_currentIndex, m_isNew, create ? RecordFile::Create::Yes : RecordFile::Create::No);
     if (!written)

@@ -327,7 +327,7 @@ void PageLayouter::placeCombinedClues(PageCanvas &c, const PageResult &page, Pla
         double right = column == 1 ? r.left + g.indent + g.numberWidth + g.textWidth
                                    : columnStart(column) + g.numberWidth + g.textWidth;
         if (split && (columns == 4 || columns == 6 || columns == 8))
-            right += (columns / 2 - 1) * pitch;
+            right += double(columns / 2 - 1) * pitch; // the other columns of its half
         const double top = r.top + (line - 1) * lineHeight;
         PlacedText t{label, left + (right - left - c.textWidth(label)) / 2, baselineOf(r.top, lineHeight, line)};
         t.boxed = true;

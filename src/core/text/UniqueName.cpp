@@ -26,11 +26,11 @@ QString makeUniqueName(const QString &candidate, const QStringList &entries, qsi
     QSet<QString> taken;
     for (const QString &entry : entries)
         taken.insert(uniqueNameKey(entry));
-    const QString plain = fitted(candidate, QString());
+    QString plain = fitted(candidate, QString());
     if (!taken.contains(plain))
         return plain;
     for (int n = 1; n <= 99; ++n) {
-        const QString name = fitted(candidate, QStringLiteral(" (%1)").arg(n));
+        QString name = fitted(candidate, QStringLiteral(" (%1)").arg(n));
         if (!taken.contains(name))
             return name;
     }

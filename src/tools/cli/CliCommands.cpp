@@ -180,7 +180,7 @@ int CliCommands::run(const QStringList &arguments)
         m_err << usageText();
         return 2;
     }
-    const QString command = arguments.first();
+    const QString &command = arguments.first();
     const QStringList rest = arguments.mid(1);
     if (command == QLatin1String("help") || command == QLatin1String("--help") || command == QLatin1String("-h")) {
         m_out << usageText();

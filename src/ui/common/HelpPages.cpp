@@ -41,7 +41,7 @@ void HelpPages::show(QWidget *parent, const QString &programFolder, const QStrin
 QString HelpPages::keywordOf(const QWidget *widget)
 {
     for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        const QString keyword = w->property("helpKeyword").toString();
+        QString keyword = w->property("helpKeyword").toString();
         if (!keyword.isEmpty())
             return keyword;
     }
