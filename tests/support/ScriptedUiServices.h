@@ -60,7 +60,7 @@ public:
         dialogs.push_back(request);
         if (chosenFiles.empty())
             return std::nullopt;
-        const auto f = chosenFiles.front();
+        auto f = chosenFiles.front();
         chosenFiles.pop_front();
         return f;
     }

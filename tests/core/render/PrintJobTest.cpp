@@ -81,7 +81,7 @@ struct Rendered
     PageResult result;
 };
 
-std::unique_ptr<Rendered> render(const PuzzleRecord &record, PrintOptions options = {})
+std::unique_ptr<Rendered> render(const PuzzleRecord &record, const PrintOptions &options = {})
 {
     auto out = std::make_unique<Rendered>();
     PrintJob job(record, options);
@@ -298,8 +298,9 @@ TEST(PrintJob, WordListOfExactlyColumnsTimesLinesDoesNotFit)
 {
     PageLayout layout = page();
     layout.appendObject(object(ObjKind::WordList, {0, 0, 600, 48}, 12, 2)); // 3 lines, 2 columns
-    std::vector<Entry> words;
     const char *names[] = {"FIG", "APPLE", "DATE", "BANANA", "CHERRY", "ELDER"};
+    std::vector<Entry> words;
+    words.reserve(6);
     for (int i = 0; i < 6; ++i)
         words.push_back({names[i], "c", true, i + 1});
     const auto out = render(puzzle(words, layout));
