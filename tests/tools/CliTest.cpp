@@ -273,5 +273,66 @@ TEST(Cli, HelpAndUsageFromTheProgram)
     }
 }
 
+// The library commands on copies of the shipped libraries: list, export a
+// record, import it again under a free name; a damaged file changes nothing.
+TEST(Cli, ShapeAndLayoutLibraries)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char *command;
+        const char *shipped;
+        const char *extension;
+        QString secondImport; // the entry the same file gets when imported twice
+        QString corrupt;
+    } kinds[] = {
+        {"shapes", "GWFLAY.DAT", "LAY", QStringLiteral("13x13 Square 13 (2)"),
+            QStringLiteral("Puzzle shape file is corrupt or incompatible.  Import aborted.")},
+        {"layouts", "GWFPAGE.DAT", "PAG", QStringLiteral("Classic Letter (Letter)"),
+            QStringLiteral("Page layout file is corrupt or incompatible.  Import aborted.")},
+    };
+    for (const auto &k : kinds) {
+        SCOPED_TRACE(k.command);
+        const QString command = QString::fromLatin1(k.command);
+        const QString library = dir.filePath(QString::fromLatin1(k.shipped));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(GW_DATA_DIR "/") + QString::fromLatin1(k.shipped), library));
+        QFile(library).setPermissions(QFile(library).permissions() | QFileDevice::WriteOwner);
+        const QStringList lib{QStringLiteral("--library"), library};
+
+        const CliRun list = cli(QStringList{command, QStringLiteral("list")} + lib);
+        ASSERT_EQ(list.code, 0) << list.err.toStdString();
+        const QStringList lines = list.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_TRUE(lines.first().startsWith(QStringLiteral("0\t")));
+
+        const QString exchange = dir.filePath(QStringLiteral("one.") + QString::fromLatin1(k.extension));
+        const CliRun exported
+            = cli(QStringList{command, QStringLiteral("export"), QStringLiteral("0"), QStringLiteral("--out"), exchange}
+                + lib);
+        ASSERT_EQ(exported.code, 0) << exported.err.toStdString();
+        for (int round = 1; round <= 2; ++round) {
+            const CliRun imported = cli(QStringList{command, QStringLiteral("import"), exchange} + lib);
+            ASSERT_EQ(imported.code, 0) << imported.err.toStdString();
+            EXPECT_TRUE(imported.out.startsWith(QString::number(lines.size() + round - 1) + QLatin1Char('\t')));
+            if (round == 2) {
+                EXPECT_EQ(imported.out.section(QLatin1Char('\t'), 1).trimmed(), k.secondImport);
+            }
+        }
+
+        const QByteArray before = test::readFile(library);
+        const QString damaged = dir.filePath(QStringLiteral("bad.") + QString::fromLatin1(k.extension));
+        test::writeFile(damaged, QByteArray(k.extension) + "1.0" + QByteArray(100, 'x'));
+        const CliRun refused = cli(QStringList{command, QStringLiteral("import"), damaged} + lib);
+        EXPECT_EQ(refused.code, 1);
+        EXPECT_EQ(refused.err, QStringLiteral("gridwright-cli: ") + k.corrupt + QLatin1Char('\n'));
+        const CliRun missing = cli(QStringList{command, QStringLiteral("export"), QStringLiteral("999"),
+                                       QStringLiteral("--out"), dir.filePath(QStringLiteral("x"))}
+            + lib);
+        EXPECT_EQ(missing.code, 1);
+        EXPECT_EQ(test::readFile(library), before) << "nothing changed";
+        EXPECT_EQ(cli({command, QStringLiteral("frob")}).code, 2);
+    }
+}
+
 } // namespace
 } // namespace gw

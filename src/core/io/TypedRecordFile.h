@@ -11,6 +11,8 @@ namespace gw {
 template <typename Record> class TypedRecordFile
 {
 public:
+    using RecordType = Record;
+
     explicit TypedRecordFile(const QString &path)
         : m_file(path, Record::Size)
     {

@@ -1,14 +1,17 @@
 #include "tools/cli/CliCommands.h"
 
+#include "core/config/AppSettings.h"
 #include "core/create/CreateChecks.h"
 #include "core/create/PuzzleFitter.h"
 #include "core/create/WordListText.h"
+#include "core/layout/LayoutEntries.h"
 #include "core/layout/PageLayoutFile.h"
 #include "core/program/ProgramVersion.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/render/DocumentWriter.h"
 #include "core/render/PrintJob.h"
 #include "core/render/VectorPageExport.h"
+#include "core/shapes/ShapeLibrary.h"
 #include "core/shapes/ShapesFile.h"
 #include "core/text/Cp1252.h"
 
@@ -167,6 +170,16 @@ QString CliCommands::usageText()
         "  render COLLECTION N --out FILE [--width PX] [--answer-key] [--partial-letters LETTERS]\n"
         "         [--skeleton] [--quality Q]\n"
         "      Draws the page of puzzle N into FILE: .png, .jpg, .bmp, .svg or .pdf.\n"
+        "  shapes list [--library FILE]\n"
+        "  shapes export N --out FILE.LAY [--library FILE]\n"
+        "  shapes import FILE.LAY [--library FILE]\n"
+        "      Lists the shape library (record number and entry), writes shape N to a .LAY file, or adds\n"
+        "      the shape of a .LAY file under a name no shape has. The library is GWFLAY.DAT in the data\n"
+        "      folder unless --library names another.\n"
+        "  layouts list [--library FILE]\n"
+        "  layouts export N --out FILE.PAG [--library FILE]\n"
+        "  layouts import FILE.PAG [--library FILE]\n"
+        "      The same for the page layout library (GWFPAGE.DAT; the default layout is marked).\n"
         "  help, --help, -h\n"
         "      Shows this text.\n"
         "\n"
@@ -194,6 +207,10 @@ int CliCommands::run(const QStringList &arguments)
         return show(rest);
     if (command == QLatin1String("render"))
         return render(rest);
+    if (command == QLatin1String("shapes"))
+        return shapes(rest);
+    if (command == QLatin1String("layouts"))
+        return layouts(rest);
     m_err << "gridwright-cli: unknown command " << command << "\n\n" << usageText();
     return 2;
 }
@@ -437,6 +454,158 @@ int CliCommands::show(const QStringList &args)
     for (int i = across + 1; i <= r->usedWordCount(); ++i)
         m_out << r->clueNumber(i) << ". " << r->clue(i) << " (" << r->word(i) << ")\n";
     return 0;
+}
+
+namespace {
+
+// The settings of the program, for the data folder and the default layout.
+std::unique_ptr<AppSettings> programSettings()
+{
+    ConfigEnvironment env = ConfigEnvironment::fromSystem();
+    env.exeName = QStringLiteral("gridwright"); // the program's settings, not a file of the tool's own
+    auto settings = std::make_unique<AppSettings>(std::move(env));
+    settings->load(SettingsGroup::FilePaths);
+    settings->load(SettingsGroup::PageLayouts);
+    return settings;
+}
+
+} // namespace
+
+// What differs between the shape and the layout library commands.
+struct LibraryKind
+{
+    const char *command; // "shapes"
+    const char *fileName; // the library file in the data folder
+    const char *extension; // of the exchange files
+    QString corrupt; // the message for a damaged or foreign exchange file
+    QString importError; // the start of the message for a file error while importing
+    QString addError; // ... while adding to the library
+    QString exportError; // ... while exporting
+};
+
+int CliCommands::shapes(const QStringList &args)
+{
+    const LibraryKind kind{"shapes", ShapesFile::FileName, "LAY",
+        QStringLiteral("Puzzle shape file is corrupt or incompatible.  Import aborted."),
+        QStringLiteral("Could not import puzzle shape due to the following error: "),
+        QStringLiteral("Could not add shape due to the following error: "),
+        QStringLiteral("Could not export shape due to the following error: ")};
+    return libraryCommand<ShapesFile>(args, kind);
+}
+
+int CliCommands::layouts(const QStringList &args)
+{
+    const LibraryKind kind{"layouts", PageLayoutFile::FileName, "PAG",
+        QStringLiteral("Page layout file is corrupt or incompatible.  Import aborted."),
+        QStringLiteral("Could not import page layout due to the following error: "),
+        QStringLiteral("Could not add page layout due to the following error: "),
+        QStringLiteral("Could not export page layout due to the following error: ")};
+    return libraryCommand<PageLayoutFile>(args, kind);
+}
+
+namespace {
+QString entryText(const ShapeRecord &shape) { return shapeEntryText(shape); }
+QString entryText(const PageLayout &layout) { return layoutEntryText(layout); }
+
+ImportResult<ShapeRecord> importFile(const ShapeRecord *, const QString &path) { return ShapesFile::importLay(path); }
+ImportResult<PageLayout> importFile(const PageLayout *, const QString &path) { return PageLayoutFile::importPag(path); }
+FileStatus exportFile(const QString &path, const ShapeRecord &shape) { return ShapesFile::exportLay(path, shape); }
+FileStatus exportFile(const QString &path, const PageLayout &layout) { return PageLayoutFile::exportPag(path, layout); }
+
+// An imported shape gets a name no shape of the library has; an imported
+// layout is added as it is.
+void nameImported(ShapeRecord &shape, const QStringList &entries) { shape.setName(uniqueShapeName(shape, entries)); }
+void nameImported(PageLayout &, const QStringList &) { }
+} // namespace
+
+template <typename Library> int CliCommands::libraryCommand(const QStringList &args, const LibraryKind &kind)
+{
+    using Record = typename Library::RecordType;
+    const QString usage = QStringLiteral("usage: gridwright-cli %1 list|export N --out FILE.%2|import FILE.%2 "
+                                         "[--library FILE]")
+                              .arg(QLatin1String(kind.command), QLatin1String(kind.extension));
+    if (args.isEmpty())
+        return usageError(usage);
+    const QString &action = args.first();
+    const Options o = Options::parse(args.mid(1), {QStringLiteral("library"), QStringLiteral("out")}, {});
+    if (!o.error.isEmpty())
+        return usageError(o.error);
+
+    std::unique_ptr<AppSettings> settings;
+    QString path;
+    if (const auto library = o.value(QStringLiteral("library"))) {
+        path = *library;
+    } else {
+        settings = programSettings();
+        path = settings->dataFolder() + QLatin1String(kind.fileName);
+    }
+    const Library library(path);
+    const auto readAll = [&]() -> FileResult<std::vector<Record>> {
+        if (!QFileInfo::exists(path))
+            return std::vector<Record>{};
+        return library.readAll();
+    };
+
+    if (action == QLatin1String("list") && o.positional.isEmpty() && !o.value(QStringLiteral("out"))) {
+        const auto records = readAll();
+        if (!records)
+            return fail(QStringLiteral("cannot read %1: %2").arg(path, records.error().message));
+        // The default layout is the one new puzzles get: "Default Page" of
+        // the data folder's library, or record 0 when there is no such record.
+        qint64 marked = -1;
+        if constexpr (std::is_same_v<Record, PageLayout>) {
+            if (settings && !records->empty()) {
+                const qint64 n = settings->settings.pageLayouts.defaultPage;
+                marked = n >= 0 && n < qint64(records->size()) ? n : 0;
+            }
+        }
+        qint64 n = 0;
+        for (const Record &r : *records) {
+            m_out << n << '\t' << entryText(r) << (n == marked ? "\tdefault" : "") << '\n';
+            ++n;
+        }
+        return 0;
+    }
+
+    if (action == QLatin1String("export") && o.positional.size() == 1 && o.value(QStringLiteral("out"))) {
+        const auto n = number(o.positional.first());
+        if (!n || *n < 0)
+            return usageError(QStringLiteral("record number %1 is not a number from 0").arg(o.positional.first()));
+        const auto count = library.count();
+        if (!count)
+            return fail(QStringLiteral("cannot read %1: %2").arg(path, count.error().message));
+        if (*n >= *count)
+            return fail(QStringLiteral("%1 holds %2 records; there is no record %3").arg(path).arg(*count).arg(*n));
+        const auto record = library.read(*n);
+        if (!record)
+            return fail(QStringLiteral("cannot read %1: %2").arg(path, record.error().message));
+        const QString out = *o.value(QStringLiteral("out"));
+        if (auto ok = exportFile(out, *record); !ok)
+            return fail(kind.exportError + ok.error().message);
+        m_out << out << '\n';
+        return 0;
+    }
+
+    if (action == QLatin1String("import") && o.positional.size() == 1 && !o.value(QStringLiteral("out"))) {
+        auto imported = importFile(static_cast<const Record *>(nullptr), o.positional.first());
+        if (!imported)
+            return fail(imported.error().kind == ImportError::Kind::Corrupt
+                    ? kind.corrupt
+                    : kind.importError + imported.error().message);
+        const auto records = readAll();
+        if (!records)
+            return fail(QStringLiteral("cannot read %1: %2").arg(path, records.error().message));
+        QStringList entries;
+        for (const Record &r : *records)
+            entries.append(entryText(r));
+        nameImported(*imported, entries);
+        const auto added = library.append(*imported);
+        if (!added)
+            return fail(kind.addError + added.error().message);
+        m_out << *added << '\t' << entryText(*imported) << '\n';
+        return 0;
+    }
+    return usageError(usage);
 }
 
 } // namespace gw

@@ -5,6 +5,8 @@
 
 namespace gw {
 
+struct LibraryKind;
+
 // The commands of gridwright-cli. Each returns the process exit code: 0 on
 // success; after writing a one-line error to `err`, 1 when the input was
 // refused or a file could not be read or written, 2 when the command line
@@ -21,6 +23,9 @@ private:
     int list(const QStringList &args);
     int show(const QStringList &args);
     int render(const QStringList &args);
+    int shapes(const QStringList &args);
+    int layouts(const QStringList &args);
+    template <typename Library> int libraryCommand(const QStringList &args, const LibraryKind &kind);
     static QString usageText();
     int fail(const QString &message);
     int usageError(const QString &message);
