@@ -326,8 +326,10 @@ void PageLayouter::placeCombinedClues(PageCanvas &c, const PageResult &page, Pla
         double left = column == 1 ? r.left : columnStart(column);
         double right = column == 1 ? r.left + g.indent + g.numberWidth + g.textWidth
                                    : columnStart(column) + g.numberWidth + g.textWidth;
-        if (split && (columns == 4 || columns == 6 || columns == 8))
-            right += double(columns / 2 - 1) * pitch; // the other columns of its half
+        if (split && (columns == 4 || columns == 6 || columns == 8)) {
+            const int otherColumnsOfItsHalf = columns / 2 - 1;
+            right += otherColumnsOfItsHalf * pitch;
+        }
         const double top = r.top + (line - 1) * lineHeight;
         PlacedText t{label, left + (right - left - c.textWidth(label)) / 2, baselineOf(r.top, lineHeight, line)};
         t.boxed = true;
