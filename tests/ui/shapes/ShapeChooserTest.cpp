@@ -1,5 +1,8 @@
 #include "ui/shapes/ShapeChooser.h"
 
+#include "ui/app/MainWindow.h"
+#include "ui/common/HelpPages.h"
+
 #include "core/puzzle/PuzzleSession.h"
 #include "ui/shapes/ShapeViews.h"
 
@@ -17,6 +20,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -308,6 +312,51 @@ TEST_F(ShapeChooserTest, ExportWritesTheHighlightedShape)
     EXPECT_TRUE(
         ui.messages[1].text.startsWith(QStringLiteral("Could not export shape due to the following error:\r\n")));
     EXPECT_GT(ui.messages[1].text.size(), 52) << "with the system's reason";
+}
+
+TEST_F(ShapeChooserTest, EditPuzzleShapeOpensTheLibraryAndEachWindowHasItsHelpPage)
+{
+    add({named(QStringLiteral("A"), 10, 10)});
+    MainWindow main(*config);
+    main.prepareProgramData();
+    QAction *command = main.action(MainCommand::PuzzleShape);
+    EXPECT_EQ(command->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
+    QString caption;
+    bool selectShown = true;
+    QString chooserKeyword;
+    QString editorKeyword;
+    QTimer::singleShot(0, [&] {
+        auto *chooser = qobject_cast<ShapeChooser *>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        caption = chooser->windowTitle();
+        selectShown = chooser->selectButton()->isVisible();
+        chooserKeyword = HelpPages::keywordOf(chooser->shapeList());
+        chooser->setEditorRunner([&](ShapeEditor &editor) {
+            editorKeyword = HelpPages::keywordOf(editor.titleEdit());
+            return false;
+        });
+        chooser->newShape();
+        chooser->reject();
+    });
+    command->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Shapes"));
+    EXPECT_FALSE(selectShown);
+    EXPECT_EQ(chooserKeyword, QStringLiteral("puzzle_shape_editor"));
+    EXPECT_EQ(editorKeyword, QStringLiteral("puzzle_shape_design"));
+    const QString help = QFileInfo(QStringLiteral(GW_DEFAULTS_PATH)).absolutePath() + QStringLiteral("/help/");
+    for (const QString &keyword : {chooserKeyword, editorKeyword})
+        EXPECT_TRUE(QFileInfo::exists(help + keyword + QStringLiteral(".htm"))) << keyword.toStdString();
+}
+
+TEST_F(ShapeChooserTest, TheWindowOpensWhereItWasLeftFifteenPixelsHigher)
+{
+    add({named(QStringLiteral("A"), 10, 10)});
+    auto chooser = open(ShapeChooser::Mode::Library);
+    chooser->move(60, 140);
+    const QPoint left = chooser->pos();
+    chooser->reject();
+    chooser = open(ShapeChooser::Mode::Library);
+    EXPECT_EQ(chooser->pos(), left - QPoint(0, 15));
 }
 
 } // namespace
