@@ -60,7 +60,10 @@ public:
         dialogs.push_back(request);
         if (chosenFiles.empty())
             return std::nullopt;
-        auto f = chosenFiles.front();
+        // Swapped out rather than copied: GCC 12 takes the copy of an
+        // engaged optional<QString> for a read of uninitialised bytes.
+        std::optional<QString> f;
+        f.swap(chosenFiles.front());
         chosenFiles.pop_front();
         return f;
     }

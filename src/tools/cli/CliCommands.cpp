@@ -514,7 +514,7 @@ FileStatus exportFile(const QString &path, const PageLayout &layout) { return Pa
 
 // An imported shape gets a name no shape of the library has; an imported
 // layout is added as it is.
-void nameImported(ShapeRecord &shape, const QStringList &entries) { shape.setName(uniqueShapeName(shape, entries)); }
+void nameImported(ShapeRecord &shape, const QStringList &entries) { shape.setName(shapeCopyName(shape, entries)); }
 void nameImported(PageLayout &, const QStringList &) { }
 } // namespace
 

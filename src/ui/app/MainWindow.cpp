@@ -10,6 +10,7 @@
 #include "ui/common/HelpPages.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
+#include "ui/shapes/ShapeChooser.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -266,7 +267,10 @@ void MainWindow::buildMenus()
 
     QMenu *edit = menuBar()->addMenu(tr("&Edit"));
     addCommand(edit, C::PageLayout, tr("&Page Layout..."), QKeySequence(tr("Ctrl+L")));
-    addCommand(edit, C::PuzzleShape, tr("Puzzle &Shape..."), QKeySequence(tr("Ctrl+H")));
+    on(addCommand(edit, C::PuzzleShape, tr("Puzzle &Shape..."), QKeySequence(tr("Ctrl+H"))), [this] {
+        ShapeChooser chooser(m_session, ShapeChooser::Mode::Library, this);
+        chooser.exec();
+    });
     edit->addSeparator();
     addCommand(edit, C::PuzzleWords, tr("Puzzle &Words..."), QKeySequence(tr("Ctrl+F")));
 

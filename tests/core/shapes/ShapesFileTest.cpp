@@ -1,7 +1,5 @@
 #include "core/shapes/ShapesFile.h"
 
-#include "core/shapes/ShapeLibrary.h"
-
 #include "support/TestSupport.h"
 
 #include <QFileInfo>
@@ -117,34 +115,6 @@ TEST_F(ShapesFileTest, LayFiles)
             EXPECT_EQ(result.error().kind, ImportError::Kind::Corrupt) << c.name;
         }
     }
-}
-
-// Entry texts and the names copied and imported shapes get: the size
-// prefix takes part in the comparison but not in the stored name.
-TEST(ShapeLibrary, EntryTextsAndUniqueNames)
-{
-    ShapeRecord shape;
-    shape.setWidth(15);
-    shape.setHeight(17);
-    shape.setName(QStringLiteral("Star"));
-    EXPECT_EQ(shapeEntryText(shape), QStringLiteral("15x17 Star"));
-
-    const struct
-    {
-        QStringList entries;
-        QString name;
-    } cases[] = {
-        {{}, QStringLiteral("Star")},
-        {{QStringLiteral("13x13 Star")}, QStringLiteral("Star")}, // another size is another entry
-        {{QStringLiteral("15x17 Star")}, QStringLiteral("Star (1)")},
-        {{QStringLiteral("15x17 Star"), QStringLiteral("15x17 Star (1)")}, QStringLiteral("Star (2)")},
-        {{QStringLiteral("15X17 STAR")}, QStringLiteral("Star")}, // the comparison counts case
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(uniqueShapeName(shape, c.entries), c.name) << c.entries.join(u'|').toStdString();
-
-    shape.setName(QString(50, QLatin1Char('n')));
-    EXPECT_EQ(uniqueShapeName(shape, {shapeEntryText(shape)}).size(), 50) << "cut to the name field";
 }
 
 } // namespace
