@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace gw {
 
 namespace {
@@ -34,6 +36,7 @@ constexpr int DefaultRole = Qt::UserRole + 1;
 
 // The size of the miniature page.
 constexpr QSize kMiniatureSize(245, 228);
+constexpr int kMiniatureMargin = 6;
 
 // Draws an entry in two columns: the name at the left, the paper from two
 // thirds of the row on; the default entry in bold without its marker.
@@ -41,6 +44,11 @@ class EntryDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 6);
+    }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -182,7 +190,8 @@ void LayoutLibrary::build()
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->setMinimumWidth(300);
     m_list->installEventFilter(this);
-    connect(m_list, &QListWidget::customContextMenuRequested, this, &LayoutLibrary::showContextMenu);
+    connect(
+        m_list, &QListWidget::customContextMenuRequested, this, [this](const QPoint &pos) { showContextMenu(pos); });
     connect(m_list, &QListWidget::currentRowChanged, this, [this] { currentChanged(); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] {
         if (action(Command::Modify)->isEnabled())
@@ -190,8 +199,10 @@ void LayoutLibrary::build()
     });
 
     m_miniature = new QLabel(this);
-    m_miniature->setFixedSize(kMiniatureSize);
     m_miniature->setFrameShape(QFrame::StyledPanel);
+    m_miniature->setAlignment(Qt::AlignCenter);
+    const int frame = 2 * m_miniature->frameWidth();
+    m_miniature->setFixedSize(kMiniatureSize + QSize(frame, frame));
     m_miniature->installEventFilter(this);
     m_miniatureImage = QImage(kMiniatureSize, QImage::Format_RGB32);
 
@@ -336,11 +347,26 @@ void LayoutLibrary::currentChanged()
 
 void LayoutLibrary::drawMiniature()
 {
-    const LayoutMiniature::Colors colors = LayoutMiniature::Colors::fromSettings(m_session.settings().settings);
-    if (selectedRecord() >= 0) {
-        LayoutMiniature::draw(m_miniatureImage, m_loaded, colors);
-    } else {
-        m_miniatureImage.fill(colors.face);
+    LayoutMiniature::Colors colors = LayoutMiniature::Colors::fromSettings(m_session.settings().settings);
+    m_miniatureImage.fill(colors.face);
+    const int pageW = m_loaded.pageWidthPx();
+    const int pageH = m_loaded.pageHeightPx();
+    if (selectedRecord() >= 0 && pageW >= 1 && pageH >= 1) {
+        // The page as a white sheet of its own proportions, centred in the
+        // frame with a small margin so that its edges show.
+        const QSize room = kMiniatureSize - QSize(2 * kMiniatureMargin, 2 * kMiniatureMargin);
+        const double scale = std::min(double(room.width()) / pageW, double(room.height()) / pageH);
+        const QSize sheetSize(std::clamp(int(std::lround(pageW * scale)), 1, room.width()),
+            std::clamp(int(std::lround(pageH * scale)), 1, room.height()));
+        QImage sheet(sheetSize, QImage::Format_RGB32);
+        colors.face = Qt::white;
+        LayoutMiniature::draw(sheet, m_loaded, colors);
+        QPainter p(&m_miniatureImage);
+        const QPoint at(
+            (kMiniatureSize.width() - sheetSize.width()) / 2, (kMiniatureSize.height() - sheetSize.height()) / 2);
+        p.drawImage(at, sheet);
+        p.setPen(QColor(160, 160, 160));
+        p.drawRect(QRect(at - QPoint(1, 1), sheetSize + QSize(1, 1)));
     }
     m_miniature->setPixmap(QPixmap::fromImage(m_miniatureImage));
 }
@@ -363,7 +389,7 @@ bool LayoutLibrary::requireSelection()
     return false;
 }
 
-void LayoutLibrary::showContextMenu(const QPoint &pos)
+void LayoutLibrary::showContextMenu(const QPoint &pos, bool fromKeyboard)
 {
     if (QListWidgetItem *item = m_list->itemAt(pos)) {
         m_list->setCurrentItem(item);
@@ -375,6 +401,10 @@ void LayoutLibrary::showContextMenu(const QPoint &pos)
     if (!m_list->itemAt(pos) && m_list->currentItem())
         at = m_list->visualItemRect(m_list->currentItem()).center();
     m_menu->popup(m_list->viewport()->mapToGlobal(at));
+    // Opened by a key, the menu starts on its first command so that Enter
+    // runs it.
+    if (fromKeyboard)
+        m_menu->setActiveAction(action(Command::SetAsDefault));
 }
 
 bool LayoutLibrary::eventFilter(QObject *watched, QEvent *event)
@@ -386,13 +416,13 @@ bool LayoutLibrary::eventFilter(QObject *watched, QEvent *event)
                 deleteLayout();
             return true;
         }
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && action(Command::Modify)->isEnabled()) {
-            action(Command::Modify)->trigger();
-            return true;
-        }
         if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
             const QListWidgetItem *item = m_list->currentItem();
-            showContextMenu(item ? m_list->visualItemRect(item).center() : QPoint());
+            showContextMenu(item ? m_list->visualItemRect(item).center() : QPoint(), true);
+            return true;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && action(Command::Modify)->isEnabled()) {
+            action(Command::Modify)->trigger();
             return true;
         }
     }
@@ -430,6 +460,7 @@ void LayoutLibrary::afterAdding(qint64 record)
 {
     loadLayouts();
     selectRecord(record);
+    m_list->setFocus();
 }
 
 void LayoutLibrary::copyLayout()

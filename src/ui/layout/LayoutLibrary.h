@@ -88,7 +88,7 @@ private:
     qint64 selectedRecord() const;
     // Reports "No page layout selected." when nothing is selected.
     bool requireSelection();
-    void showContextMenu(const QPoint &pos);
+    void showContextMenu(const QPoint &pos, bool fromKeyboard = false);
     void afterAdding(qint64 record);
 
     PuzzleSession &m_session;

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -279,6 +280,18 @@ TEST_F(LayoutLibraryTest, ExtractAddsAPuzzlesLayoutUnderAUniqueName)
     ExtractLayoutDialog empty(*session, {});
     EXPECT_EQ(empty.list()->count(), 0);
     EXPECT_FALSE(empty.extractButton()->isEnabled());
+}
+
+TEST_F(LayoutLibraryTest, ShiftF10OpensTheMenuOnItsFirstCommand)
+{
+    writeLibrary({layout("A"), layout("B")});
+    auto w = open();
+    QKeyEvent menuKey(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+    QApplication::sendEvent(w->list(), &menuKey);
+    ASSERT_TRUE(w->contextMenu()->isVisible());
+    EXPECT_EQ(w->contextMenu()->activeAction(), w->action(LayoutLibrary::Command::SetAsDefault));
+    EXPECT_FALSE(w->action(LayoutLibrary::Command::Modify)->isEnabled());
+    w->contextMenu()->hide();
 }
 
 } // namespace
