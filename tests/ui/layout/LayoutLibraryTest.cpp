@@ -3,6 +3,7 @@
 #include "core/layout/PageLayoutFile.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/puzzle/PuzzleSession.h"
+#include "ui/app/MainWindow.h"
 
 #include "support/ConfigSandbox.h"
 #include "support/ScriptedUiServices.h"
@@ -292,6 +293,26 @@ TEST_F(LayoutLibraryTest, ShiftF10OpensTheMenuOnItsFirstCommand)
     EXPECT_EQ(w->contextMenu()->activeAction(), w->action(LayoutLibrary::Command::SetAsDefault));
     EXPECT_FALSE(w->action(LayoutLibrary::Command::Modify)->isEnabled());
     w->contextMenu()->hide();
+}
+
+TEST_F(LayoutLibraryTest, MainWindowOpensTheLibraryWithCtrlL)
+{
+    MainWindow main(*config);
+    main.prepareProgramData();
+    QAction *command = main.action(MainCommand::PageLayout);
+    EXPECT_EQ(command->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+    QString caption;
+    bool selectShown = true;
+    QTimer::singleShot(0, [&] {
+        auto *library = main.findChild<LayoutLibrary *>();
+        ASSERT_NE(library, nullptr);
+        caption = library->windowTitle();
+        selectShown = !library->selectButton()->isHidden();
+        library->reject();
+    });
+    command->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Puzzle Page Layouts"));
+    EXPECT_FALSE(selectShown);
 }
 
 } // namespace
