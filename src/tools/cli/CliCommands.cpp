@@ -4,7 +4,7 @@
 #include "core/create/CreateChecks.h"
 #include "core/create/PuzzleFitter.h"
 #include "core/create/WordListText.h"
-#include "core/layout/LayoutEntries.h"
+#include "core/layout/LayoutLibrary.h"
 #include "core/layout/PageLayoutFile.h"
 #include "core/program/ProgramVersion.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
@@ -505,7 +505,7 @@ int CliCommands::layouts(const QStringList &args)
 
 namespace {
 QString entryText(const ShapeRecord &shape) { return shapeEntryText(shape); }
-QString entryText(const PageLayout &layout) { return layoutEntryText(layout); }
+QString entryText(const PageLayout &layout) { return layoutEntryText(layout, false); }
 
 ImportResult<ShapeRecord> importFile(const ShapeRecord *, const QString &path) { return ShapesFile::importLay(path); }
 ImportResult<PageLayout> importFile(const PageLayout *, const QString &path) { return PageLayoutFile::importPag(path); }

@@ -10,6 +10,7 @@
 #include "ui/common/HelpPages.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
+#include "ui/layout/LayoutLibrary.h"
 #include "ui/shapes/ShapeChooser.h"
 
 #include <QApplication>
@@ -266,7 +267,8 @@ void MainWindow::buildMenus()
     on(addCommand(puzzle, C::SendPuzzle, tr("Send Puzzle to...")), [this] { printPuzzle(tr("Send puzzle to")); });
 
     QMenu *edit = menuBar()->addMenu(tr("&Edit"));
-    addCommand(edit, C::PageLayout, tr("&Page Layout..."), QKeySequence(tr("Ctrl+L")));
+    on(addCommand(edit, C::PageLayout, tr("&Page Layout..."), QKeySequence(tr("Ctrl+L"))),
+        [this] { LayoutLibrary(m_session, this).exec(); });
     on(addCommand(edit, C::PuzzleShape, tr("Puzzle &Shape..."), QKeySequence(tr("Ctrl+H"))), [this] {
         ShapeChooser chooser(m_session, ShapeChooser::Mode::Library, this);
         chooser.exec();

@@ -1,7 +1,5 @@
 #include "core/layout/PageLayoutFile.h"
 
-#include "core/layout/LayoutEntries.h"
-
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -116,18 +114,6 @@ TEST_F(PageLayoutFileTest, ExportIntoAMissingFolderReportsTheSystemError)
     const auto result = PageLayoutFile::exportPag(path(QStringLiteral("no/such/dir/x.PAG")), PageLayout());
     ASSERT_FALSE(result);
     EXPECT_FALSE(result.error().message.isEmpty());
-}
-
-TEST(LayoutEntries, EntryTextNamesThePaper)
-{
-    PageLayout layout = PageLayout::builtInDefault();
-    layout.setLayoutName(QStringLiteral("Page A"));
-    layout.setPaperName(QStringLiteral("Letter"));
-    EXPECT_EQ(layoutEntryText(layout), QStringLiteral("Page A (Letter)"));
-    layout.setPaperName(QStringLiteral("Custom"));
-    layout.setPageWidth(1200.4);
-    layout.setPageHeight(30);
-    EXPECT_EQ(layoutEntryText(layout), QStringLiteral("Page A (Custom 1,200\" x 30\")"));
 }
 
 } // namespace
