@@ -507,15 +507,54 @@ namespace {
 QString entryText(const ShapeRecord &shape) { return shapeEntryText(shape); }
 QString entryText(const PageLayout &layout) { return layoutEntryText(layout, false); }
 
-ImportResult<ShapeRecord> importFile(const ShapeRecord *, const QString &path) { return ShapesFile::importLay(path); }
-ImportResult<PageLayout> importFile(const PageLayout *, const QString &path) { return PageLayoutFile::importPag(path); }
 FileStatus exportFile(const QString &path, const ShapeRecord &shape) { return ShapesFile::exportLay(path, shape); }
 FileStatus exportFile(const QString &path, const PageLayout &layout) { return PageLayoutFile::exportPag(path, layout); }
 
-// An imported shape gets a name no shape of the library has; an imported
+// The record an import added and its entry text, or the message for why
+// nothing was added.
+struct Imported
+{
+    qint64 record = -1;
+    QString text;
+};
+
+template <typename Error> QString importFailure(const Error &error, const LibraryKind &kind)
+{
+    switch (error.kind) {
+    case Error::Kind::Corrupt:
+        return kind.corrupt;
+    case Error::Kind::Read:
+        return kind.importError + error.message;
+    case Error::Kind::Add:
+        return kind.addError + error.message;
+    }
+    return kind.corrupt;
+}
+
+// The windows' import: a shape gets a name no shape of the library has, a
 // layout is added as it is.
-void nameImported(ShapeRecord &shape, const QStringList &entries) { shape.setName(shapeCopyName(shape, entries)); }
-void nameImported(PageLayout &, const QStringList &) { }
+tl::expected<Imported, QString> importInto(
+    const ShapesFile &, const QString &library, const QString &file, const LibraryKind &kind)
+{
+    const ShapeLibrary shapes(library);
+    QStringList entries;
+    for (const ShapeEntry &e : shapes.list().entries)
+        entries.append(e.text);
+    const auto imported = shapes.importLay(file, entries);
+    if (!imported)
+        return tl::unexpected(importFailure(imported.error(), kind));
+    return Imported{imported->record, shapeEntryText(imported->shape)};
+}
+
+tl::expected<Imported, QString> importInto(
+    const PageLayoutFile &layouts, const QString &library, const QString &file, const LibraryKind &kind)
+{
+    const auto record = importLayout(file, library);
+    if (!record)
+        return tl::unexpected(importFailure(record.error(), kind));
+    const auto layout = layouts.read(*record);
+    return Imported{*record, layout ? layoutEntryText(*layout, false) : QString()};
+}
 } // namespace
 
 template <typename Library> int CliCommands::libraryCommand(const QStringList &args, const LibraryKind &kind)
@@ -587,22 +626,10 @@ template <typename Library> int CliCommands::libraryCommand(const QStringList &a
     }
 
     if (action == QLatin1String("import") && o.positional.size() == 1 && !o.value(QStringLiteral("out"))) {
-        auto imported = importFile(static_cast<const Record *>(nullptr), o.positional.first());
+        const auto imported = importInto(library, path, o.positional.first(), kind);
         if (!imported)
-            return fail(imported.error().kind == ImportError::Kind::Corrupt
-                    ? kind.corrupt
-                    : kind.importError + imported.error().message);
-        const auto records = readAll();
-        if (!records)
-            return fail(QStringLiteral("cannot read %1: %2").arg(path, records.error().message));
-        QStringList entries;
-        for (const Record &r : *records)
-            entries.append(entryText(r));
-        nameImported(*imported, entries);
-        const auto added = library.append(*imported);
-        if (!added)
-            return fail(kind.addError + added.error().message);
-        m_out << *added << '\t' << entryText(*imported) << '\n';
+            return fail(imported.error());
+        m_out << imported->record << '\t' << imported->text << '\n';
         return 0;
     }
     return usageError(usage);
