@@ -7,13 +7,15 @@
 #include "support/ConfigSandbox.h"
 #include "support/ScriptedUiServices.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,22 @@ namespace {
 
 using Form = WordListText::Form;
 using Item = WordListText::Item;
+
+void click(QWidget *widget, QPoint at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, {}, {});
+    QApplication::sendEvent(widget, &release);
+}
+
+void type(QWidget *widget, int key, const QString &text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, key, {}, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, {}, text);
+    QApplication::sendEvent(widget, &release);
+}
 
 class WordListDialogsTest : public ::testing::Test
 {
@@ -62,7 +80,7 @@ protected:
         }
         return out;
     }
-    std::unique_ptr<AppSettings> stored() const
+    std::unique_ptr<AppSettings> stored()
     {
         auto s = sandbox.manager();
         s->loadAll();
@@ -123,7 +141,7 @@ TEST_F(WordListDialogsTest, ImportTakesOnlyTheSelectedLinesWithTheTypedSeparator
     QListWidget *list = dialog.lineList();
     // A click toggles a line.
     for (int row : {2, 0, 2})
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        click(list->viewport(), list->visualItemRect(list->item(row)).center());
     EXPECT_EQ(selected(list), QStringList{"CAT=pet"});
     dialog.accept();
     EXPECT_EQ(dialog.rows(), (std::vector<Item>{{"CAT", "pet"}}));
@@ -230,8 +248,8 @@ TEST_F(WordListDialogsTest, ExportListsTheFormsAndWritesTheSelectedLines)
         (QStringList{"APPLE" + pad26 + ": ", "CAT" + pad28 + ": Pet", "PEAR" + QString(27, u' ') + ": green"}));
 
     // A new separator refills the list and is kept.
-    QTest::keyClick(dialog.separatorEdit(), Qt::Key_Backspace);
-    QTest::keyClicks(dialog.separatorEdit(), QStringLiteral("|"));
+    type(dialog.separatorEdit(), Qt::Key_Backspace);
+    type(dialog.separatorEdit(), Qt::Key_Bar, QStringLiteral("|"));
     EXPECT_EQ(dialog.lineList()->item(1)->text(), "CAT" + pad28 + "| Pet");
     EXPECT_EQ(stored()->settings.createOptions.sepChar, QStringLiteral("|"));
 
