@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,26 @@ TEST(ShippedData, SampleCollectionAndPictures)
     for (const PuzzleRecord &r : *all) {
         EXPECT_TRUE(r.canBeOutput()) << r.title().toStdString();
         EXPECT_EQ(r.countUsedWords(), r.wordCount()) << r.title().toStdString();
+        // A sample shows a full grid: twenty words or more, and letters on
+        // at least 40 % of the shape's squares.
+        EXPECT_GE(r.countUsedWords(), 20) << r.title().toStdString();
+        int squares = 0;
+        int lettered = 0;
+        for (int row = 1; row <= r.usedGridHeight(); ++row) {
+            for (int column = 1; column <= r.usedGridWidth(); ++column) {
+                const std::uint8_t c = r.cellAt(row, column);
+                squares += c != 0;
+                lettered += c != 0 && c != ' ';
+            }
+        }
+        EXPECT_GE(lettered * 100, squares * 40)
+            << r.title().toStdString() << ": " << lettered << " of " << squares << " squares lettered";
+        // A clue stands on its own: a fit renumbers the words, so "see 5
+        // Across" would point at the wrong word.
+        static const QRegularExpression numbered(
+            QStringLiteral("\\d+\\s*(across|down)\\b"), QRegularExpression::CaseInsensitiveOption);
+        for (int i = 1; i <= r.wordCount(); ++i)
+            EXPECT_FALSE(numbered.match(r.clue(i)).hasMatch()) << r.clue(i).toStdString();
         for (int i = 1; i <= r.wordCount(); ++i) {
             QString letters = r.word(i).toUpper();
             letters.remove(QLatin1Char(' '));

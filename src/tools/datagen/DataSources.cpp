@@ -412,7 +412,8 @@ bool DataSources::buildPuzzles(
             return false;
         }
         FitOptions options;
-        options.attempts = 99;
+        if (const int attempts = header[QStringLiteral("attempts")].toInt(); attempts > 0)
+            options.attempts = attempts;
         options.seed = header[QStringLiteral("seed")].toULongLong();
         options.shrink = header[QStringLiteral("shrink")] == QLatin1String("yes");
         FitSlots slots;

@@ -17,8 +17,9 @@ public:
     // "object KIND LEFT TOP RIGHT BOTTOM key=value..." line per object.
     static bool buildLayouts(const QString &source, const QString &out, QString &error);
     // Puzzles: every .txt file of the folder is a word list with a header
-    // ("title:", "category:", "shape:", "layout:", "seed:", "bonus:") and
-    // "WORD: clue" lines, fitted with the fitting algorithm.
+    // ("title:", "category:", "shape:", "layout:", "seed:", "bonus:",
+    // "lettercount: yes", "shrink: yes", "attempts:" with 99 when missing)
+    // and "WORD: clue" lines, fitted with the fitting algorithm.
     static bool buildPuzzles(
         const QString &folder, const QString &shapes, const QString &layouts, const QString &out, QString &error);
     // A sample picture drawn with QPainter ("arch" or "bookcase").
