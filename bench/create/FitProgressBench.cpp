@@ -31,17 +31,19 @@ double attemptsPerSecond(
 void workload(const char *name, const QString &words, const ShapeRecord &shape, std::uint64_t seed)
 {
     FitOptions options;
-    options.attempts = 400;
+    options.attempts = 999;
     options.seed = seed;
     const PuzzleRecord input = bench::puzzleFromWordFile(words, shape, PageLayout::builtInDefault());
 
-    // Alternating runs, the best of each kind, so that load from elsewhere
-    // on the machine falls on both alike.
+    // Rounds of one run of each kind, the best of each kind, so that load
+    // from elsewhere on the machine falls on both alike.
     double bare = 0;
     double shown = 0;
     int reads = 0;
-    for (int round = 0; round < 5; ++round) {
-        bare = std::max(bare, attemptsPerSecond(input, shape, options, nullptr));
+    for (int round = 0; round < 10; ++round) {
+        // Each kind goes first every other round.
+        if (round % 2 == 0)
+            bare = std::max(bare, attemptsPerSecond(input, shape, options, nullptr));
 
         FitProgressMailbox mailbox;
         std::atomic<bool> abort{false};
@@ -57,6 +59,8 @@ void workload(const char *name, const QString &words, const ShapeRecord &shape, 
         shown = std::max(shown, attemptsPerSecond(input, shape, options, &progress));
         done = true;
         reader.join();
+        if (round % 2 == 1)
+            bare = std::max(bare, attemptsPerSecond(input, shape, options, nullptr));
     }
     std::printf("workload %s: without progress %.1f attempts/s, with progress %.1f attempts/s, cost %.2f %% "
                 "(%d reports read)\n",
