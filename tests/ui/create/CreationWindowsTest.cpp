@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -282,6 +283,25 @@ TEST_F(CreationWindowsTest, AFitPlacingEveryWordSavesWithoutAsking)
     EXPECT_TRUE(c->savePuzzle());
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(session->index().puzzleCount(), 1);
+}
+
+TEST_F(CreationWindowsTest, AFileErrorIsReportedAndClosesTheChooserWithoutSaving)
+{
+    enter({QStringLiteral("OAK")}, test::rectangle(10, 10));
+    fakeFit(0, {1}, 'O');
+    // A folder where the collection file should be: it cannot be written.
+    const QString file = session->collectionFile();
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+    const auto c = chooser();
+    EXPECT_FALSE(c->savePuzzle());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Error"));
+    EXPECT_TRUE(
+        ui.messages[0].text.startsWith(QStringLiteral("Unable to save puzzle due to the following error:\r\n")));
+    EXPECT_GT(ui.messages[0].text.size(), 52) << "the system's message follows";
+    EXPECT_FALSE(c->saved());
+    EXPECT_FALSE(c->isVisible());
 }
 
 TEST_F(CreationWindowsTest, DoubleClickingAFitShowsItEnlargedUnderItsName)
