@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/puzzle/PuzzleRecord.h"
+
+#include <QColor>
+#include <QSize>
+
+class QPainter;
+
+namespace gw {
+
+// The picture of a fit shown by the fit chooser and its enlarged view: the
+// grid's lines, the squares no word uses in black, the cells outside the
+// shape in the face colour and the letters centred in their cells.
+class FitPicture
+{
+public:
+    // The side of one cell for a grid of `columns` x `rows` in a picture of
+    // `size`. In the enlarged view a grid dimension below 2 takes the whole
+    // picture's side instead of a share of it.
+    static int cellSize(int columns, int rows, QSize size, bool enlarged);
+    // The largest point size from 20 down to 5 whose "W" is lower than a
+    // cell of side `cell`; 4 when none is.
+    static int letterPointSize(int cell);
+    // Paints the fit into the rectangle (0, 0, size); an empty slot is only
+    // the face colour.
+    static void paint(QPainter &painter, const PuzzleRecord *fit, QSize size, bool enlarged,
+        const QColor &face = QColor(240, 240, 240));
+};
+
+} // namespace gw

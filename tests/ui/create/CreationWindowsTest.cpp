@@ -1,0 +1,352 @@
+#include "ui/create/CreationProgress.h"
+#include "ui/create/FitChooser.h"
+
+#include "core/create/FitSlots.h"
+#include "core/puzzle/PuzzleSession.h"
+#include "core/render/FitPicture.h"
+
+#include "support/ConfigSandbox.h"
+#include "support/ScriptedUiServices.h"
+#include "support/TestPuzzles.h"
+#include "support/TestShapes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace gw {
+namespace {
+
+QStringList items(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+// Words over a few letters, so that they cross often.
+QStringList wordsOver(int count, int seed)
+{
+    QStringList words;
+    const QString letters = QStringLiteral("AEIRSTN");
+    unsigned state = unsigned(seed);
+    for (int i = 0; i < count; ++i) {
+        QString w;
+        const int length = 3 + int(i % 7);
+        for (int k = 0; k < length; ++k) {
+            state = state * 1103515245u + 12345u;
+            w += letters[int((state >> 16) % unsigned(letters.size()))];
+        }
+        words << w;
+    }
+    return words;
+}
+
+class CreationWindowsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        config = sandbox.manager();
+        config->loadAll();
+        QDir().mkpath(config->dataFolder());
+        session = std::make_unique<PuzzleSession>(*config);
+        ASSERT_TRUE(session->newCollection(QDir(config->dataFolder()).filePath(QStringLiteral("Mine.GW3"))));
+    }
+
+    // The current record: a new puzzle with these words in a shape.
+    void enter(const QStringList &words, const ShapeRecord &shape)
+    {
+        PuzzleRecord r = test::puzzle(QStringLiteral("Nature"), QStringLiteral("Trees"));
+        r.applyShape(shape);
+        for (int i = 0; i < words.size(); ++i) {
+            r.setWord(i + 1, words[i]);
+            r.setClue(i + 1, QStringLiteral("Clue ") + words[i]);
+        }
+        r.setWordCount(std::int16_t(words.size()));
+        session->setCurrent(r, -1, true);
+        session->shapeBuffer() = shape;
+    }
+
+    // A hand-made fit in slot k: the current record with the given entries
+    // (1-based) marked placed and a letter in the first cell.
+    void fakeFit(int k, std::initializer_list<int> placed, char mark)
+    {
+        FitSlots::Slot &slot = session->fitSlots()[k];
+        slot.record = session->record();
+        slot.record.setCellAt(1, 1, std::uint8_t(mark));
+        slot.used.fill(false);
+        for (int i : placed)
+            slot.used[std::size_t(i - 1)] = true;
+        slot.placedCount = int(placed.size());
+    }
+
+    std::unique_ptr<FitChooser> chooser()
+    {
+        auto c = std::make_unique<FitChooser>(*session);
+        c->show();
+        return c;
+    }
+
+    test::ConfigSandbox sandbox;
+    test::ScriptedUiServices ui;
+    std::unique_ptr<AppSettings> config;
+    std::unique_ptr<PuzzleSession> session;
+};
+
+TEST_F(CreationWindowsTest, AbortStopsTheRunWithinAnAttemptAndTheWindowClosesItself)
+{
+    // Far more words than the grid holds: every attempt runs to its end.
+    enter(wordsOver(200, 5), test::rectangle(25, 25));
+    FitOptions options;
+    options.attempts = 999;
+    options.seed = 11;
+    CreationProgress window(*session, options);
+    bool pressed = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        // The window keeps handling events while the run goes on.
+        if (!pressed && window.running() && window.firstLine().startsWith(QStringLiteral("Creation Attempt #"))) {
+            EXPECT_EQ(window.button()->text(), QStringLiteral("&Abort"));
+            window.button()->click();
+            pressed = true;
+        }
+    });
+    watch.start();
+    EXPECT_EQ(window.exec(), QDialog::Accepted);
+    ASSERT_TRUE(pressed) << "no progress was shown while running";
+    EXPECT_TRUE(window.result().aborted);
+    EXPECT_LT(window.result().attempts, 999);
+    EXPECT_EQ(window.firstLine(),
+        QStringLiteral("Aborted on creation Attempt #") + QString::number(window.result().attempts));
+    EXPECT_EQ(window.button()->text(), QStringLiteral("OK"));
+    EXPECT_GT(session->fitSlots()[0].placedCount, 0) << "the fits found so far are kept";
+}
+
+TEST_F(CreationWindowsTest, EscPressesAbort)
+{
+    enter(wordsOver(200, 9), test::rectangle(25, 25));
+    FitOptions options;
+    options.attempts = 999;
+    options.seed = 3;
+    CreationProgress window(*session, options);
+    QTimer::singleShot(30, &window, [&] {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&window, &esc);
+    });
+    EXPECT_EQ(window.exec(), QDialog::Accepted) << "the run ends and the window closes itself";
+    EXPECT_TRUE(window.result().aborted);
+}
+
+TEST_F(CreationWindowsTest, ASeededRunInTheWindowEqualsTheSameRunDoneDirectlyAndReachesTheChooser)
+{
+    const QStringList words = wordsOver(30, 21);
+    enter(words, test::rectangle(13, 13));
+    FitOptions options;
+    options.attempts = 25;
+    options.seed = 77;
+    FitSlots direct;
+    PuzzleFitter::generateFits(session->record(), session->shapeBuffer(), options, direct);
+
+    const FitRunResult result = CreationProgress::runFitting(*session, options);
+    EXPECT_FALSE(result.aborted);
+    for (int k = 0; k < FitSlots::Count; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(session->fitSlots()[k].placedCount, direct[k].placedCount);
+        EXPECT_EQ(session->fitSlots()[k].used, direct[k].used);
+        EXPECT_TRUE(std::equal(session->fitSlots()[k].record.bytes().begin(),
+            session->fitSlots()[k].record.bytes().end(), direct[k].record.bytes().begin()));
+    }
+
+    const auto c = chooser();
+    EXPECT_EQ(c->windowTitle(), QStringLiteral("Created Puzzle"));
+    EXPECT_EQ(c->selectedSlot(), 0) << "the best fit is selected first";
+    const FitSlots::Slot &best = session->fitSlots()[0];
+    EXPECT_EQ(c->includedList()->count(), best.placedCount);
+    EXPECT_EQ(c->includedList()->count() + c->excludedList()->count(), words.size());
+    EXPECT_TRUE(c->saveButton()->isEnabled());
+    EXPECT_TRUE(c->saveButton()->isDefault());
+}
+
+TEST_F(CreationWindowsTest, OneAttemptRunsWithoutTheWindowAndLeavesThreeBlankPictures)
+{
+    enter(wordsOver(10, 2), test::rectangle(12, 12));
+    FitOptions options;
+    options.attempts = 1;
+    options.seed = 1;
+    // Were the window opened, exec() would wait here for a user.
+    CreationProgress::runFitting(*session, options);
+    EXPECT_GT(session->fitSlots()[0].placedCount, 0);
+
+    const auto c = chooser();
+    EXPECT_TRUE(c->slotLabel(0)->isVisible());
+    for (int k = 1; k < FitSlots::Count; ++k) {
+        EXPECT_FALSE(c->slotLabel(k)->isVisible()) << k;
+        EXPECT_TRUE(c->picture(k)->isEmpty()) << k;
+    }
+    c->selectSlot(2);
+    EXPECT_EQ(c->selectedSlot(), 0) << "an empty slot cannot be selected";
+}
+
+TEST_F(CreationWindowsTest, SelectingASlotFillsTheListsAndCountsFromThatFit)
+{
+    enter({QStringLiteral("OAK"), QStringLiteral("ELM"), QStringLiteral("ASH"), QStringLiteral("FIR")},
+        test::rectangle(10, 10));
+    fakeFit(0, {1, 2, 3, 4}, 'O');
+    fakeFit(1, {1, 3, 4}, 'E');
+    fakeFit(2, {4}, 'A');
+    const auto c = chooser();
+
+    struct Case
+    {
+        int slot;
+        QStringList included, excluded;
+        QString includedLabel, excludedLabel;
+    };
+    const Case cases[] = {
+        {0, {"ASH", "ELM", "FIR", "OAK"}, {}, "4 Included Words", "0 Excluded Words"},
+        {1, {"ASH", "FIR", "OAK"}, {"ELM"}, "3 Included Words", "1 Excluded Word"},
+        {2, {"FIR"}, {"ASH", "ELM", "OAK"}, "1 Included Word", "3 Excluded Words"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.slot);
+        c->selectSlot(k.slot);
+        EXPECT_EQ(c->selectedSlot(), k.slot);
+        EXPECT_EQ(items(c->includedList()), k.included) << "sorted";
+        EXPECT_EQ(items(c->excludedList()), k.excluded);
+        EXPECT_EQ(c->includedLabel()->text(), k.includedLabel);
+        EXPECT_EQ(c->excludedLabel()->text(), k.excludedLabel);
+        for (int other = 0; other < FitSlots::Count; ++other)
+            EXPECT_EQ(c->slotLabel(other)->autoFillBackground(), other == k.slot) << "only the selected is marked";
+    }
+    EXPECT_FALSE(c->slotLabel(3)->isVisible());
+}
+
+TEST_F(CreationWindowsTest, ChoosingTheSecondFitSavesItIntoTheCollection)
+{
+    enter({QStringLiteral("OAK"), QStringLiteral("ELM"), QStringLiteral("ASH")}, test::rectangle(10, 10));
+    fakeFit(0, {1, 2, 3}, 'O');
+    fakeFit(1, {1, 3}, 'E');
+    const auto c = chooser();
+    c->selectSlot(1);
+    ASSERT_EQ(c->selectedSlot(), 1);
+
+    ui.answers = {MessageAnswer::Yes};
+    EXPECT_TRUE(c->savePuzzle());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Warning"));
+    EXPECT_EQ(
+        ui.messages[0].text, QStringLiteral("One or more words did not fit into the puzzle.  Save Puzzle anyway?"));
+    EXPECT_TRUE(c->saved());
+    EXPECT_FALSE(c->isVisible());
+
+    ASSERT_EQ(session->index().puzzleCount(), 1);
+    EXPECT_EQ(session->index().titles()[0].title, QStringLiteral("Trees"));
+    ASSERT_TRUE(session->loadRecord(session->index().titles()[0].record));
+    const PuzzleRecord &saved = session->record();
+    EXPECT_EQ(saved.cellAt(1, 1), 'E') << "the second fit, not the best";
+    EXPECT_TRUE(saved.generated());
+    EXPECT_TRUE(saved.used(1));
+    EXPECT_FALSE(saved.used(2));
+    EXPECT_TRUE(saved.used(3));
+    EXPECT_FALSE(saved.versionTag().isEmpty());
+}
+
+TEST_F(CreationWindowsTest, AnsweringNoKeepsTheChooserOpenWithTheFitCopiedButNothingWritten)
+{
+    enter({QStringLiteral("OAK"), QStringLiteral("ELM")}, test::rectangle(10, 10));
+    fakeFit(0, {1}, 'O');
+    const auto c = chooser();
+    ui.answers = {MessageAnswer::No};
+    EXPECT_FALSE(c->savePuzzle());
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_FALSE(c->saved());
+    EXPECT_EQ(session->index().puzzleCount(), 0);
+    EXPECT_EQ(session->record().cellAt(1, 1), 'O') << "the fit is already the current record";
+    EXPECT_TRUE(session->record().generated());
+}
+
+TEST_F(CreationWindowsTest, AFitPlacingEveryWordSavesWithoutAsking)
+{
+    enter({QStringLiteral("OAK")}, test::rectangle(10, 10));
+    fakeFit(0, {1}, 'O');
+    const auto c = chooser();
+    EXPECT_TRUE(c->savePuzzle());
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(session->index().puzzleCount(), 1);
+}
+
+TEST_F(CreationWindowsTest, AFileErrorIsReportedAndClosesTheChooserWithoutSaving)
+{
+    enter({QStringLiteral("OAK")}, test::rectangle(10, 10));
+    fakeFit(0, {1}, 'O');
+    // A folder where the collection file should be: it cannot be written.
+    const QString file = session->collectionFile();
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+    const auto c = chooser();
+    EXPECT_FALSE(c->savePuzzle());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Error"));
+    EXPECT_TRUE(
+        ui.messages[0].text.startsWith(QStringLiteral("Unable to save puzzle due to the following error:\r\n")));
+    EXPECT_GT(ui.messages[0].text.size(), 52) << "the system's message follows";
+    EXPECT_FALSE(c->saved());
+    EXPECT_FALSE(c->isVisible());
+}
+
+TEST_F(CreationWindowsTest, DoubleClickingAFitShowsItEnlargedUnderItsName)
+{
+    enter({QStringLiteral("OAK"), QStringLiteral("ELM")}, test::rectangle(10, 10));
+    fakeFit(0, {1, 2}, 'O');
+    fakeFit(1, {2}, 'E');
+    const auto c = chooser();
+    QString caption;
+    QSize pictureSize;
+    bool empty = true;
+    c->setEnlargedRunner([&](EnlargedFitView &view) {
+        caption = view.windowTitle();
+        pictureSize = view.picture()->size();
+        empty = view.picture()->isEmpty();
+    });
+    Q_EMIT c->picture(1)->doubleClicked();
+    EXPECT_EQ(caption, QStringLiteral("Second Best Fit"));
+    EXPECT_EQ(pictureSize, QSize(411, 411));
+    EXPECT_FALSE(empty);
+    EXPECT_EQ(c->selectedSlot(), 0) << "the enlarged view changes nothing";
+}
+
+TEST(FitPictureTest, CellSizeFitsTheGridAndTheEnlargedViewTakesWholeSidesForThinGrids)
+{
+    struct Case
+    {
+        int columns, rows;
+        QSize size;
+        bool enlarged;
+        int cell;
+    };
+    const Case cases[] = {
+        {15, 15, {191, 183}, false, 11}, // 191/15-1 = 11, 183/15-1 = 11
+        {10, 20, {191, 183}, false, 8}, // 183/20-1 = 8
+        {1, 5, {411, 411}, true, 81}, // one column: the whole width, 411/5-1 = 81
+        {1, 1, {411, 411}, true, 411},
+        {1, 1, {191, 183}, false, 182},
+    };
+    for (const Case &k : cases)
+        EXPECT_EQ(FitPicture::cellSize(k.columns, k.rows, k.size, k.enlarged), k.cell)
+            << k.columns << "x" << k.rows << (k.enlarged ? " enlarged" : "");
+    EXPECT_EQ(FitPicture::letterPointSize(1), 4);
+    EXPECT_GE(FitPicture::letterPointSize(200), 20);
+}
+
+} // namespace
+} // namespace gw
