@@ -1,6 +1,7 @@
 #include "ui/create/WordExportDialog.h"
 
 #include "core/config/AppSettings.h"
+#include "ui/common/RememberedFile.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
 
@@ -183,13 +184,10 @@ void WordExportDialog::saveFile()
     request.title = tr("Save Word/Clue List");
     request.filter = tr("text (*.txt)|*.txt");
     request.defaultExtension = QStringLiteral("txt");
-    request.initialFile = m_settings.settings.misc.lastExportWordFile;
     request.promptOverwrite = true;
-    const auto file = UiServices::instance().fileDialog(this, request);
+    const auto file = chooseRememberedFile(this, request, m_settings, &Settings::Misc::lastExportWordFile);
     if (!file)
         return;
-    m_settings.settings.misc.lastExportWordFile = *file;
-    m_settings.save(SettingsGroup::Misc);
     const FileStatus written = WordListText::writeFile(*file, lines);
     if (!written) {
         UiServices::show(this, tr("Error"),

@@ -2,6 +2,7 @@
 
 #include "core/config/AppSettings.h"
 #include "core/text/FormatNumber.h"
+#include "ui/common/RememberedFile.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
 
@@ -133,12 +134,9 @@ void WordImportDialog::openFile()
     request.title = tr("Import Word/Clue List");
     request.filter = tr("text (*.txt)|*.txt|all files (*.*)|*.*");
     request.defaultExtension = QStringLiteral("txt");
-    request.initialFile = m_settings.settings.misc.lastImportWordFile;
-    const auto file = UiServices::instance().fileDialog(this, request);
+    const auto file = chooseRememberedFile(this, request, m_settings, &Settings::Misc::lastImportWordFile);
     if (!file)
         return;
-    m_settings.settings.misc.lastImportWordFile = *file;
-    m_settings.save(SettingsGroup::Misc);
 
     const auto lines = WordListText::readFile(*file);
     if (!lines) {

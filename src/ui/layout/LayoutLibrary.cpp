@@ -6,6 +6,7 @@
 #include "core/render/LayoutMiniature.h"
 #include "core/text/Cp1252.h"
 #include "ui/common/AppearanceFonts.h"
+#include "ui/common/RememberedFile.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
 
@@ -500,19 +501,15 @@ void LayoutLibrary::exportLayout()
 {
     if (!requireSelection())
         return;
-    Settings::Misc &misc = m_session.settings().settings.misc;
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Save;
     request.title = tr("Export Page Layouts");
     request.filter = kPagFilter;
     request.defaultExtension = kPagExtension;
-    request.initialFile = misc.lastExportLayoutFile;
     request.promptOverwrite = true;
-    const auto file = UiServices::instance().fileDialog(this, request);
+    const auto file = chooseRememberedFile(this, request, m_session.settings(), &Settings::Misc::lastExportLayoutFile);
     if (!file)
         return;
-    misc.lastExportLayoutFile = *file;
-    m_session.settings().save(SettingsGroup::Misc);
     const auto written = PageLayoutFile::exportPag(*file, m_loaded);
     if (!written) {
         UiServices::show(this, tr("Error"),
@@ -525,18 +522,14 @@ void LayoutLibrary::exportLayout()
 
 void LayoutLibrary::importLayout()
 {
-    Settings::Misc &misc = m_session.settings().settings.misc;
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Open;
     request.title = tr("Import Page Layouts");
     request.filter = kPagFilter;
     request.defaultExtension = kPagExtension;
-    request.initialFile = misc.lastImportLayoutFile;
-    const auto file = UiServices::instance().fileDialog(this, request);
+    const auto file = chooseRememberedFile(this, request, m_session.settings(), &Settings::Misc::lastImportLayoutFile);
     if (!file)
         return;
-    misc.lastImportLayoutFile = *file;
-    m_session.settings().save(SettingsGroup::Misc);
     const auto added = gw::importLayout(*file, libraryPath());
     if (!added) {
         const LayoutImportError &e = added.error();

@@ -2,6 +2,7 @@
 
 #include "core/config/AppSettings.h"
 #include "core/puzzle/PuzzleSession.h"
+#include "ui/common/RememberedFile.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
 #include "ui/shapes/ShapeViews.h"
@@ -332,13 +333,10 @@ void ShapeChooser::exportShape()
     request.title = tr("Export Puzzle Shape");
     request.filter = tr("Puzzle Shape (*.LAY)|*.LAY");
     request.defaultExtension = QStringLiteral("LAY");
-    request.initialFile = settings.settings.misc.lastExportShapeFile;
     request.promptOverwrite = true;
-    const auto file = UiServices::instance().fileDialog(this, request);
+    const auto file = chooseRememberedFile(this, request, settings, &Settings::Misc::lastExportShapeFile);
     if (!file)
         return;
-    settings.settings.misc.lastExportShapeFile = *file;
-    settings.save(SettingsGroup::Misc);
     const auto written = library().exportLay(record, *file);
     if (!written) {
         UiServices::show(this, tr("Error"),
@@ -357,12 +355,9 @@ void ShapeChooser::importShape()
     request.title = tr("Import Puzzle Shape");
     request.filter = tr("Puzzle Shapes (*.LAY)|*.LAY");
     request.defaultExtension = QStringLiteral("LAY");
-    request.initialFile = settings.settings.misc.lastImportShapeFile;
-    const auto file = UiServices::instance().fileDialog(this, request);
+    const auto file = chooseRememberedFile(this, request, settings, &Settings::Misc::lastImportShapeFile);
     if (!file)
         return;
-    settings.settings.misc.lastImportShapeFile = *file;
-    settings.save(SettingsGroup::Misc);
     const auto imported = library().importLay(*file, entryTexts());
     if (!imported) {
         const ShapeImportError &e = imported.error();
