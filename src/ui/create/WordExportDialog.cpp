@@ -4,6 +4,7 @@
 #include "ui/common/RememberedFile.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
+#include "ui/create/WordListFormBox.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,14 +32,7 @@ WordExportDialog::WordExportDialog(AppSettings &settings, Options options, QWidg
     setProperty("helpKeyword", QStringLiteral("Export_Puzzle_Words_and_Clues"));
     setWindowTitle(tr("Export"));
 
-    m_words = new QRadioButton(tr("&Words"), this);
-    m_clues = new QRadioButton(tr("&Clues"), this);
-    m_both = new QRadioButton(tr("Words &And Clues"), this);
-    auto *formBox = new QGroupBox(this);
-    auto *formLayout = new QVBoxLayout(formBox);
-    formLayout->addWidget(m_words);
-    formLayout->addWidget(m_clues);
-    formLayout->addWidget(m_both);
+    m_forms = new WordListFormBox(tr("&Words"), tr("&Clues"), tr("Words &And Clues"), this);
 
     m_separatorBox = new QWidget(this);
     m_separator = new QLineEdit(m_separatorBox);
@@ -70,7 +64,7 @@ WordExportDialog::WordExportDialog(AppSettings &settings, Options options, QWidg
     m_selectUsed->setEnabled(!m_options.newPuzzle);
 
     auto *left = new QVBoxLayout;
-    left->addWidget(formBox);
+    left->addWidget(m_forms);
     left->addWidget(m_separatorBox);
     left->addStretch();
     for (QPushButton *b : {m_selectAll, m_selectUsed, m_clear})
@@ -96,9 +90,7 @@ WordExportDialog::WordExportDialog(AppSettings &settings, Options options, QWidg
         m_separatorBox->setVisible(f == WordListText::Form::WordsAndClues);
         fillList();
     };
-    connect(m_words, &QRadioButton::clicked, this, [choose] { choose(WordListText::Form::Words); });
-    connect(m_clues, &QRadioButton::clicked, this, [choose] { choose(WordListText::Form::Clues); });
-    connect(m_both, &QRadioButton::clicked, this, [choose] { choose(WordListText::Form::WordsAndClues); });
+    connect(m_forms, &WordListFormBox::chosen, this, choose);
     connect(m_separator, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (!text.isEmpty()) {
             m_settings.settings.createOptions.sepChar = text.left(1);
@@ -116,26 +108,9 @@ WordExportDialog::WordExportDialog(AppSettings &settings, Options options, QWidg
     setFixedSize(sizeHint().expandedTo(QSize(558, 337)));
 }
 
-QRadioButton *WordExportDialog::formButton(WordListText::Form f) const
-{
-    switch (f) {
-    case WordListText::Form::Words:
-        return m_words;
-    case WordListText::Form::Clues:
-        return m_clues;
-    default:
-        return m_both;
-    }
-}
+QRadioButton *WordExportDialog::formButton(WordListText::Form f) const { return m_forms->button(f); }
 
-WordListText::Form WordExportDialog::form() const
-{
-    if (m_words->isChecked())
-        return WordListText::Form::Words;
-    if (m_clues->isChecked())
-        return WordListText::Form::Clues;
-    return WordListText::Form::WordsAndClues;
-}
+WordListText::Form WordExportDialog::form() const { return m_forms->form(); }
 
 QChar WordExportDialog::separator() const
 {

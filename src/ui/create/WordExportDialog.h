@@ -12,6 +12,10 @@ class QPushButton;
 class QRadioButton;
 
 namespace gw {
+class WordListFormBox;
+}
+
+namespace gw {
 
 class AppSettings;
 
@@ -64,9 +68,7 @@ private:
     AppSettings &m_settings;
     Options m_options;
     QString m_savedFile;
-    QRadioButton *m_words = nullptr;
-    QRadioButton *m_clues = nullptr;
-    QRadioButton *m_both = nullptr;
+    WordListFormBox *m_forms = nullptr;
     QWidget *m_separatorBox = nullptr;
     QLineEdit *m_separator = nullptr;
     QListWidget *m_list = nullptr;

@@ -5,6 +5,7 @@
 #include "ui/common/RememberedFile.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
+#include "ui/create/WordListFormBox.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,14 +28,7 @@ WordImportDialog::WordImportDialog(AppSettings &settings, Options options, QWidg
     setProperty("helpKeyword", QStringLiteral("importing_puzzle_words_and_clues"));
     setWindowTitle(tr("Import"));
 
-    m_words = new QRadioButton(tr("As &Words"), this);
-    m_clues = new QRadioButton(tr("As &Clues"), this);
-    m_both = new QRadioButton(tr("&As Words and Clues"), this);
-    auto *formBox = new QGroupBox(this);
-    auto *formLayout = new QVBoxLayout(formBox);
-    formLayout->addWidget(m_words);
-    formLayout->addWidget(m_clues);
-    formLayout->addWidget(m_both);
+    m_forms = new WordListFormBox(tr("As &Words"), tr("As &Clues"), tr("&As Words and Clues"), this);
 
     m_separator = new QLineEdit(this);
     m_separator->setMaxLength(1);
@@ -58,7 +52,7 @@ WordImportDialog::WordImportDialog(AppSettings &settings, Options options, QWidg
     m_ok->setEnabled(false);
 
     auto *left = new QVBoxLayout;
-    left->addWidget(formBox);
+    left->addWidget(m_forms);
     auto *separatorRow = new QHBoxLayout;
     separatorRow->addWidget(separatorLabel);
     separatorRow->addWidget(m_separator);
@@ -83,9 +77,7 @@ WordImportDialog::WordImportDialog(AppSettings &settings, Options options, QWidg
         m_settings.settings.createOptions.importOption = int(f);
         m_settings.save(SettingsGroup::CreateOptions);
     };
-    connect(m_words, &QRadioButton::clicked, this, [remember] { remember(WordListText::Form::Words); });
-    connect(m_clues, &QRadioButton::clicked, this, [remember] { remember(WordListText::Form::Clues); });
-    connect(m_both, &QRadioButton::clicked, this, [remember] { remember(WordListText::Form::WordsAndClues); });
+    connect(m_forms, &WordListFormBox::chosen, this, remember);
     connect(m_open, &QPushButton::clicked, this, &WordImportDialog::openFile);
     connect(m_selectAll, &QPushButton::clicked, this, &WordImportDialog::selectAll);
     connect(m_clear, &QPushButton::clicked, this, &WordImportDialog::clearSelection);
@@ -104,26 +96,9 @@ void WordImportDialog::showEvent(QShowEvent *event)
     WindowState(m_settings, this).restore();
 }
 
-QRadioButton *WordImportDialog::formButton(WordListText::Form f) const
-{
-    switch (f) {
-    case WordListText::Form::Words:
-        return m_words;
-    case WordListText::Form::Clues:
-        return m_clues;
-    default:
-        return m_both;
-    }
-}
+QRadioButton *WordImportDialog::formButton(WordListText::Form f) const { return m_forms->button(f); }
 
-WordListText::Form WordImportDialog::form() const
-{
-    if (m_clues->isChecked())
-        return WordListText::Form::Clues;
-    if (m_both->isChecked())
-        return WordListText::Form::WordsAndClues;
-    return WordListText::Form::Words;
-}
+WordListText::Form WordImportDialog::form() const { return m_forms->form(); }
 
 void WordImportDialog::setForm(WordListText::Form f) { formButton(f)->setChecked(true); }
 

@@ -12,6 +12,10 @@ class QPushButton;
 class QRadioButton;
 
 namespace gw {
+class WordListFormBox;
+}
+
+namespace gw {
 
 class AppSettings;
 
@@ -63,9 +67,7 @@ private:
     AppSettings &m_settings;
     Options m_options;
     std::vector<WordListText::Item> m_rows;
-    QRadioButton *m_words = nullptr;
-    QRadioButton *m_clues = nullptr;
-    QRadioButton *m_both = nullptr;
+    WordListFormBox *m_forms = nullptr;
     QLineEdit *m_separator = nullptr;
     QListWidget *m_list = nullptr;
     QPushButton *m_open = nullptr;
