@@ -59,4 +59,52 @@ std::optional<CreateChecks::Problem> CreateChecks::check(std::span<const Entry> 
     return std::nullopt;
 }
 
+std::optional<CreateChecks::TitleProblem> CreateChecks::titleCheck(
+    const QString &title, const QString &category, const ShapeRecord &shape)
+{
+    const auto problem = [](Field field, const QString &text) {
+        return TitleProblem{field, text + QStringLiteral("\r\nPlease correct.")};
+    };
+    if (title.isEmpty())
+        return problem(Field::Title, QStringLiteral("You must specify a title for the puzzle."));
+    if (category.isEmpty())
+        return problem(Field::Category, QStringLiteral("You must specify a category for the puzzle."));
+    if (shape.height() <= 0)
+        return problem(
+            Field::Shape, QStringLiteral("The puzzle height is too small.  Choose a valid shape for this puzzle."));
+    if (shape.width() <= 0)
+        return problem(
+            Field::Shape, QStringLiteral("The puzzle width is too small.  Choose a valid shape for this puzzle."));
+    return std::nullopt;
+}
+
+std::optional<QString> CreateChecks::wordClueWarning(std::span<const Entry> entries)
+{
+    int wordsWithoutClues = 0;
+    int cluesWithoutWords = 0;
+    for (const Entry &e : entries) {
+        if (!e.word.isEmpty() && e.clue.isEmpty())
+            ++wordsWithoutClues;
+        else if (e.word.isEmpty() && !e.clue.isEmpty())
+            ++cluesWithoutWords;
+    }
+    if (wordsWithoutClues == 0 && cluesWithoutWords == 0)
+        return std::nullopt;
+    QString pieces;
+    if (wordsWithoutClues == 1)
+        pieces = QStringLiteral("1 word without a clue");
+    else if (wordsWithoutClues > 1)
+        pieces = QString::number(wordsWithoutClues) + QStringLiteral(" words without clues");
+    if (cluesWithoutWords > 0) {
+        if (!pieces.isEmpty())
+            pieces += QStringLiteral(" and ");
+        // The blank before the clue count is part of the message as users
+        // know it, also after " and ".
+        pieces += cluesWithoutWords == 1 ? QStringLiteral(" 1 clue without a word")
+                                         : QString::number(cluesWithoutWords) + QStringLiteral(" clues without words");
+    }
+    const bool single = wordsWithoutClues == 1 || (wordsWithoutClues == 0 && cluesWithoutWords == 1);
+    return QStringLiteral("Warning: There %1 %2.").arg(single ? QStringLiteral("is") : QStringLiteral("are"), pieces);
+}
+
 } // namespace gw

@@ -39,6 +39,23 @@ public:
     // a word longer than a record holds is refused rather than cut: the
     // maximum word size is never more than those 30 characters.
     static std::optional<Problem> check(std::span<const Entry> entries, const ShapeRecord &shape);
+
+    // The field a refused title check sends the user back to.
+    enum class Field { Title, Category, Shape };
+    struct TitleProblem
+    {
+        Field field;
+        QString message; // ends with "Please correct."
+    };
+    // Before saving or creating: a title and a category are given (already
+    // trimmed), and the shape has a height and a width.
+    static std::optional<TitleProblem> titleCheck(
+        const QString &title, const QString &category, const ShapeRecord &shape);
+
+    // Rows with a word but no clue, or a clue but no word: the warning
+    // "Warning: There are 2 words without clues." (a cell counts as empty
+    // only when it holds no text at all). Nothing when every row has both.
+    static std::optional<QString> wordClueWarning(std::span<const Entry> entries);
 };
 
 } // namespace gw

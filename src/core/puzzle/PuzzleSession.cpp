@@ -93,6 +93,9 @@ FileResult<qint64> PuzzleSession::save(bool create)
               .save(m_record, m_currentIndex, m_isNew, create ? RecordFile::Create::Yes : RecordFile::Create::No);
     if (!written)
         return written;
+    // A new puzzle is an existing one from now on: saving again overwrites it.
+    m_currentIndex = *written;
+    m_isNew = false;
     m_reselect = {true, m_record.category(), m_record.title()};
     Q_EMIT recordChanged();
     reloadIndex();

@@ -82,7 +82,8 @@ public:
     IndexStatus reloadIndex();
 
     // Writes the current record over its record, or appends it when it is
-    // new; then selects it again and rebuilds the index. `create` says
+    // new (it is then no longer new and saving again overwrites it); then
+    // selects it again and rebuilds the index. `create` says
     // whether a missing file may be created. Returns the record number
     // written.
     FileResult<qint64> save(bool create = false);

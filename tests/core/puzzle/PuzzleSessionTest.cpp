@@ -81,13 +81,18 @@ TEST_F(PuzzleSessionTest, SaveAppendsANewPuzzleThenOverwritesIt)
     EXPECT_TRUE(session->reselection().pending);
     EXPECT_EQ(session->reselection().category, QStringLiteral("Food"));
     EXPECT_EQ(session->reselection().title, QStringLiteral("Bread"));
+    EXPECT_FALSE(session->isNewPuzzle());
+    EXPECT_EQ(session->currentIndex(), 1);
+    session->record().setTitle(QStringLiteral("Rolls"));
+    ASSERT_TRUE(session->save());
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Lions"), QStringLiteral("Rolls")})) << "saved again in place";
 
     ASSERT_TRUE(session->openPuzzle(0));
     EXPECT_FALSE(session->isNewPuzzle());
     EXPECT_EQ(session->currentIndex(), 0);
     session->record().setTitle(QStringLiteral("Tigers"));
     ASSERT_TRUE(session->save());
-    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Tigers"), QStringLiteral("Bread")}));
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Tigers"), QStringLiteral("Rolls")}));
     EXPECT_EQ(announced.size(), 1) << "the file did not change";
 }
 

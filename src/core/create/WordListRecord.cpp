@@ -1,0 +1,132 @@
+#include "core/create/WordListRecord.h"
+
+#include "core/puzzle/PuzzleRecordFormat.h"
+#include "core/shapes/ShapeLibrary.h"
+
+#include <algorithm>
+#include <array>
+
+namespace gw {
+
+std::vector<WordListRecord::Row> WordListRecord::rows(const PuzzleRecord &record)
+{
+    std::vector<Row> out;
+    for (int i = 1; i <= PuzzleRecord::MaxWords; ++i) {
+        const QString word = record.word(i);
+        const QString clue = record.clue(i);
+        if (word.trimmed().isEmpty() && clue.trimmed().isEmpty())
+            continue;
+        out.push_back({word, clue, record.used(i), i});
+    }
+    return out;
+}
+
+WordListRecord::OpeningShape WordListRecord::openingShape(
+    const ShapeLibrary &library, const PuzzleRecord &record, int lastShape)
+{
+    OpeningShape out;
+    const ShapeLibrary::Listing listing = library.list();
+    out.libraryEmpty = listing.entries.empty();
+    if (!record.title().isEmpty()) {
+        out.shape = record.deriveShape(currentPuzzleShapeName());
+        out.found = true;
+        return out;
+    }
+    const auto last = std::find_if(listing.entries.begin(), listing.entries.end(),
+        [lastShape](const ShapeEntry &e) { return e.record == lastShape; });
+    for (const qint64 candidate : {last != listing.entries.end() ? last->record : qint64(-1),
+             listing.entries.empty() ? qint64(-1) : listing.entries.front().record}) {
+        if (candidate < 0)
+            continue;
+        if (auto shape = library.read(candidate)) {
+            out.shape = *shape;
+            out.libraryRecord = candidate;
+            out.found = true;
+            return out;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+struct Placement
+{
+    std::int16_t start = 0;
+    std::int16_t length = 0;
+    std::int16_t number = 0;
+    bool across = false;
+    bool used = false;
+};
+
+void store(PuzzleRecord &record, const WordListRecord::Fields &fields, std::span<const WordListRecord::Row> rows,
+    const ShapeRecord &shape)
+{
+    record.setBonusQuestion(fields.bonusQuestion.left(PuzzleRecordFormat::BonusQuestionCap));
+    record.setTitle(fields.title.left(PuzzleRecordFormat::TitleCap));
+    record.setCategory(fields.category.left(PuzzleRecordFormat::CategoryCap));
+    record.setShowLetterCount(fields.showLetterCount);
+    record.setGridWidth(shape.width());
+    record.setGridHeight(shape.height());
+    if (!record.generated()) {
+        for (int k = 1; k <= PuzzleRecord::GridSize * PuzzleRecord::GridSize; ++k)
+            record.setCell(k, shape.mask(k) != 0 ? 0x20 : 0);
+    }
+
+    const int n = std::min<int>(int(rows.size()), PuzzleRecord::MaxWords);
+    for (int i = 1; i <= PuzzleRecord::MaxWords; ++i) {
+        const WordListRecord::Row *row = i <= n ? &rows[std::size_t(i - 1)] : nullptr;
+        record.setWord(i, row ? row->word.left(PuzzleRecordFormat::WordCap) : QString());
+        record.setClue(i, row ? row->clue.left(PuzzleRecordFormat::ClueCap) : QString());
+    }
+
+    // While every row stands at the entry it was read from, the placements
+    // are left as they are. Otherwise (a row was deleted or added) each row
+    // takes the placement of the entry it came from, so that a generated
+    // puzzle does not hand a deleted word's place and number to the rows
+    // after it; entries without a row are left unplaced.
+    bool moved = false;
+    for (int i = 1; i <= n; ++i)
+        moved = moved || rows[std::size_t(i - 1)].entry != i;
+    if (!moved)
+        return;
+    std::array<Placement, PuzzleRecord::MaxWords + 1> before{};
+    for (int i = 1; i <= PuzzleRecord::MaxWords; ++i)
+        before[std::size_t(i)] = {record.startCell(i), record.wordLength(i), record.clueNumber(i),
+            record.across(i), record.used(i)};
+    for (int i = 1; i <= PuzzleRecord::MaxWords; ++i) {
+        const int from = i <= n ? rows[std::size_t(i - 1)].entry : 0;
+        const Placement p = PuzzleRecord::validEntry(from) ? before[std::size_t(from)] : Placement{};
+        record.setStartCell(i, p.start);
+        record.setWordLength(i, p.length);
+        record.setClueNumber(i, p.number);
+        record.setAcross(i, p.across);
+        record.setUsed(i, p.used);
+    }
+}
+
+} // namespace
+
+void WordListRecord::storeForSave(
+    PuzzleRecord &record, const Fields &fields, std::span<const Row> rows, const ShapeRecord &shape)
+{
+    store(record, fields, rows, shape);
+}
+
+void WordListRecord::storeForCreate(
+    PuzzleRecord &record, const Fields &fields, std::span<const Row> rows, const ShapeRecord &shape)
+{
+    store(record, fields, rows, shape);
+    record.setWordCount(std::int16_t(std::min<std::size_t>(rows.size(), PuzzleRecord::MaxWords)));
+}
+
+std::vector<CreateChecks::Entry> WordListRecord::entries(std::span<const Row> rows)
+{
+    std::vector<CreateChecks::Entry> out;
+    out.reserve(rows.size());
+    for (const Row &r : rows)
+        out.push_back({r.word, r.clue});
+    return out;
+}
+
+} // namespace gw
