@@ -164,4 +164,14 @@ int Cp1252::compareIgnoreCase(const QString &a, const QString &b)
     return a.size() < b.size() ? -1 : 1;
 }
 
+std::optional<QChar> Cp1252::fromKeypadCode(const QString &digits)
+{
+    unsigned code = 0;
+    for (const QChar c : digits)
+        code = (code * 10 + (c >= QLatin1Char('0') && c <= QLatin1Char('9') ? unsigned(c.unicode() - '0') : 0)) % 256;
+    if (code == 0)
+        return std::nullopt;
+    return decodeByte(static_cast<unsigned char>(code));
+}
+
 } // namespace gw

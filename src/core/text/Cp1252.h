@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 namespace gw {
 
 // Every text field of Gridwright's files is single-byte Windows-1252.
@@ -22,6 +24,11 @@ public:
     static unsigned char encodeChar(QChar ch);
     // True when every character of the text has a Windows-1252 byte.
     static bool canEncode(const QString &text);
+
+    // The character typed by holding Alt and entering these digits on the
+    // numeric keypad (a non-digit counts as 0): the Windows-1252 character of
+    // the number, taken modulo 256. Nothing for code 0 or no digits.
+    static std::optional<QChar> fromKeypadCode(const QString &digits);
 
     // Windows-1252 casing: A-Z/a-z and the accented letters 0xC0-0xDE /
     // 0xE0-0xFE except 0xD7 and 0xF7. Every other byte is left alone.
