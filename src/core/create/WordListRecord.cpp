@@ -92,8 +92,8 @@ void store(PuzzleRecord &record, const WordListRecord::Fields &fields, std::span
         return;
     std::array<Placement, PuzzleRecord::MaxWords + 1> before{};
     for (int i = 1; i <= PuzzleRecord::MaxWords; ++i)
-        before[std::size_t(i)] = {record.startCell(i), record.wordLength(i), record.clueNumber(i),
-            record.across(i), record.used(i)};
+        before[std::size_t(i)]
+            = {record.startCell(i), record.wordLength(i), record.clueNumber(i), record.across(i), record.used(i)};
     for (int i = 1; i <= PuzzleRecord::MaxWords; ++i) {
         const int from = i <= n ? rows[std::size_t(i - 1)].entry : 0;
         const Placement p = PuzzleRecord::validEntry(from) ? before[std::size_t(from)] : Placement{};

@@ -10,6 +10,7 @@
 #include "ui/common/HelpPages.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
+#include "ui/create/WordListEditor.h"
 #include "ui/layout/LayoutLibrary.h"
 #include "ui/shapes/ShapeChooser.h"
 
@@ -103,6 +104,7 @@ MainWindow::MainWindow(AppSettings &config, QWidget *parent)
     : QMainWindow(parent)
     , m_config(config)
     , m_session(config)
+    , m_runWordListEditor([](WordListEditor &editor) { editor.exec(); })
 {
     setObjectName(QStringLiteral("MainWin"));
     setProperty("helpKeyword", QStringLiteral("main_window"));
@@ -260,7 +262,8 @@ void MainWindow::buildMenus()
 
     QMenu *puzzle = menuBar()->addMenu(tr("&Puzzle"));
     on(addCommand(puzzle, C::NewPuzzle, tr("New Puzzle")), [this] { newPuzzle(); });
-    addCommand(puzzle, C::ModifyPuzzle, tr("&Modify Puzzle..."), QKeySequence(tr("Ctrl+M")));
+    on(addCommand(puzzle, C::ModifyPuzzle, tr("&Modify Puzzle..."), QKeySequence(tr("Ctrl+M"))),
+        [this] { modifyPuzzle(); });
     on(addCommand(puzzle, C::CopyPuzzle, tr("&Copy Puzzle..."), QKeySequence(tr("Ctrl+C"))), [this] { copyPuzzle(); });
     on(addCommand(puzzle, C::DeletePuzzle, tr("Delete Puzzle")), [this] { deletePuzzle(); });
     addCommand(puzzle, C::PlayPuzzle, tr("Play Puzzle"));
@@ -401,8 +404,9 @@ void MainWindow::reportIndexError(const IndexError &error)
 void MainWindow::showIndex()
 {
     // The puzzle selected before the rebuild is selected again when the
-    // category shown holds it.
-    const qint64 remembered = m_session.selectedRecord();
+    // category shown holds it, unless the operation named the puzzle to
+    // select (a saved puzzle is selected under its category and title).
+    const qint64 remembered = m_session.reselection().pending ? -1 : m_session.selectedRecord();
     const PuzzleIndex &index = m_session.index();
     {
         const QSignalBlocker a(m_categories);
@@ -580,14 +584,34 @@ void MainWindow::copyPuzzle()
             MessageIcon::Error);
         return;
     }
-    // The word list editor takes the copy from the session once it exists.
+    editWordList(tr("Create New Puzzle (copy of existing puzzle)"));
+}
+
+void MainWindow::modifyPuzzle()
+{
+    const qint64 record = selectedRecord();
+    if (record < 0)
+        return;
+    if (auto ok = m_session.openPuzzle(record); !ok) {
+        UiServices::show(this, tr("%1 Modify Puzzle Error").arg(kProgram),
+            tr("Could not access the word list file due to the following error:\r\n\r\n") + ok.error().message,
+            MessageIcon::Error);
+        return;
+    }
+    editWordList(tr("Modify Existing Puzzle"));
 }
 
 void MainWindow::newPuzzle()
 {
     m_session.newPuzzle();
-    // The word list editor opens on the new record once it exists.
+    editWordList(tr("Create New Puzzle"));
     updateActions();
+}
+
+void MainWindow::editWordList(const QString &caption)
+{
+    WordListEditor editor(m_session, caption, this);
+    m_runWordListEditor(editor);
 }
 
 void MainWindow::printPuzzle(const QString &caption)

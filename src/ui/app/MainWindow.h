@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -14,6 +15,10 @@ class QMenu;
 class QPrinter;
 class QToolButton;
 class QTreeWidget;
+
+namespace gw {
+class WordListEditor;
+}
 
 namespace gw {
 
@@ -54,6 +59,7 @@ public:
     void switchCollection(const QString &file);
     void deletePuzzle();
     void copyPuzzle();
+    void modifyPuzzle();
     void newPuzzle();
     void printPuzzle(const QString &caption);
     void printerSetup();
@@ -63,6 +69,11 @@ public:
     // Opens the quick start guide at start-up unless the user turned it off.
     void openQuickStartIfWanted();
     bool quickStartAvailable() const;
+
+    // How the word list editor is run; by default modally. Tests drive the
+    // editor here.
+    using WordListEditorRunner = std::function<void(WordListEditor &)>;
+    void setWordListEditorRunner(WordListEditorRunner runner) { m_runWordListEditor = std::move(runner); }
 
     // For tests.
     QTreeWidget *categoryList() const { return m_categories; }
@@ -83,6 +94,7 @@ private:
     void buildToolbar();
     QAction *addCommand(QMenu *menu, MainCommand command, const QString &caption, const QKeySequence &shortcut = {});
     qint64 selectedRecord() const;
+    void editWordList(const QString &caption);
     void showIndex();
     void showCategory();
     void categoryChanged();
@@ -109,6 +121,7 @@ private:
     QMenu *m_popup = nullptr;
     QToolButton *m_openButton = nullptr;
     std::array<QAction *, MainCommandCount> m_actions{};
+    WordListEditorRunner m_runWordListEditor;
     bool m_shown = false;
 };
 

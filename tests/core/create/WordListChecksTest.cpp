@@ -126,7 +126,8 @@ TEST(WordListChecks, WordsMustFitThePuzzleSizeThenTheLongestRunThenCluesTheirFie
             QStringLiteral("The word, \"ABCDEFGHIJKLMNOP\", is larger than the\r\npuzzle size of 15.")},
         {frame, entries({{"ABCDEFGHIJKLMNO", "Fifteen"}}), 0, {}},
         {firstRow, entries({{"ABCDEFGHIJKL", "Twelve"}}), 0, {}},
-        {corner, entries({{"PEAR", "Fruit"}, {"ABCDEFGHI", "Nine"}}), 2, tooLong.arg(QStringLiteral("ABCDEFGHI")).arg(8)},
+        {corner, entries({{"PEAR", "Fruit"}, {"ABCDEFGHI", "Nine"}}), 2,
+            tooLong.arg(QStringLiteral("ABCDEFGHI")).arg(8)},
         // A space counts: eight letters, nine characters stored.
         {corner, entries({{"ICE CREAM", "Cold"}}), 1, tooLong.arg(QStringLiteral("ICE CREAM")).arg(8)},
         {test::rectangle(9, 3), entries({{"ICE CREAM", "Cold"}}), 0, {}},
@@ -194,8 +195,8 @@ TEST(WordListRecord, SavingKeepsTheFitOfAGeneratedPuzzle)
     std::vector<Row> rows = WordListRecord::rows(r);
     rows[0].clue = QStringLiteral("Mighty tree");
     rows[1].word = QStringLiteral("ASH");
-    const WordListRecord::Fields fields{QString(40, QLatin1Char('t')), QString(25, QLatin1Char('c')),
-        QString(160, QLatin1Char('b')), true};
+    const WordListRecord::Fields fields{
+        QString(40, QLatin1Char('t')), QString(25, QLatin1Char('c')), QString(160, QLatin1Char('b')), true};
     WordListRecord::storeForSave(r, fields, rows, test::rectangle(5, 5));
 
     EXPECT_EQ(r.title(), QString(35, QLatin1Char('t')));
@@ -217,8 +218,8 @@ TEST(WordListRecord, ADeletedRowTakesItsPlacementAlongAndLeavesTheOthersTheirs)
     std::vector<Row> rows = WordListRecord::rows(r);
     rows.erase(rows.begin()); // OAK
     rows.push_back({QStringLiteral("FIR"), QStringLiteral("Christmas tree"), false, 0});
-    WordListRecord::storeForSave(r, {QStringLiteral("Woods"), QStringLiteral("Trees"), {}, false}, rows,
-        test::rectangle(5, 5));
+    WordListRecord::storeForSave(
+        r, {QStringLiteral("Woods"), QStringLiteral("Trees"), {}, false}, rows, test::rectangle(5, 5));
 
     const struct
     {
@@ -295,8 +296,8 @@ TEST_F(OpeningShapeTest, ATitledPuzzleKeepsItsOwnShape)
 TEST(OpeningShape, AnEmptyLibraryFindsNothingForANewPuzzle)
 {
     QTemporaryDir dir;
-    const auto none = WordListRecord::openingShape(
-        ShapeLibrary::inFolder(dir.path() + QLatin1Char('/')), test::puzzle({}, {}), 0);
+    const auto none
+        = WordListRecord::openingShape(ShapeLibrary::inFolder(dir.path() + QLatin1Char('/')), test::puzzle({}, {}), 0);
     EXPECT_FALSE(none.found);
     EXPECT_TRUE(none.libraryEmpty);
 }

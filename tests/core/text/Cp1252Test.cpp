@@ -55,10 +55,17 @@ TEST(Cp1252, KeypadCodesTypeTheirWindowsCharacter)
         const char *digits;
         char16_t expected; // 0: nothing typed
     } cases[] = {
-        {"0225", u'\u00e1'}, {"0241", u'\u00f1'}, {"241", u'\u00f1'}, {"0128", u'\u20ac'}, {"0156", u'\u0153'},
-        {"065", u'A'}, {"321", u'A'}, // 321 mod 256
+        {"0225", u'\u00e1'},
+        {"0241", u'\u00f1'},
+        {"241", u'\u00f1'},
+        {"0128", u'\u20ac'},
+        {"0156", u'\u0153'},
+        {"065", u'A'},
+        {"321", u'A'}, // 321 mod 256
         {"0x41", u')'}, // the x is keypad 0: "0041"
-        {"", 0}, {"0", 0}, {"0256", 0},
+        {"", 0},
+        {"0", 0},
+        {"0256", 0},
     };
     for (const auto &c : cases) {
         const auto typed = Cp1252::fromKeypadCode(QString::fromLatin1(c.digits));

@@ -1,14 +1,21 @@
 #include "ui/app/MainWindow.h"
 #include "app/ReloadListener.h"
+#include "core/create/FitSlots.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
+#include "core/shapes/ShapeLibrary.h"
 #include "ui/common/HelpPages.h"
+#include "ui/create/FitChooser.h"
+#include "ui/create/WordListEditor.h"
 
 #include "support/ConfigSandbox.h"
+#include "support/ModalScript.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TestPuzzles.h"
+#include "support/TestShapes.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -19,6 +26,8 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QThread>
 #include <QTreeWidget>
 
@@ -49,9 +58,12 @@ protected:
         ASSERT_TRUE(PuzzleCollectionFile(file).appendPuzzles(records));
     }
 
+    // The word list editor is not run unless a test drives it: the
+    // captions it was opened with are noted.
     std::unique_ptr<MainWindow> window()
     {
         auto w = std::make_unique<MainWindow>(*config);
+        w->setWordListEditorRunner([this](WordListEditor &e) { editorCaptions << e.windowTitle(); });
         w->prepareProgramData();
         return w;
     }
@@ -81,6 +93,7 @@ protected:
     test::ConfigSandbox sandbox;
     test::ScriptedUiServices ui;
     std::unique_ptr<AppSettings> config;
+    QStringList editorCaptions;
 };
 
 TEST_F(MainWindowTest, FirstStartCopiesTheSampleFilesAndOpensTheSampleCollection)
@@ -219,6 +232,106 @@ TEST_F(MainWindowTest, CopyGivesAnUnusedTitle)
     EXPECT_EQ(w->session().record().title(), QStringLiteral("Zoo (2)"));
     EXPECT_TRUE(w->session().isNewPuzzle());
     EXPECT_FALSE(w->session().record().generated());
+    EXPECT_EQ(editorCaptions, QStringList{QStringLiteral("Create New Puzzle (copy of existing puzzle)")});
+}
+
+TEST_F(MainWindowTest, ANewPuzzleGoesFromItsWordsToTheChosenFitInTheCollection)
+{
+    collection(dataFile(QStringLiteral("Puzzles.gw3")), {{"Zoo", "Lions"}});
+    ShapeRecord heart = test::ring(11, 3);
+    heart.setName(QStringLiteral("Heart"));
+    ASSERT_TRUE(ShapeLibrary::inFolder(config->dataFolder()).add(heart));
+    config->settings.puzzleOptions.creationAttempts = 12;
+    const auto w = window();
+
+    PuzzleRecord chosen;
+    w->setWordListEditorRunner([&](WordListEditor &e) {
+        EXPECT_EQ(e.windowTitle(), QStringLiteral("Create New Puzzle"));
+        e.show();
+        e.titleEdit()->setText(QStringLiteral("Forest"));
+        e.categoryBox()->setEditText(QStringLiteral("Nature"));
+        for (const char *word : {"OAK", "ASH", "ELM", "FIR", "YEW", "PINE", "LARCH", "ALDER", "MAPLE", "ROWAN"}) {
+            e.wordEdit()->setText(QString::fromLatin1(word));
+            e.clueEdit()->setText(QStringLiteral("A tree"));
+            e.addButton()->click();
+        }
+        e.setFitSeed(21);
+        test::whenModal<FitChooser>([&](FitChooser &c) {
+            c.selectSlot(1);
+            chosen = w->session().fitSlots()[1].record;
+            ui.answers = {MessageAnswer::Yes}; // if a word was left out
+            c.savePuzzle();
+        });
+        EXPECT_TRUE(e.create());
+    });
+    w->action(MainCommand::NewPuzzle)->trigger();
+
+    const auto puzzles = PuzzleCollectionFile(dataFile(QStringLiteral("Puzzles.gw3"))).readAll();
+    ASSERT_TRUE(puzzles && puzzles->size() == 2);
+    const PuzzleRecord &saved = puzzles->back();
+    EXPECT_TRUE(saved.generated());
+    EXPECT_EQ(saved.title(), QStringLiteral("Forest"));
+    EXPECT_GT(saved.countUsedWords(), 3);
+    for (int cell = 1; cell <= 2500; ++cell)
+        ASSERT_EQ(saved.cell(cell), chosen.cell(cell)) << "the second best fit, cell " << cell;
+    EXPECT_EQ(selected(w->categoryList()), QStringLiteral("Nature"));
+    EXPECT_EQ(selected(w->puzzleList()), QStringLiteral("Forest"));
+    EXPECT_FALSE(w->session().isNewPuzzle());
+}
+
+TEST_F(MainWindowTest, ModifyKeepsTheFitAndCopyStartsAnUnusedList)
+{
+    PuzzleRecord p = puzzle(QStringLiteral("Nature"), QStringLiteral("Forest"));
+    p.applyShape(test::rectangle(5, 5));
+    p.setWord(1, QStringLiteral("OAK"));
+    p.setClue(1, QStringLiteral("Acorn tree"));
+    p.setStartCell(1, 1);
+    p.setWordLength(1, 3);
+    p.setAcross(1, true);
+    p.setClueNumber(1, 1);
+    p.setUsed(1, true);
+    p.setCellAt(1, 1, 'O');
+    p.setCellAt(1, 2, 'A');
+    p.setCellAt(1, 3, 'K');
+    p.setWordCount(1);
+    p.setGenerated(true);
+    const QString file = dataFile(QStringLiteral("Puzzles.gw3"));
+    ASSERT_TRUE(PuzzleCollectionFile(file).appendPuzzles({p}));
+    const auto w = window();
+    select(w->puzzleList(), QStringLiteral("Forest"));
+
+    // Enter on a puzzle opens it for changing.
+    w->setWordListEditorRunner([&](WordListEditor &e) {
+        EXPECT_EQ(e.windowTitle(), QStringLiteral("Modify Existing Puzzle"));
+        e.show();
+        e.grid()->item(0, 2)->setText(QStringLiteral("Mighty tree"));
+        EXPECT_TRUE(e.save());
+        e.accept();
+    });
+    Q_EMIT w->puzzleList()->itemActivated(w->puzzleList()->currentItem(), 0);
+    auto saved = PuzzleCollectionFile(file).read(0);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->clue(1), QStringLiteral("Mighty tree"));
+    EXPECT_TRUE(saved->generated()) << "changing a clue needs no new fit";
+    EXPECT_EQ(saved->cellAt(1, 2), 'A');
+    EXPECT_TRUE(saved->used(1));
+
+    select(w->puzzleList(), QStringLiteral("Forest"));
+    w->setWordListEditorRunner([&](WordListEditor &e) {
+        EXPECT_EQ(e.windowTitle(), QStringLiteral("Create New Puzzle (copy of existing puzzle)"));
+        e.show();
+        EXPECT_EQ(e.titleEdit()->text(), QStringLiteral("Forest (1)"));
+        EXPECT_FALSE(e.rows().at(0).used);
+        EXPECT_TRUE(e.save());
+        e.accept();
+    });
+    w->action(MainCommand::CopyPuzzle)->trigger();
+    const auto all = PuzzleCollectionFile(file).readAll();
+    ASSERT_TRUE(all && all->size() == 2);
+    EXPECT_FALSE(all->at(1).generated());
+    EXPECT_EQ(all->at(1).cellAt(1, 2), 0x20) << "the copy starts from the bare shape";
+    EXPECT_TRUE(all->at(0).generated()) << "the original is untouched";
+    EXPECT_EQ(selected(w->puzzleList()), QStringLiteral("Forest (1)")) << "the saved copy, not the puzzle copied";
 }
 
 TEST_F(MainWindowTest, PuzzleCountPanel)

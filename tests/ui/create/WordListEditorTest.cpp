@@ -1,0 +1,457 @@
+#include "ui/create/WordListEditor.h"
+
+#include "core/create/FitSlots.h"
+#include "core/layout/PageLayoutFile.h"
+#include "core/puzzle/PuzzleCollectionFile.h"
+#include "core/puzzle/PuzzleSession.h"
+#include "core/shapes/ShapeLibrary.h"
+#include "ui/create/FitChooser.h"
+#include "ui/create/WordExportDialog.h"
+#include "ui/create/WordImportDialog.h"
+#include "ui/layout/LayoutLibrary.h"
+#include "ui/shapes/ShapeChooser.h"
+
+#include "support/ConfigSandbox.h"
+#include "support/ModalScript.h"
+#include "support/ScriptedUiServices.h"
+#include "support/TestPuzzles.h"
+#include "support/TestShapes.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace gw {
+namespace {
+
+using Row = WordListRecord::Row;
+
+class WordListEditorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        config = sandbox.manager();
+        config->loadAll();
+        QDir().mkpath(config->dataFolder());
+        const ShapeLibrary shapes = ShapeLibrary::inFolder(config->dataFolder());
+        for (const auto &[name, shape] :
+            {std::pair{"Ring", test::ring(9, 3)}, std::pair{"Square", test::rectangle(7, 7)}}) {
+            ShapeRecord s = shape;
+            s.setName(QString::fromLatin1(name));
+            ASSERT_TRUE(shapes.add(s));
+        }
+        config->settings.createOptions.lastShape = 0;
+        session = std::make_unique<PuzzleSession>(*config);
+        ASSERT_TRUE(session->newCollection(collectionFile()));
+    }
+
+    QString collectionFile() const { return QDir(config->dataFolder()).filePath(QStringLiteral("Mine.GW3")); }
+
+    // Saves puzzles into the collection and rebuilds the index.
+    void store(const std::vector<PuzzleRecord> &puzzles)
+    {
+        ASSERT_TRUE(PuzzleCollectionFile(collectionFile()).appendPuzzles(puzzles));
+        ASSERT_TRUE(session->reloadIndex());
+    }
+    std::vector<PuzzleRecord> stored() const
+    {
+        return PuzzleCollectionFile(collectionFile()).readAll().value_or(std::vector<PuzzleRecord>{});
+    }
+
+    std::unique_ptr<WordListEditor> open(const QString &caption = QStringLiteral("Create New Puzzle"))
+    {
+        auto e = std::make_unique<WordListEditor>(*session, caption);
+        e->show();
+        QApplication::setActiveWindow(e.get());
+        QApplication::processEvents();
+        return e;
+    }
+    std::unique_ptr<WordListEditor> openNew()
+    {
+        session->newPuzzle();
+        return open();
+    }
+
+    static void type(WordListEditor &e, const QString &title, const QString &category)
+    {
+        e.titleEdit()->setText(title);
+        e.categoryBox()->setEditText(category);
+    }
+    static void add(WordListEditor &e, const QString &word, const QString &clue)
+    {
+        e.wordEdit()->setText(word);
+        e.clueEdit()->setText(clue);
+        e.addButton()->click();
+    }
+    static QStringList words(const WordListEditor &e)
+    {
+        QStringList out;
+        for (const Row &r : e.rows())
+            out << r.word;
+        return out;
+    }
+
+    test::ConfigSandbox sandbox;
+    test::ScriptedUiServices ui;
+    std::unique_ptr<AppSettings> config;
+    std::unique_ptr<PuzzleSession> session;
+};
+
+TEST_F(WordListEditorTest, AnExistingListOpensWithItsTextsRowsAndOwnShapeAndIsCheckedAtOnce)
+{
+    PuzzleRecord p = test::puzzle(QStringLiteral("Nature"), QStringLiteral("Woods"));
+    p.applyShape(test::rectangle(11, 5));
+    p.setBonusQuestion(QStringLiteral("Which tree is tallest?"));
+    p.setShowLetterCount(true);
+    p.setWord(1, QStringLiteral("OAK"));
+    p.setClue(1, QStringLiteral("Acorn tree"));
+    p.setWord(4, QStringLiteral("ELM"));
+    PuzzleRecord other = test::puzzle(QStringLiteral("Food"), QStringLiteral("Bread"));
+    store({other, p});
+    ASSERT_TRUE(session->openPuzzle(1));
+
+    const auto e = open(QStringLiteral("Modify Existing Puzzle"));
+    EXPECT_EQ(e->titleEdit()->text(), QStringLiteral("Woods"));
+    EXPECT_EQ(e->categoryBox()->currentText(), QStringLiteral("Nature"));
+    EXPECT_EQ(e->categoryBox()->count(), 2) << "the collection's categories";
+    EXPECT_EQ(e->bonusEdit()->text(), QStringLiteral("Which tree is tallest?"));
+    EXPECT_TRUE(e->letterCountBox()->isChecked());
+    EXPECT_EQ(words(*e), (QStringList{QStringLiteral("OAK"), QStringLiteral("ELM")}));
+    EXPECT_EQ(e->countPanelText(), QStringLiteral(" Word Count: 2"));
+    EXPECT_EQ(e->titlePanelText(), QStringLiteral(" Woods"));
+    EXPECT_FALSE(e->isModified());
+    EXPECT_EQ(session->shapeBuffer().name(), QStringLiteral("<Current Puzzle>"));
+    EXPECT_EQ(session->shapeBuffer().width(), 11);
+    EXPECT_FALSE(e->pagePicture().isNull());
+    EXPECT_FALSE(e->spellButton()->isVisible());
+    EXPECT_FALSE(e->action(WordListEditor::Command::AddWords)->isVisible());
+    EXPECT_EQ(
+        e->action(WordListEditor::Command::Close)->toolTip(), QStringLiteral("Close Modify Existing Puzzle dialog"));
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Modify Existing Puzzle Error"));
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("Warning: There is 1 word without a clue."));
+    EXPECT_EQ(ui.messages[0].buttons, MessageButtons::Ok);
+}
+
+TEST_F(WordListEditorTest, ANewListStartsOnTheLastShapeAndWarnsWhenThereAreNone)
+{
+    config->settings.createOptions.lastShape = 1;
+    auto e = openNew();
+    EXPECT_EQ(session->shapeBuffer().name(), QStringLiteral("Square"));
+    EXPECT_EQ(session->record().gridWidth(), 7);
+    EXPECT_EQ(session->record().cellAt(7, 7), 0x20);
+    EXPECT_TRUE(e->titleEdit()->text().isEmpty());
+    EXPECT_EQ(e->titleEdit()->placeholderText(), QStringLiteral("Title"));
+    EXPECT_TRUE(ui.messages.empty()) << "a new list is not checked";
+    e->reject();
+
+    QFile::remove(ShapeLibrary::inFolder(config->dataFolder()).path());
+    e = openNew();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Warning"));
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("There were no saved puzzle shapes."));
+}
+
+TEST_F(WordListEditorTest, AddNeedsAWordAndAClueAndDeleteTakesTheSelectedRows)
+{
+    const auto e = openNew();
+    e->wordEdit()->setText(QStringLiteral("OAK"));
+    e->clueEdit()->setText(QStringLiteral("   "));
+    EXPECT_FALSE(e->addButton()->isEnabled());
+    e->clueEdit()->setText(QStringLiteral("Acorn tree "));
+    EXPECT_TRUE(e->addButton()->isEnabled());
+    e->addButton()->click();
+    EXPECT_EQ(e->rows(), (std::vector<Row>{{QStringLiteral("OAK"), QStringLiteral("Acorn tree "), false, 0}}))
+        << "texts as typed";
+    EXPECT_TRUE(e->wordEdit()->text().isEmpty());
+    EXPECT_TRUE(e->clueEdit()->text().isEmpty());
+    EXPECT_TRUE(e->wordEdit()->hasFocus());
+    EXPECT_TRUE(e->isModified());
+    EXPECT_EQ(e->titlePanelText(), QStringLiteral("* "));
+    EXPECT_EQ(e->countPanelText(), QStringLiteral(" Word Count: 1"));
+
+    for (const char *w : {"ASH", "ELM", "FIR"})
+        add(*e, QString::fromLatin1(w), QStringLiteral("Tree"));
+    e->grid()->setCurrentCell(0, 1);
+    e->grid()->selectRow(0);
+    e->grid()->selectionModel()->select(
+        e->grid()->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ASSERT_TRUE(e->deleteButton()->isEnabled());
+    e->deleteButton()->click();
+    EXPECT_EQ(words(*e), (QStringList{QStringLiteral("ASH"), QStringLiteral("FIR")}));
+
+    // Two hundred rows fill the list.
+    for (int i = e->grid()->rowCount(); i < 200; ++i)
+        add(*e, QStringLiteral("W%1").arg(i), QStringLiteral("C"));
+    e->wordEdit()->setText(QStringLiteral("MORE"));
+    e->clueEdit()->setText(QStringLiteral("Too many"));
+    EXPECT_FALSE(e->addButton()->isEnabled());
+    EXPECT_EQ(e->grid()->rowCount(), 200);
+}
+
+TEST_F(WordListEditorTest, FieldsKeepToWhatAPuzzleHolds)
+{
+    const auto e = openNew();
+    EXPECT_EQ(e->titleEdit()->maxLength(), 35);
+    EXPECT_EQ(e->categoryBox()->lineEdit()->maxLength(), 20);
+    EXPECT_EQ(e->bonusEdit()->maxLength(), 150);
+    e->clueEdit()->setFocus();
+    // Typed one by one, and pasted.
+    for (const QString &typed : {QStringLiteral("Caf\u00e9"), QStringLiteral(" "), QStringLiteral("\u4e2d")}) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, typed);
+        QApplication::sendEvent(e->clueEdit(), &key);
+    }
+    e->clueEdit()->insert(QStringLiteral("\U0001F600ok\u2603"));
+    EXPECT_EQ(e->clueEdit()->text(), QStringLiteral("Caf\u00e9 ok")) << "characters outside Windows-1252 are not typed";
+}
+
+TEST_F(WordListEditorTest, CharacterKeysTypeTheirConfiguredCharacters)
+{
+    const auto e = openNew();
+    e->clueEdit()->setFocus();
+    e->clueEdit()->setText(QStringLiteral("Ma"));
+    QTest::keyClick(e->clueEdit(), Qt::Key_F5);
+    QTest::keyClick(e->clueEdit(), Qt::Key_Insert);
+    EXPECT_EQ(e->clueEdit()->text(), QStringLiteral("Ma\u00f1\u00e1")) << "F5 and Insert with the defaults";
+
+    config->settings.keyboard.intKeys[11] = QStringLiteral("0156");
+    e->categoryBox()->setFocus();
+    QTest::keyClick(e->categoryBox(), Qt::Key_F12);
+    EXPECT_EQ(e->categoryBox()->currentText(), QStringLiteral("\u0153"));
+}
+
+TEST_F(WordListEditorTest, SaveChecksInOrderThenAppendsAndFromThenOnOverwrites)
+{
+    const auto e = openNew();
+    e->save();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages.back().caption, QStringLiteral("Error"));
+    EXPECT_EQ(ui.messages.back().text, QStringLiteral("You must specify a title for the puzzle.\r\nPlease correct."));
+    EXPECT_TRUE(e->titleEdit()->hasFocus());
+
+    e->titleEdit()->setText(QStringLiteral("  Woods  "));
+    e->save();
+    EXPECT_EQ(
+        ui.messages.back().text, QStringLiteral("You must specify a category for the puzzle.\r\nPlease correct."));
+
+    e->categoryBox()->setEditText(QStringLiteral("Nature"));
+    add(*e, QStringLiteral("OAK"), QStringLiteral("Acorn tree"));
+    e->grid()->item(0, 2)->setText(QString());
+    add(*e, QStringLiteral("x"), QStringLiteral("Tall tree"));
+    e->grid()->item(1, 1)->setText(QString());
+    ui.answers = {MessageAnswer::No};
+    EXPECT_FALSE(e->save());
+    EXPECT_EQ(ui.messages.back().caption, QStringLiteral("Create New Puzzle Error"));
+    EXPECT_EQ(ui.messages.back().text,
+        QStringLiteral("Warning: There is 1 word without a clue and  1 clue without a word.\r\nContinue anyway?"));
+    EXPECT_EQ(ui.messages.back().buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(stored().empty());
+
+    ui.answers = {MessageAnswer::Yes};
+    ASSERT_TRUE(e->save());
+    ASSERT_EQ(stored().size(), 1u);
+    EXPECT_EQ(stored()[0].title(), QStringLiteral("Woods"));
+    EXPECT_EQ(stored()[0].word(1), QStringLiteral("OAK"));
+    EXPECT_EQ(stored()[0].clue(2), QStringLiteral("Tall tree"));
+    EXPECT_FALSE(session->isNewPuzzle());
+    EXPECT_FALSE(e->isModified());
+    EXPECT_EQ(session->index().puzzleCount(), 1);
+
+    e->grid()->item(0, 2)->setText(QStringLiteral("Mighty tree"));
+    EXPECT_TRUE(e->isModified());
+    ui.answers = {MessageAnswer::Yes};
+    ASSERT_TRUE(e->save());
+    ASSERT_EQ(stored().size(), 1u) << "saved in place";
+    EXPECT_EQ(stored()[0].clue(1), QStringLiteral("Mighty tree"));
+}
+
+TEST_F(WordListEditorTest, ASaveThatFailsKeepsTheListModified)
+{
+    const auto e = openNew();
+    type(*e, QStringLiteral("Woods"), QStringLiteral("Nature"));
+    add(*e, QStringLiteral("OAK"), QStringLiteral("Acorn tree"));
+    ASSERT_TRUE(QFile::remove(collectionFile()));
+    EXPECT_FALSE(e->save());
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().caption, QStringLiteral("Error"));
+    EXPECT_TRUE(ui.messages.back().text.startsWith(
+        QStringLiteral("The following error occurred while saving the puzzle:\r\n")));
+    EXPECT_GT(ui.messages.back().text.size(), 60) << "with the system's message";
+    EXPECT_TRUE(e->isModified());
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_FALSE(QFile::exists(collectionFile()));
+}
+
+TEST_F(WordListEditorTest, CreateRefusesWhatCannotBeFitted)
+{
+    const auto e = openNew(); // the 9 x 9 ring
+    type(*e, QStringLiteral("Woods"), QStringLiteral("Nature"));
+    EXPECT_FALSE(e->create());
+    EXPECT_EQ(ui.messages.back().text, QStringLiteral("There are no words entered.\r\nPlease correct."));
+
+    add(*e, QStringLiteral("OAK"), QStringLiteral("Acorn tree"));
+    add(*e, QStringLiteral("SYCAMOREPINE"), QStringLiteral("Two trees"));
+    EXPECT_FALSE(e->create());
+    EXPECT_EQ(
+        ui.messages.back().text, QStringLiteral("The word, \"SYCAMOREPINE\", is larger than the\r\npuzzle size of 9."));
+    EXPECT_EQ(e->grid()->currentRow(), 1) << "the row at fault";
+    EXPECT_EQ(session->record().wordCount(), 2) << "the list was taken over before the checks";
+}
+
+TEST_F(WordListEditorTest, CreateFitsTheWordsAndClosesOnceAFitIsSaved)
+{
+    config->settings.puzzleOptions.creationAttempts = 1;
+    // A large shape is only a warning.
+    ShapeRecord big = test::rectangle(31, 31);
+    big.setName(QStringLiteral("Big"));
+    ASSERT_TRUE(ShapeLibrary::inFolder(config->dataFolder()).add(big));
+    config->settings.createOptions.lastShape = 2;
+    const auto e = openNew();
+    e->setFitSeed(5);
+    type(*e, QStringLiteral("Woods"), QStringLiteral("Nature"));
+    for (const char *w : {"OAK", "ASH", "ELM", "FIR", "YEW", "PINE", "LARCH"})
+        add(*e, QString::fromLatin1(w), QStringLiteral("Tree"));
+
+    // Cancelling the chooser goes back to the list.
+    test::whenModal<FitChooser>([](FitChooser &c) { c.reject(); });
+    EXPECT_FALSE(e->create());
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(ui.messages.back().caption, QStringLiteral("Warning"));
+    EXPECT_TRUE(
+        ui.messages.back().text.startsWith(QStringLiteral("You have selected a puzzle shape with large dimensions.")));
+    EXPECT_TRUE(stored().empty());
+
+    // One attempt runs without the progress window and fills one slot.
+    PuzzleRecord best;
+    test::whenModal<FitChooser>([&](FitChooser &c) {
+        c.selectSlot(0);
+        best = session->fitSlots()[0].record;
+        ui.answers = {MessageAnswer::Yes}; // if a word was left out
+        c.savePuzzle();
+    });
+    ASSERT_TRUE(e->create());
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_EQ(e->result(), QDialog::Accepted);
+    ASSERT_EQ(stored().size(), 1u);
+    EXPECT_TRUE(stored()[0].generated());
+    EXPECT_EQ(stored()[0].title(), QStringLiteral("Woods"));
+    for (int cell = 1; cell <= 2500; ++cell)
+        ASSERT_EQ(stored()[0].cell(cell), best.cell(cell)) << "the fit, cell " << cell;
+}
+
+TEST_F(WordListEditorTest, ClosingAModifiedListAsks)
+{
+    const auto e = openNew();
+    add(*e, QStringLiteral("OAK"), QStringLiteral("Acorn tree"));
+
+    ui.answers = {MessageAnswer::Cancel};
+    e->reject();
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(ui.messages.back().caption, QStringLiteral("Confirm Close"));
+    EXPECT_EQ(
+        ui.messages.back().text, QStringLiteral("The puzzle has been modified.\r\nDo you want to save the changes?"));
+    EXPECT_EQ(ui.messages.back().buttons, MessageButtons::YesNoCancel);
+
+    // Yes runs the checks: without a title the window stays.
+    ui.answers = {MessageAnswer::Yes};
+    e->reject();
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(ui.messages.back().text, QStringLiteral("You must specify a title for the puzzle.\r\nPlease correct."));
+
+    type(*e, QStringLiteral("Woods"), QStringLiteral("Nature"));
+    ui.answers = {MessageAnswer::Yes};
+    e->reject();
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_EQ(stored().size(), 1u);
+
+    // No closes without saving.
+    const auto again = openNew();
+    add(*again, QStringLiteral("ASH"), QStringLiteral("Tree"));
+    ui.answers = {MessageAnswer::No};
+    again->reject();
+    EXPECT_FALSE(again->isVisible());
+    EXPECT_EQ(stored().size(), 1u);
+    EXPECT_EQ(config->settings.createOptions.creationSplitter, 190) << "the shape panel's width is kept";
+}
+
+TEST_F(WordListEditorTest, ShapeAndLayoutButtonsChooseForThePuzzle)
+{
+    const auto e = openNew(); // the ring
+    test::whenModal<ShapeChooser>([](ShapeChooser &c) {
+        for (int i = 0; i < c.shapeList()->count(); ++i)
+            if (c.shapeList()->item(i)->text() == QStringLiteral("7x7 Square"))
+                c.shapeList()->setCurrentRow(i);
+        c.selectShape();
+    });
+    e->shapeButton()->click();
+    EXPECT_EQ(session->record().gridWidth(), 7);
+    EXPECT_EQ(session->record().cellAt(4, 4), 0x20);
+    EXPECT_EQ(config->settings.createOptions.lastShape, 1);
+    EXPECT_TRUE(e->isModified());
+
+    // Closing the chooser keeps the shape.
+    test::whenModal<ShapeChooser>([](ShapeChooser &c) {
+        c.shapeList()->setCurrentRow(0);
+        c.reject();
+    });
+    e->shapeButton()->click();
+    EXPECT_EQ(session->shapeBuffer().name(), QStringLiteral("Square"));
+
+    PageLayout roomy = PageLayout::builtInDefault();
+    roomy.setLayoutName(QStringLiteral("Roomy"));
+    test::writeFile(config->dataFolder() + QLatin1String(PageLayoutFile::FileName), QByteArray());
+    ASSERT_TRUE(PageLayoutFile(config->dataFolder() + QLatin1String(PageLayoutFile::FileName)).append(roomy));
+    test::whenModal<LayoutLibrary>([](LayoutLibrary &l) {
+        l.list()->setCurrentRow(0);
+        l.selectLayout();
+    });
+    e->layoutButton()->click();
+    EXPECT_EQ(session->record().pageLayout().layoutName(), QStringLiteral("Roomy"));
+}
+
+TEST_F(WordListEditorTest, ImportAppendsRowsAndExportListsThem)
+{
+    const auto e = openNew();
+    add(*e, QStringLiteral("OAK"), QStringLiteral("Acorn tree"));
+    const QString file = sandbox.path(QStringLiteral("trees.txt"));
+    test::writeFile(file, QByteArray("ELM, Dutch disease victim\r\nFIR, Christmas tree\r\n"));
+    config->settings.createOptions.sepChar = QStringLiteral(",");
+    config->settings.createOptions.importOption = 3;
+    ui.chosenFiles = {file};
+    test::whenModal<WordImportDialog>([](WordImportDialog &d) {
+        d.openFile();
+        d.selectAll();
+        d.accept();
+    });
+    e->importWords();
+    EXPECT_EQ(words(*e), (QStringList{QStringLiteral("OAK"), QStringLiteral("ELM"), QStringLiteral("FIR")}));
+    EXPECT_EQ(e->rows()[2].clue, QStringLiteral("Christmas tree"));
+
+    int listed = -1;
+    bool selectUsed = true;
+    test::whenModal<WordExportDialog>([&](WordExportDialog &d) {
+        listed = d.lineList()->count();
+        selectUsed = d.selectUsedButton()->isEnabled();
+        d.reject();
+    });
+    e->exportWords();
+    EXPECT_EQ(listed, 3);
+    EXPECT_FALSE(selectUsed) << "a new puzzle has no used words";
+}
+
+} // namespace
+} // namespace gw
