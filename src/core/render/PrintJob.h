@@ -45,7 +45,8 @@ public:
 
     // The header labels of a job: the given labels, overridden by the texts
     // of the layout's Across Header, Down Header and Combined Clues objects
-    // (split at the first ":"), each up to 25 characters.
+    // (split at the first ":"; without one the whole text is the down
+    // label), each up to 25 characters.
     void takeLabels(const QString &acrossDefault, const QString &downDefault);
     // "Use Boxes" and "Box Color" from the puzzle object: boxes unless it is
     // a skeleton (transparent), in its fill colour.

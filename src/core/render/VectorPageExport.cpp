@@ -32,6 +32,7 @@ public:
     double dpiY() const override { return VectorPageExport::Dpi; }
     int devicePageWidth() const override { return m_size.width(); }
     int devicePageHeight() const override { return m_size.height(); }
+    double lineScale() const override { return 1; }
     // The page was made at the paper's size before the painter began.
     void setPaper(int, double, double, bool) override { }
     void stretchPicture(const QImage &, bool, double, double, double, double) override { }
