@@ -25,6 +25,14 @@ PrintJob PrintJob::fromSettings(const PuzzleRecord &record, const Settings &sett
     return job;
 }
 
+PrintJob PrintJob::fromLayout(const PuzzleRecord &record, const PrintOptions &options)
+{
+    PrintJob job(record, options);
+    job.takeLabels(QStringLiteral("Across"), QStringLiteral("Down"));
+    job.takeBoxes();
+    return job;
+}
+
 QByteArray PrintJob::separatorsOf(const Settings::PuzzleOptions &o)
 {
     QByteArray separators;

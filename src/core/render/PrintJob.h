@@ -32,6 +32,11 @@ public:
     // separators, data folder and header labels, then the labels, "Use
     // Boxes" and "Box Color" the puzzle's layout overrides.
     static PrintJob fromSettings(const PuzzleRecord &record, const Settings &settings);
+    // A job with the given options and what the puzzle's layout sets: the
+    // header labels ("Across" and "Down" unless its header objects say
+    // otherwise), "Use Boxes" and "Box Color" (for the command line, which
+    // has no print options).
+    static PrintJob fromLayout(const PuzzleRecord &record, const PrintOptions &options = {});
 
     const PuzzleRecord &record() const { return m_record; }
     PuzzleRecord &record() { return m_record; }
