@@ -110,18 +110,29 @@ TEST(Cli, CreatesAPuzzleIntoACollection)
         show.out.contains(QStringLiteral("(\u00fcber)")) || run.out.contains(QStringLiteral("excluded: \u00fcber")));
 }
 
-TEST(Cli, RendersPagesAsPicturesAndVectorFiles)
+// A puzzle of four words on an 11 x 11 square, in a collection of the
+// temporary folder, with the layout of `pag` when given.
+QString savannaCollection(const QTemporaryDir &dir, const QString &pag = {})
 {
-    QTemporaryDir dir;
     const QString words = dir.filePath(QStringLiteral("w.txt"));
     test::writeFile(
         words, "GIRAFFE: Tallest animal\nZEBRA: Striped horse\nTIGER: Striped cat\nOTTER: Playful swimmer\n");
-    const QString collection = dir.filePath(QStringLiteral("c.gw3"));
-    ASSERT_EQ(cli({QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"),
-                      QStringLiteral("11x11"), QStringLiteral("--out"), collection, QStringLiteral("--title"),
-                      QStringLiteral("Savanna"), QStringLiteral("--seed"), QStringLiteral("3")})
-                  .code,
-        0);
+    QString collection = dir.filePath(QStringLiteral("c.gw3"));
+    QFile::remove(collection);
+    QStringList args{QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"),
+        QStringLiteral("11x11"), QStringLiteral("--out"), collection, QStringLiteral("--title"),
+        QStringLiteral("Savanna"), QStringLiteral("--seed"), QStringLiteral("3")};
+    if (!pag.isEmpty())
+        args << QStringLiteral("--layout") << pag;
+    const CliRun run = cli(args);
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    return collection;
+}
+
+TEST(Cli, RendersPagesAsPicturesAndVectorFiles)
+{
+    QTemporaryDir dir;
+    const QString collection = savannaCollection(dir);
 
     const QString png = dir.filePath(QStringLiteral("page.png"));
     const CliRun run = cli({QStringLiteral("render"), collection, QStringLiteral("0"), QStringLiteral("--out"), png});
@@ -155,25 +166,6 @@ TEST(Cli, RendersPagesAsPicturesAndVectorFiles)
     EXPECT_EQ(draft.code, 1);
     EXPECT_TRUE(draft.err.contains(QStringLiteral("A puzzle has never been generated for this word/clue list. "
                                                   "Please create the puzzle first")));
-}
-
-// A puzzle of four words on an 11 x 11 square, in a collection of the
-// temporary folder, with the layout of `pag` when given.
-QString savannaCollection(const QTemporaryDir &dir, const QString &pag = {})
-{
-    const QString words = dir.filePath(QStringLiteral("w.txt"));
-    test::writeFile(
-        words, "GIRAFFE: Tallest animal\nZEBRA: Striped horse\nTIGER: Striped cat\nOTTER: Playful swimmer\n");
-    const QString collection = dir.filePath(QStringLiteral("c.gw3"));
-    QFile::remove(collection);
-    QStringList args{QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"),
-        QStringLiteral("11x11"), QStringLiteral("--out"), collection, QStringLiteral("--title"),
-        QStringLiteral("Savanna"), QStringLiteral("--seed"), QStringLiteral("3")};
-    if (!pag.isEmpty())
-        args << QStringLiteral("--layout") << pag;
-    const CliRun run = cli(args);
-    EXPECT_EQ(run.code, 0) << run.err.toStdString();
-    return collection;
 }
 
 // The centre of the first empty square of the shape on a page 816 pixels
