@@ -204,6 +204,15 @@ TEST(DocumentWriter, LineWidthsFollowTheResolution)
         EXPECT_NEAR(darkRun(120, 100), c.pixels, 1) << "line at " << c.dpi << " dpi, zoom " << c.zoom;
         EXPECT_NEAR(darkRunAcross(20, 50), c.pixels, 1) << "frame at " << c.dpi << " dpi, zoom " << c.zoom;
     }
+
+    // On a printer the zoom of the preview plays no part.
+    FakePrinter printer(600);
+    DocumentWriter writer;
+    writer.setZoom(150);
+    writer.setPrintDevice(&printer);
+    writer.setOutputKind(DocumentWriter::Output::Printer);
+    writer.execute();
+    EXPECT_DOUBLE_EQ(writer.lineScale(), 6.25);
 }
 
 TEST(DocumentWriter, StatusText)
