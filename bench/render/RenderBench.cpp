@@ -61,7 +61,7 @@ PageLayout bigPuzzleLayout()
 
 void measure(const char *name, const PuzzleRecord &record)
 {
-    PrintJob job(record);
+    PrintJob job = PrintJob::fromLayout(record);
     DocumentWriter writer;
     job.attachTo(writer);
     const auto perPage = [&](auto &&run) {

@@ -37,6 +37,7 @@ public:
     std::vector<Text> texts;
     std::vector<Box> boxes;
     QString paper;
+    double scale = 1; // device pixels for a line one pixel wide on a 96-dpi screen
 
     std::vector<Text> textsEqual(const QString &t) const
     {
@@ -58,6 +59,7 @@ public:
     double dpiY() const override { return 96; }
     int devicePageWidth() const override { return m_width; }
     int devicePageHeight() const override { return m_height; }
+    double lineScale() const override { return scale; }
     void setPaper(int code, double w, double h, bool landscape) override
     {
         paper = QStringLiteral("%1 %2x%3 %4").arg(code).arg(w).arg(h).arg(landscape ? "landscape" : "portrait");

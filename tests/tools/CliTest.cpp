@@ -1,11 +1,13 @@
 // The command-line tool: create a puzzle, then read the collection file it
 // wrote. The commands run in-process; the program itself is started only
 // for what the process shows.
+#include "core/layout/PageLayoutFile.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "tools/cli/CliCommands.h"
 
 #include "support/TestSupport.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -108,18 +110,29 @@ TEST(Cli, CreatesAPuzzleIntoACollection)
         show.out.contains(QStringLiteral("(\u00fcber)")) || run.out.contains(QStringLiteral("excluded: \u00fcber")));
 }
 
-TEST(Cli, RendersPagesAsPicturesAndVectorFiles)
+// A puzzle of four words on an 11 x 11 square, in a collection of the
+// temporary folder, with the layout of `pag` when given.
+QString savannaCollection(const QTemporaryDir &dir, const QString &pag = {})
 {
-    QTemporaryDir dir;
     const QString words = dir.filePath(QStringLiteral("w.txt"));
     test::writeFile(
         words, "GIRAFFE: Tallest animal\nZEBRA: Striped horse\nTIGER: Striped cat\nOTTER: Playful swimmer\n");
-    const QString collection = dir.filePath(QStringLiteral("c.gw3"));
-    ASSERT_EQ(cli({QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"),
-                      QStringLiteral("11x11"), QStringLiteral("--out"), collection, QStringLiteral("--title"),
-                      QStringLiteral("Savanna"), QStringLiteral("--seed"), QStringLiteral("3")})
-                  .code,
-        0);
+    QString collection = dir.filePath(QStringLiteral("c.gw3"));
+    QFile::remove(collection);
+    QStringList args{QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"),
+        QStringLiteral("11x11"), QStringLiteral("--out"), collection, QStringLiteral("--title"),
+        QStringLiteral("Savanna"), QStringLiteral("--seed"), QStringLiteral("3")};
+    if (!pag.isEmpty())
+        args << QStringLiteral("--layout") << pag;
+    const CliRun run = cli(args);
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    return collection;
+}
+
+TEST(Cli, RendersPagesAsPicturesAndVectorFiles)
+{
+    QTemporaryDir dir;
+    const QString collection = savannaCollection(dir);
 
     const QString png = dir.filePath(QStringLiteral("page.png"));
     const CliRun run = cli({QStringLiteral("render"), collection, QStringLiteral("0"), QStringLiteral("--out"), png});
@@ -153,6 +166,150 @@ TEST(Cli, RendersPagesAsPicturesAndVectorFiles)
     EXPECT_EQ(draft.code, 1);
     EXPECT_TRUE(draft.err.contains(QStringLiteral("A puzzle has never been generated for this word/clue list. "
                                                   "Please create the puzzle first")));
+}
+
+// The centre of the first empty square of the shape on a page 816 pixels
+// wide with the built-in layout (the grid object at 192..624, 152..584).
+QPoint emptySquareCentre(const QString &collection)
+{
+    const auto record = PuzzleCollectionFile(collection).read(0);
+    if (!record)
+        return {};
+    const double cell = 432.0 / 11;
+    for (int row = 1; row <= 11; ++row)
+        for (int col = 1; col <= 11; ++col)
+            if (record->cellAt(row, col) == 0x20)
+                return QPoint(int(192 + (col - 0.5) * cell), int(152 + (row - 0.5) * cell));
+    return {};
+}
+
+// The page's empty squares follow the layout's puzzle object: its fill
+// colour, or nothing for a skeleton, as the print options set them.
+TEST(Cli, RenderTakesTheBoxesFromTheLayout)
+{
+    struct Case
+    {
+        const char *name;
+        bool skeleton; // the layout's
+        bool skeletonOption; // --skeleton
+        QColor expected;
+    };
+    const Case cases[] = {
+        {"grey fill", false, false, QColor(0x80, 0x80, 0x80)},
+        {"skeleton layout", true, false, QColor(Qt::white)},
+        {"--skeleton", false, true, QColor(Qt::white)},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        PageLayout layout = PageLayout::builtInDefault();
+        LayoutObject grid = layout.object(2);
+        grid.setFillColor(0x808080);
+        grid.setTransparent(c.skeleton);
+        layout.setObject(2, grid);
+        const QString pag = dir.filePath(QStringLiteral("grey.pag"));
+        ASSERT_TRUE(PageLayoutFile::exportPag(pag, layout));
+        const QString collection = savannaCollection(dir, pag);
+        const QString png = dir.filePath(QStringLiteral("page.png"));
+        QStringList args{QStringLiteral("render"), collection, QStringLiteral("0"), QStringLiteral("--out"), png,
+            QStringLiteral("--width"), QStringLiteral("816")};
+        if (c.skeletonOption)
+            args << QStringLiteral("--skeleton");
+        ASSERT_EQ(cli(args).code, 0) << c.name;
+        const QPoint at = emptySquareCentre(collection);
+        ASSERT_FALSE(at.isNull()) << c.name << ": the fit leaves an empty square";
+        EXPECT_EQ(QImage(png).pixelColor(at), c.expected) << c.name;
+    }
+}
+
+// --dpi gives a picture of the page at that resolution; --partial-answers
+// shows the letters of the words named.
+TEST(Cli, RenderResolutionAndPartialAnswers)
+{
+    QTemporaryDir dir;
+    const QString collection = savannaCollection(dir);
+    const QString png = dir.filePath(QStringLiteral("page.png"));
+    ASSERT_EQ(cli({QStringLiteral("render"), collection, QStringLiteral("0"), QStringLiteral("--out"), png,
+                      QStringLiteral("--dpi"), QStringLiteral("150")})
+                  .code,
+        0);
+    const QImage page(png);
+    EXPECT_EQ(page.size(), QSize(1275, 1650)) << "Letter at 150 dpi";
+    EXPECT_NEAR(page.dotsPerMeterX() * 0.0254, 150, 0.5);
+
+    // Dark pixels in the grid: the letters of the partial answers add some.
+    const auto darkInGrid = [&](const QStringList &extra) {
+        const QString file = dir.filePath(QStringLiteral("grid.png"));
+        const CliRun run = cli(QStringList{QStringLiteral("render"), collection, QStringLiteral("0"),
+                                   QStringLiteral("--out"), file, QStringLiteral("--width"), QStringLiteral("816")}
+            + extra);
+        EXPECT_EQ(run.code, 0) << run.err.toStdString();
+        const QImage image(file);
+        int dark = 0;
+        for (int y = 152; y < 584; ++y)
+            for (int x = 192; x < 624; ++x)
+                dark += image.pixelColor(x, y).lightness() < 128 ? 1 : 0;
+        return dark;
+    };
+    const int plain = darkInGrid({});
+    const int zebra = darkInGrid({QStringLiteral("--partial-answers"), QStringLiteral("zebra")});
+    const int two = darkInGrid({QStringLiteral("--partial-answers"), QStringLiteral("ZEBRA, Tiger")});
+    EXPECT_GT(zebra, plain);
+    EXPECT_GT(two, zebra);
+
+    const CliRun unknown = cli({QStringLiteral("render"), collection, QStringLiteral("0"), QStringLiteral("--out"), png,
+        QStringLiteral("--partial-answers"), QStringLiteral("ZEBRA,LLAMA")});
+    EXPECT_EQ(unknown.code, 1);
+    EXPECT_EQ(unknown.err, QStringLiteral("gridwright-cli: LLAMA is not a word of the puzzle\n"));
+    for (const char *dpi : {"0", "x", "5000"}) {
+        EXPECT_EQ(cli({QStringLiteral("render"), collection, QStringLiteral("0"), QStringLiteral("--out"), png,
+                          QStringLiteral("--dpi"), QString::fromLatin1(dpi)})
+                      .code,
+            2)
+            << dpi;
+    }
+}
+
+// print goes through Qt's printing: to a PDF file with --pdf (or when there
+// is no printer), to a named printer otherwise.
+TEST(Cli, PrintsThroughQtPrinting)
+{
+    QTemporaryDir dir;
+    const QString collection = savannaCollection(dir);
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    const CliRun run = cli({QStringLiteral("print"), collection, QStringLiteral("0"), QStringLiteral("--pdf"), pdf,
+        QStringLiteral("--answer-key")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, pdf + QLatin1Char('\n'));
+    EXPECT_TRUE(test::readFile(pdf).startsWith("%PDF"));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(content.contains(QStringLiteral("Savanna"))) << content.toStdString();
+    EXPECT_TRUE(content.contains(QStringLiteral("Striped horse"))) << content.toStdString();
+
+    const struct
+    {
+        QStringList args;
+        int code;
+    } wrong[] = {
+        {{QStringLiteral("print"), collection}, 2},
+        {{QStringLiteral("print"), collection, QStringLiteral("0"), QStringLiteral("--printer"), QStringLiteral("P"),
+             QStringLiteral("--pdf"), pdf},
+            2},
+        {{QStringLiteral("print"), collection, QStringLiteral("0"), QStringLiteral("--printer"),
+             QStringLiteral("No Such Printer")},
+            1},
+        {{QStringLiteral("print"), collection, QStringLiteral("7"), QStringLiteral("--pdf"), pdf}, 1},
+        {{QStringLiteral("print"), collection, QStringLiteral("0"), QStringLiteral("--pdf"),
+             dir.filePath(QStringLiteral("missing/x.pdf"))},
+            1},
+    };
+    for (const auto &w : wrong) {
+        const CliRun bad = cli(w.args);
+        EXPECT_EQ(bad.code, w.code) << w.args.join(u' ').toStdString();
+        EXPECT_TRUE(bad.err.startsWith(QStringLiteral("gridwright-cli: "))) << bad.err.toStdString();
+    }
 }
 
 // A wrong command line exits with 2, refused input or an unreadable file
@@ -253,7 +410,8 @@ TEST(Cli, HelpAndUsageFromTheProgram)
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
         EXPECT_TRUE(run.out.startsWith(QStringLiteral("usage: gridwright-cli COMMAND"))) << run.out.toStdString();
         for (const char *command : {"create --words", "list COLLECTION", "show COLLECTION N", "render COLLECTION N",
-                 "--attempts", "--partial-letters", "--skeleton", "--layout"})
+                 "--attempts", "--partial-letters", "--skeleton", "--layout", "--partial-answers WORDS", "--dpi N",
+                 "print COLLECTION N [--printer NAME | --pdf FILE] [--answer-key]"})
             EXPECT_TRUE(run.out.contains(QString::fromLatin1(command))) << command;
     }
     const struct

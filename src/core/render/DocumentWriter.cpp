@@ -67,9 +67,15 @@ void DocumentWriter::setUpDevice()
         m_deviceName = m_printer->deviceName();
     } else {
         const double dpi = m_landscape ? m_dpiY : m_dpiX;
-        double width = std::round(dpi * (m_landscape ? m_paperHeight : m_paperWidth));
+        const double widthInches = m_landscape ? m_paperHeight : m_paperWidth;
+        if (m_exportWidth > 0) {
+            // A picture of a given width: the zoom follows the page as it
+            // lies, whatever paper and orientation the job chose.
+            m_zoom = m_exportWidth * 10000.0 / (m_scaleX * widthInches * dpi);
+        }
+        double width = std::round(dpi * widthInches);
         double height = std::round(m_dpiY * (m_landscape ? m_paperWidth : m_paperHeight));
-        width = std::round(width * m_zoom * m_scaleX / 10000);
+        width = m_exportWidth > 0 ? m_exportWidth : std::round(width * m_zoom * m_scaleX / 10000);
         height = std::round(height * m_zoom * m_scaleY / 10000);
         m_pageWidth = std::clamp(roundi(width), 1, 30000);
         m_pageHeight = std::clamp(roundi(height), 1, 30000);
@@ -129,41 +135,27 @@ void DocumentWriter::setPaperHeight(double inches)
     setUpDevice();
 }
 
-void DocumentWriter::zoomIn()
-{
-    if (m_zoom == 200)
-        return;
-    m_zoom += 10;
-    resetDevice();
-    execute();
-}
+void DocumentWriter::zoomIn() { setZoom(std::min(m_zoom + 10, MaxZoom)); }
 
-void DocumentWriter::zoomOut()
-{
-    if (m_zoom == 10)
-        return;
-    m_zoom -= 10;
-    resetDevice();
-    execute();
-}
+void DocumentWriter::zoomOut() { setZoom(std::max(m_zoom - 10, MinZoom)); }
 
 void DocumentWriter::zoomToWidth(double availableWidth)
 {
-    m_zoom = std::clamp(availableWidth * 10000 / (m_scaleX * m_paperWidth * m_dpiX), 10.0, 200.0);
+    m_zoom = std::clamp(availableWidth * 10000 / (m_scaleX * m_paperWidth * m_dpiX), MinZoom, MaxZoom);
     resetDevice();
     execute();
 }
 
 void DocumentWriter::zoomToHeight(double availableHeight)
 {
-    m_zoom = std::clamp(availableHeight * 10000 / (m_dpiY * m_scaleY * m_paperHeight), 10.0, 200.0);
+    m_zoom = std::clamp(availableHeight * 10000 / (m_dpiY * m_scaleY * m_paperHeight), MinZoom, MaxZoom);
     resetDevice();
     execute();
 }
 
 void DocumentWriter::setZoom(double percent)
 {
-    const double z = std::clamp(percent, 10.0, 200.0);
+    const double z = std::clamp(percent, MinZoom, MaxZoom);
     if (z == m_zoom)
         return;
     m_zoom = z;
@@ -222,9 +214,10 @@ QImage DocumentWriter::renderToImage(int width)
     const double zoom = m_zoom;
     setOutputKind(Output::Display);
     resetDevice();
-    m_zoom = width * 10000.0 / (m_scaleX * m_paperWidth * m_dpiX);
+    m_exportWidth = std::max(width, 1);
     execute();
     QImage image = m_bitmap;
+    m_exportWidth = 0;
     m_zoom = zoom;
     setOutputKind(output);
     resetDevice();
@@ -318,6 +311,12 @@ void DocumentWriter::setPaper(int paperCode, double widthInches, double heightIn
         setPaperCode(paperCode);
     }
     setLandscape(landscape);
+}
+
+double DocumentWriter::lineScale() const
+{
+    const double scale = m_dpiX / 96;
+    return m_output == Output::Printer ? scale : scale * m_zoom * m_scaleX / 10000;
 }
 
 int DocumentWriter::pixelHeightFor(double points) const

@@ -47,11 +47,17 @@ public:
     double dpiY() const override { return m_dpiY; }
     int devicePageWidth() const override { return m_pageWidth; }
     int devicePageHeight() const override { return m_pageHeight; }
+    // A screen pixel of the page in device pixels: the resolution over 96,
+    // and the zoom on the display picture.
+    double lineScale() const override;
     QString deviceName() const { return m_deviceName; }
     double physicalOffsetX() const override { return m_offsetX; }
     double physicalOffsetY() const override { return m_offsetY; }
 
-    // Zoom of the display picture, 10..200 percent.
+    // Zoom of the display picture, 10..200 percent; the steps of 10 stop at
+    // the limits.
+    static constexpr double MinZoom = 10;
+    static constexpr double MaxZoom = 200;
     double zoomPercent() const { return m_zoom; }
     void zoomIn();
     void zoomOut();
@@ -114,6 +120,7 @@ private:
     double m_scaleX = 100;
     double m_scaleY = 100;
     double m_zoom = 100;
+    int m_exportWidth = 0; // while a picture export runs: its width in pixels
     int m_pageWidth = 0;
     int m_pageHeight = 0;
     int m_currentPage = 0;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 
 namespace gw {
 
@@ -9,16 +10,18 @@ LayoutImage LayoutImage::load(const QString &path, const QString &dataFolder, bo
 {
     LayoutImage result;
     result.path = path;
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    result.isPng = suffix == QLatin1String("png");
-    const char *format = result.isPng ? "PNG" : suffix == QLatin1String("jpg") ? "JPEG" : "BMP";
+    // PNG pictures are placed by their own rule (see PainterCanvas); any
+    // kind Qt reads is loaded, by its contents.
+    result.isPng = QFileInfo(path).suffix().toLower() == QLatin1String("png");
     if (!path.isEmpty() && !QFileInfo(path).isFile()) {
         const QString name
             = QFileInfo(QDir::fromNativeSeparators(path).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
         result.path = QDir(dataFolder).filePath(name);
     }
     if (!result.path.isEmpty() && QFileInfo(result.path).isFile()) {
-        result.image.load(result.path, format);
+        QImageReader reader(result.path);
+        reader.setDecideFormatFromContent(true);
+        result.image = reader.read();
         if (result.image.isNull()) {
             // A picture that loaded empty counts as not found, silently.
             result.notFound = true;

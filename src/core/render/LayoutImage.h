@@ -5,8 +5,9 @@
 
 namespace gw {
 
-// A picture of an Image object, loaded by its file's extension: ".png" PNG,
-// ".jpg" JPEG, anything else a Windows bitmap. A file missing at its path is
+// A picture of an Image object, of any kind Qt's image readers know (".png",
+// ".jpg", ".jpeg", ".bmp" and the others), by its contents; a ".png" file is
+// placed by the PNG rule (see PainterCanvas). A file missing at its path is
 // looked for by name in the data folder; a picture that cannot be found or
 // read becomes a 1 x 1 placeholder.
 struct LayoutImage

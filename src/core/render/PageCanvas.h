@@ -18,6 +18,9 @@ public:
     virtual double dpiY() const = 0;
     virtual int devicePageWidth() const = 0;
     virtual int devicePageHeight() const = 0;
+    // Device pixels for a line one pixel wide on a 96-dpi screen, so that
+    // lines and the gaps between a border's rings keep their width on paper.
+    virtual double lineScale() const = 0;
     // Paper: a driver paper code, or 256 with a custom size in inches.
     virtual void setPaper(int paperCode, double widthInches, double heightInches, bool landscape) = 0;
 

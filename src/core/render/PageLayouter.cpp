@@ -11,27 +11,37 @@ namespace gw {
 
 namespace {
 
+// The length of the line break at `i`: CR LF, or a lone LF (what a text
+// box gives) or CR; 0 when there is none.
+qsizetype lineBreakAt(const QString &text, qsizetype i)
+{
+    if (i >= text.size())
+        return 0;
+    if (text.at(i) == u'\r')
+        return i + 1 < text.size() && text.at(i + 1) == u'\n' ? 2 : 1;
+    return text.at(i) == u'\n' ? 1 : 0;
+}
+
 // Cuts a text block into tokens: an optional leading line break, the
 // spaces after it, then a run of other characters up to the next space or
-// line break.
+// line break. A token of a blank line is its line break alone.
 std::vector<QString> tokens(const QString &text)
 {
     std::vector<QString> out;
     qsizetype i = 0;
     while (i < text.size()) {
         const qsizetype start = i;
-        if (text.mid(i, 2) == QLatin1String("\r\n"))
-            i += 2;
+        i += lineBreakAt(text, i);
         while (i < text.size() && text.at(i) == u' ')
             ++i;
-        while (i < text.size() && text.at(i) != u' ' && text.at(i) != u'\r' && text.at(i) != u'\n')
+        while (i < text.size() && text.at(i) != u' ' && lineBreakAt(text, i) == 0)
             ++i;
-        if (i == start)
-            ++i; // a lone CR or LF: a token of its own
         out.push_back(text.mid(start, i - start));
     }
     return out;
 }
+
+bool startsWithLineBreak(const QString &token) { return lineBreakAt(token, 0) > 0; }
 
 QString trimmedLine(const QString &s)
 {
@@ -72,7 +82,14 @@ QStringList PageResult::overflowWarnings() const
         out << QStringLiteral("Puzzle Clues would not fit in allocated space.  You will need to change the alotted "
                               "clue space on the page layout, change the font size for the clues")
                 + tail + QStringLiteral("clue fonts.");
-    if (wordsOverflow)
+    if (wordsOverflow && wordsAtSmallestSize && wordTooWide)
+        out << QStringLiteral("Puzzle Words would not fit in allocated space.  A word is wider than its column even "
+                              "in the smallest font size.  You will need to widen the word space on the page layout "
+                              "or give it fewer columns.");
+    else if (wordsOverflow && wordsAtSmallestSize)
+        out << QStringLiteral("Puzzle Words would not fit in allocated space even in the smallest font size.  You "
+                              "will need to enlarge the word space on the page layout.");
+    else if (wordsOverflow)
         out << QStringLiteral("Puzzle Words would not fit in allocated space.  You will need to change the alotted "
                               "word space on the page layout, change the font size for the words")
                 + tail + QStringLiteral("puzzle words.");
@@ -198,7 +215,7 @@ void PageLayouter::layOut(PageCanvas &canvas, PageResult &page) const
     const PuzzleRecord &record = m_job.record();
     const PageLayout layout = record.pageLayout();
     page.objects.clear();
-    page.cluesOverflow = page.wordsOverflow = false;
+    page.cluesOverflow = page.wordsOverflow = page.wordsAtSmallestSize = page.wordTooWide = false;
     page.textOverflow.fill(false);
     int textObjects = 0;
     for (int slot = 1; slot <= layout.validObjectCount(); ++slot) {
@@ -235,7 +252,11 @@ void PageLayouter::layOut(PageCanvas &canvas, PageResult &page) const
             if (!options.printWords)
                 continue;
             placeWordList(canvas, page, p);
-            page.wordsOverflow = page.wordsOverflow || !p.fits;
+            if (!p.fits) {
+                page.wordsOverflow = true;
+                page.wordsAtSmallestSize = p.object.makeItFit();
+                page.wordTooWide = p.wordTooWide;
+            }
             break;
         case ObjKind::BonusQuestion:
             if (!options.printBonus || record.bonusQuestion().isEmpty())
@@ -330,6 +351,8 @@ void PageLayouter::placeGrid(PageCanvas &c, const PageResult &page, PlacedObject
     c.setUnderline(nf.underline);
     c.setStrikeOut(nf.strikeOut);
     const double nineHalf = c.textWidth(QStringLiteral("9")) / 2;
+    // The numbers' band at the top of a square, which letters stay below.
+    const double numberBand = c.fontHeight();
     for (int i = 1; i <= page.printWordCount; ++i) {
         const int start = record.startCell(i);
         const int row = (start + 49) / 50;
@@ -347,11 +370,13 @@ void PageLayouter::placeGrid(PageCanvas &c, const PageResult &page, PlacedObject
         }
     }
 
-    // Letters: the text font, shrunk until "W" is narrower than a square.
+    // Letters: the text font, shrunk until "W" is narrower than a square
+    // and a letter fits below the number band.
     int size = startSize(o);
     applyFont(c, o, size);
     const int floor = size >= 4 ? 4 : 1;
-    while (c.textWidth(QStringLiteral("W")) >= cw && size > floor) {
+    const double letterRoom = ch - numberBand;
+    while ((c.textWidth(QStringLiteral("W")) >= cw || c.fontHeight() > letterRoom) && size > floor) {
         --size;
         c.setFontSize(size);
     }
@@ -398,7 +423,7 @@ void PageLayouter::placeGrid(PageCanvas &c, const PageResult &page, PlacedObject
                 continue;
             const QString letter(Cp1252::decodeByte(b));
             const double left = x0(col) + (cw - c.textWidth(letter)) / 2;
-            const double baseline = y0(row) + ch - (ch - c.fontHeight()) / 2 - c.fontDescent();
+            const double baseline = y0(row) + numberBand + (letterRoom + c.fontHeight()) / 2 - c.fontDescent();
             p.lines.push_back({letter, left, baseline});
         }
     }
@@ -424,9 +449,10 @@ bool PageLayouter::placeTextBlock(PageCanvas &c, PlacedObject &p) const
             bool stopped = false;
             for (std::size_t t = 1; t < all.size(); ++t) {
                 const QString &token = all[t];
-                if (token.trimmed().isEmpty())
-                    break; // an empty line or trailing blanks end the text
-                if (c.textWidth(line + token) <= r.width() && !token.startsWith(QLatin1String("\r\n"))) {
+                const bool lineBreak = startsWithLineBreak(token);
+                if (!lineBreak && token.trimmed().isEmpty())
+                    continue; // blanks before a line break or at the end
+                if (!lineBreak && c.textWidth(line + token) <= r.width()) {
                     line += token;
                     continue;
                 }
@@ -467,6 +493,8 @@ bool PageLayouter::placeTextBlock(PageCanvas &c, PlacedObject &p) const
     const double lineHeight = c.fontHeight();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const QString line = trimmedLine(lines[i]);
+        if (line.isEmpty())
+            continue; // a blank line keeps its place
         const double top = r.top + double(i) * lineHeight;
         const double baseline = top + lineHeight - lineHeight / 5;
         const double width = c.textWidth(line);

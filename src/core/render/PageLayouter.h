@@ -26,6 +26,8 @@ public:
     void layOut(PageCanvas &canvas, PageResult &page) const;
 
     static constexpr int MaxFontPoints = 400;
+    // The smallest size Make It Fit gives a list.
+    static constexpr int MinListPoints = 3;
 
 private:
     // The text font of an object at a size (what measuring depends on).
@@ -51,8 +53,8 @@ private:
     void clueGeometry(const PageCanvas &c, const PlacedObject &p, int largestNumber, ListGeometry &g) const;
     void placeClue(PlacedObject &p, int entry, const WrappedClue &w, double x, double lineHeight, int line) const;
     // Make It Fit for the lists: runs `test`, then shrinks while it fails.
-    static int shrinkToFit(PageCanvas &c, const LayoutObject &o, int size, const bool &fits,
-        const std::function<void()> &test, const std::function<void()> &geometry);
+    static int shrinkToFit(
+        PageCanvas &c, const LayoutObject &o, int size, const bool &fits, const std::function<void()> &test);
 
     const PrintJob &m_job;
 };

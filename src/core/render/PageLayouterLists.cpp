@@ -83,19 +83,16 @@ private:
 
 } // namespace
 
-int PageLayouter::shrinkToFit(PageCanvas &c, const LayoutObject &o, int size, const bool &fits,
-    const std::function<void()> &test, const std::function<void()> &geometry)
+int PageLayouter::shrinkToFit(
+    PageCanvas &c, const LayoutObject &o, int size, const bool &fits, const std::function<void()> &test)
 {
     // With Make It Fit the size drops a point at a time while the list does
-    // not fit; at 3 points the loop ends without testing again.
+    // not fit, down to 3 points; the last test is of the size drawn.
     test();
-    while (o.makeItFit() && !fits && size > 3) {
+    while (o.makeItFit() && !fits && size > MinListPoints) {
         --size;
         c.setFontSize(size);
-        if (size > 3)
-            test();
-        else
-            geometry();
+        test();
     }
     return size;
 }
@@ -205,6 +202,7 @@ void PageLayouter::placeClueList(PageCanvas &c, const PageResult &page, PlacedOb
         clueGeometry(c, p, largest, g);
         fits = true;
         columnOverflow = false;
+        lastFit = 0;
         ColumnFlow flow(g.linesPerColumn, columns);
         for (int i = first; i <= last; ++i) {
             const WrappedClue w = wrapClue(c, clueText(i), g.textWidth, o.makeItFit());
@@ -224,7 +222,7 @@ void PageLayouter::placeClueList(PageCanvas &c, const PageResult &page, PlacedOb
             }
         }
     };
-    p.fontSize = shrinkToFit(c, o, size, fits, test, [&] { clueGeometry(c, p, largest, g); });
+    p.fontSize = shrinkToFit(c, o, size, fits, test);
     p.fits = fits;
     g.itemsThatFit = columnOverflow ? lastFit : last - first + 1;
 
@@ -236,6 +234,13 @@ void PageLayouter::placeClueList(PageCanvas &c, const PageResult &page, PlacedOb
             break;
         const WrappedClue w = wrapClue(c, clueText(i), g.textWidth, o.makeItFit());
         const int line = flow.place(clueLines(w.lineLengths), 1);
+        if (flow.column() > columns) {
+            // Nothing is drawn outside the object: what is left out is
+            // reported.
+            p.fits = false;
+            g.itemsThatFit = i - first;
+            break;
+        }
         placeClue(p, i, w, r.left + g.indent + (flow.column() - 1) * pitch, lineHeight, line);
     }
 }
@@ -257,14 +262,25 @@ void PageLayouter::placeCombinedClues(PageCanvas &c, const PageResult &page, Pla
     int size = startSize(o);
     applyFont(c, o, size);
     bool fits = true;
+    // Without Make It Fit, a list that runs out of columns is drawn up to
+    // the clue before the one that did not fit; each test starts afresh.
+    bool columnOverflow = false;
     int lastFit = 0;
     const auto test = [&]() {
         clueGeometry(c, p, largest, g);
         const int L = g.linesPerColumn;
         ColumnFlow flow(L, split && mif ? columns / 2 : columns);
         fits = true;
+        columnOverflow = false;
+        lastFit = 0;
+        const auto stopAt = [&](int lastDrawn) {
+            fits = false;
+            columnOverflow = true;
+            lastFit = lastDrawn;
+        };
         // Counts clue i, `extra` lines above it; false when the test ends
-        // there. `gap` keeps a spare line below it when its column breaks.
+        // there. `gap` keeps the line level with the header empty at the
+        // top of a new column, as a split list draws it.
         const auto countClue = [&](int i, int extra, bool gap) {
             const WrappedClue w = wrapClue(c, clueText(i), g.textWidth, mif);
             if (mif && w.tooLong) {
@@ -277,7 +293,7 @@ void PageLayouter::placeCombinedClues(PageCanvas &c, const PageResult &page, Pla
             if (!flow.count(j, gap ? j + 1 : j)) {
                 fits = false;
                 if (!mif) {
-                    lastFit = i - 1;
+                    stopAt(i - 1);
                     return false;
                 }
             }
@@ -285,7 +301,7 @@ void PageLayouter::placeCombinedClues(PageCanvas &c, const PageResult &page, Pla
         };
         // Across list.
         for (int i = 1; i <= acrossCount; ++i) {
-            if (!countClue(i, 0, split && mif))
+            if (!countClue(i, 0, split))
                 return;
         }
         // Start of the down list.
@@ -293,30 +309,29 @@ void PageLayouter::placeCombinedClues(PageCanvas &c, const PageResult &page, Pla
             flow.restartCount();
         } else if (split) {
             if (!flow.countNewColumn()) {
-                lastFit = acrossCount;
-                fits = false;
+                stopAt(acrossCount);
                 return;
             }
         } else if (flow.nextLine() + 1 == L) {
             if (!flow.countNewColumn()) {
                 fits = false;
                 if (!mif) {
-                    lastFit = acrossCount;
+                    stopAt(acrossCount);
                     return;
                 }
             }
         }
         // Down list; its first clue carries the header line.
         for (int i = acrossCount + 1; i <= total; ++i) {
-            if (!countClue(i, i == acrossCount + 1 ? 1 : 0, split && !mif))
+            if (!countClue(i, i == acrossCount + 1 ? 1 : 0, split))
                 return;
         }
         if (flow.columnsExceeded())
             fits = false;
     };
-    p.fontSize = shrinkToFit(c, o, size, fits, test, [&] { clueGeometry(c, p, largest, g); });
+    p.fontSize = shrinkToFit(c, o, size, fits, test);
     p.fits = fits;
-    g.itemsThatFit = fits ? total : lastFit;
+    g.itemsThatFit = columnOverflow ? lastFit : total;
 
     const int L = g.linesPerColumn;
     const double lineHeight = r.height() / L;
@@ -339,7 +354,18 @@ void PageLayouter::placeCombinedClues(PageCanvas &c, const PageResult &page, Pla
         t.boxBottom = top + lineHeight;
         p.lines.push_back(t);
     };
-    const auto drawn = [&](int i) { return fits || i <= lastFit; };
+    const auto drawn = [&](int i) { return !columnOverflow || i <= lastFit; };
+    // Nothing is drawn outside the object (or, split, outside its half):
+    // what is left out is reported.
+    bool cut = false;
+    const auto beyond = [&](int column, int lastColumn, int i) {
+        if (column <= lastColumn)
+            return false;
+        cut = true;
+        p.fits = false;
+        g.itemsThatFit = std::min(g.itemsThatFit, i - 1);
+        return true;
+    };
 
     ColumnFlow flow(L, columns);
     header(m_job.acrossLabel, 1, 1);
@@ -347,8 +373,12 @@ void PageLayouter::placeCombinedClues(PageCanvas &c, const PageResult &page, Pla
     for (int i = 1; i <= acrossCount && drawn(i); ++i) {
         const WrappedClue w = wrapClue(c, clueText(i), g.textWidth, mif);
         const int line = flow.place(clueLines(w.lineLengths), split ? 2 : 1);
+        if (beyond(flow.column(), split ? columns / 2 : columns, i))
+            break;
         placeClue(p, i, w, columnStart(flow.column()), lineHeight, line);
     }
+    if (cut && !split)
+        return;
     if (split)
         flow.moveTo(columns / 2 + 1, 1);
     if (acrossCount >= total) {
@@ -360,10 +390,14 @@ void PageLayouter::placeCombinedClues(PageCanvas &c, const PageResult &page, Pla
         const int j = clueLines(w.lineLengths);
         if (i == acrossCount + 1) {
             const int line = flow.place(j, 1, 1);
+            if (beyond(flow.column(), columns, i))
+                break;
             header(m_job.downLabel, flow.column(), line);
             placeClue(p, i, w, columnStart(flow.column()), lineHeight, line + 1);
         } else {
             const int line = flow.place(j, split ? 2 : 1);
+            if (beyond(flow.column(), columns, i))
+                break;
             placeClue(p, i, w, columnStart(flow.column()), lineHeight, line);
         }
     }
@@ -404,16 +438,17 @@ void PageLayouter::placeWordList(PageCanvas &c, const PageResult &page, PlacedOb
     const auto test = [&]() {
         geometry();
         fits = true;
-        g.itemsThatFit = 0;
+        p.wordTooWide = false;
+        g.itemsThatFit = int(order.size());
         printable.assign(order.size(), true);
         ColumnFlow flow(g.linesPerColumn, columns);
         for (std::size_t k = 0; k < order.size(); ++k) {
             if (c.textWidth(record.word(order[k]).trimmed()) > g.columnWidth) {
-                if (o.makeItFit()) {
-                    fits = false;
-                    return;
-                }
+                // The word keeps its line and prints empty; the list does
+                // not fit (with Make It Fit, at this size).
                 printable[k] = false;
+                p.wordTooWide = true;
+                fits = false;
             }
             if (!flow.count(1, 1)) {
                 g.itemsThatFit = int(k);
@@ -422,10 +457,8 @@ void PageLayouter::placeWordList(PageCanvas &c, const PageResult &page, PlacedOb
             }
         }
     };
-    p.fontSize = shrinkToFit(c, o, size, fits, test, geometry);
+    p.fontSize = shrinkToFit(c, o, size, fits, test);
     p.fits = fits;
-    if (fits)
-        g.itemsThatFit = int(order.size());
 
     const double lineHeight = r.height() / g.linesPerColumn;
     const std::size_t count = std::size_t(std::max(g.itemsThatFit, 0));

@@ -61,8 +61,12 @@ void PagePainter::drawBorder(PageCanvas &c, const LayoutObject &o, const PageRec
         return;
     c.setPen(toColor(o.borderColor()), 1);
     const int width = std::clamp<int>(o.borderWidth(), 0, 50);
-    for (int k = 0; k < width; ++k)
-        c.frameRect(std::round(r.left) - k, std::round(r.top) - k, std::round(r.right) + k, std::round(r.bottom) + k);
+    // Rings one screen pixel apart, growing outwards.
+    const double step = c.lineScale();
+    for (int k = 0; k < width; ++k) {
+        const double d = k * step;
+        c.frameRect(std::round(r.left) - d, std::round(r.top) - d, std::round(r.right) + d, std::round(r.bottom) + d);
+    }
 }
 
 void PagePainter::drawTextBlock(PageCanvas &c, const PlacedObject &p) const
@@ -132,8 +136,10 @@ void PagePainter::drawGrid(PageCanvas &c, const PlacedObject &p) const
             if (lineWidth < 2) {
                 c.frameRect(x0(col), y0(row), x0(col) + cw, y0(row) + ch);
             } else {
-                for (int k = 0; k < lineWidth; ++k)
-                    c.frameRect(x0(col) + k, y0(row) + k, x0(col) + cw - k, y0(row) + ch - k);
+                for (int k = 0; k < lineWidth; ++k) {
+                    const double d = k * c.lineScale();
+                    c.frameRect(x0(col) + d, y0(row) + d, x0(col) + cw - d, y0(row) + ch - d);
+                }
             }
         }
     }
@@ -206,8 +212,10 @@ void PagePainter::drawShape(PageCanvas &c, const PlacedObject &p) const
     c.setPen(toColor(o.borderColor()), 1);
     c.setBrush(Qt::transparent, false);
     const int width = std::clamp<int>(o.borderWidth(), 0, 50);
-    for (int k = 0; k < width; ++k)
-        c.ellipse(std::round(r.left) - k, std::round(r.top) - k, std::round(r.right) + k, std::round(r.bottom) + k);
+    for (int k = 0; k < width; ++k) {
+        const double d = k * c.lineScale();
+        c.ellipse(std::round(r.left) - d, std::round(r.top) - d, std::round(r.right) + d, std::round(r.bottom) + d);
+    }
 }
 
 } // namespace gw

@@ -92,6 +92,7 @@ struct PlacedObject
     GridPlacement grid; // Puzzle objects
     ListGeometry list; // clue and word lists
     bool fits = true;
+    bool wordTooWide = false; // word list: a word is wider than its column at the size drawn
 };
 
 // Everything the layout step measured and decided for one page on one
@@ -108,6 +109,10 @@ struct PageResult
 
     bool cluesOverflow = false;
     bool wordsOverflow = false;
+    // The word list did not fit although Make It Fit took it to the smallest
+    // size; and whether a word was wider than its column there.
+    bool wordsAtSmallestSize = false;
+    bool wordTooWide = false;
     std::array<bool, 21> textOverflow{}; // per Text object, index 0 = the first
     QStringList messages; // pictures that were not found, on the job's first run
 

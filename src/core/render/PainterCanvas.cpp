@@ -116,6 +116,8 @@ void PainterCanvas::setPen(const QColor &color, double width)
     m_penWidth = width;
 }
 
+double PainterCanvas::penPixels() const { return std::max(1.0, m_penWidth * lineScale()); }
+
 void PainterCanvas::setBrush(const QColor &color, bool solid)
 {
     m_brushColor = color;
@@ -131,7 +133,7 @@ void PainterCanvas::fillRect(double left, double top, double right, double botto
 void PainterCanvas::frameRect(double left, double top, double right, double bottom)
 {
     if (QPainter *p = m_painter) {
-        p->setPen(QPen(m_penColor, 1));
+        p->setPen(QPen(m_penColor, penPixels()));
         p->setBrush(Qt::NoBrush);
         p->drawRect(deviceRect(left, top, right, bottom));
     }
@@ -140,7 +142,7 @@ void PainterCanvas::frameRect(double left, double top, double right, double bott
 void PainterCanvas::ellipse(double left, double top, double right, double bottom)
 {
     if (QPainter *p = m_painter) {
-        p->setPen(QPen(m_penColor, std::max(1.0, m_penWidth)));
+        p->setPen(QPen(m_penColor, penPixels()));
         p->setBrush(m_brushSolid ? QBrush(m_brushColor) : QBrush(Qt::NoBrush));
         p->drawEllipse(deviceRect(left, top, right, bottom).adjusted(0, 0, -1, -1));
     }
@@ -160,7 +162,7 @@ void PainterCanvas::arc(
     double span = angle(x2, y2) - from;
     if (span <= 0)
         span += 360;
-    p->setPen(QPen(m_penColor, std::max(1.0, m_penWidth)));
+    p->setPen(QPen(m_penColor, penPixels()));
     p->setBrush(Qt::NoBrush);
     p->drawArc(r, int(std::lround(from * 16)), int(std::lround(span * 16)));
 }
@@ -171,7 +173,7 @@ void PainterCanvas::lineTo(double x, double y)
 {
     const QPointF to(roundi(x), roundi(y));
     if (QPainter *p = m_painter) {
-        p->setPen(QPen(m_penColor, std::max(1.0, m_penWidth), Qt::SolidLine, Qt::FlatCap));
+        p->setPen(QPen(m_penColor, penPixels(), Qt::SolidLine, Qt::FlatCap));
         p->drawLine(m_penPos, to);
     }
     m_penPos = to;

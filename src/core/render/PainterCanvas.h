@@ -38,6 +38,8 @@ public:
     // Text at the cursor; tabs split it (no tab stops are set, so the parts
     // run on).
     void printText(const QString &text);
+    // The pen's width in device pixels: the width set, times lineScale().
+    double penPixels() const;
 
     void setPen(const QColor &color, double width) override;
     void setBrush(const QColor &color, bool solid = true) override;

@@ -5,6 +5,8 @@
 #include "core/render/PagePainter.h"
 #include "core/text/Cp1252.h"
 
+#include <algorithm>
+
 namespace gw {
 
 PrintJob::PrintJob(const PuzzleRecord &record, const PrintOptions &printOptions)
@@ -19,6 +21,14 @@ PrintJob PrintJob::fromSettings(const PuzzleRecord &record, const Settings &sett
     job.wordSeparators = separatorsOf(settings.puzzleOptions);
     job.pictureFolder = settings.filePaths.puzzleFilesDir;
     job.takeLabels(settings.puzzleOptions.acrossLabel, settings.puzzleOptions.downLabel);
+    job.takeBoxes();
+    return job;
+}
+
+PrintJob PrintJob::fromLayout(const PuzzleRecord &record, const PrintOptions &options)
+{
+    PrintJob job(record, options);
+    job.takeLabels(QStringLiteral("Across"), QStringLiteral("Down"));
     job.takeBoxes();
     return job;
 }
@@ -51,10 +61,11 @@ void PrintJob::takeLabels(const QString &acrossDefault, const QString &downDefau
         } else if (o.kind() == ObjKind::DownHeader) {
             downLabel = o.text().left(25);
         } else if (o.kind() == ObjKind::CombinedClues) {
+            // "Across:Down"; a text without a colon is the down label.
             const QString text = o.text();
             const qsizetype colon = text.indexOf(QLatin1Char(':'));
-            acrossLabel = (colon < 0 ? text : text.left(colon)).left(25);
-            downLabel = (colon < 0 ? QString() : text.mid(colon + 1)).left(25);
+            acrossLabel = text.left(std::max<qsizetype>(colon, 0)).left(25);
+            downLabel = text.mid(colon + 1).left(25);
         }
     }
 }

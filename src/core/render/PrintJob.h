@@ -32,6 +32,11 @@ public:
     // separators, data folder and header labels, then the labels, "Use
     // Boxes" and "Box Color" the puzzle's layout overrides.
     static PrintJob fromSettings(const PuzzleRecord &record, const Settings &settings);
+    // A job with the given options and what the puzzle's layout sets: the
+    // header labels ("Across" and "Down" unless its header objects say
+    // otherwise), "Use Boxes" and "Box Color" (for the command line, which
+    // has no print options).
+    static PrintJob fromLayout(const PuzzleRecord &record, const PrintOptions &options = {});
 
     const PuzzleRecord &record() const { return m_record; }
     PuzzleRecord &record() { return m_record; }
@@ -45,7 +50,8 @@ public:
 
     // The header labels of a job: the given labels, overridden by the texts
     // of the layout's Across Header, Down Header and Combined Clues objects
-    // (split at the first ":"), each up to 25 characters.
+    // (split at the first ":"; without one the whole text is the down
+    // label), each up to 25 characters.
     void takeLabels(const QString &acrossDefault, const QString &downDefault);
     // "Use Boxes" and "Box Color" from the puzzle object: boxes unless it is
     // a skeleton (transparent), in its fill colour.

@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <algorithm>
 #include <cmath>
 
 namespace gw {
@@ -22,30 +23,33 @@ namespace {
 class VectorCanvas : public PainterCanvas
 {
 public:
-    VectorCanvas(QPainter &painter, QSize size)
+    VectorCanvas(QPainter &painter, QSize size, double dpi)
         : m_size(size)
+        , m_dpi(dpi)
     {
         m_painter = &painter;
         refreshFont();
     }
-    double dpiX() const override { return VectorPageExport::Dpi; }
-    double dpiY() const override { return VectorPageExport::Dpi; }
+    double dpiX() const override { return m_dpi; }
+    double dpiY() const override { return m_dpi; }
     int devicePageWidth() const override { return m_size.width(); }
     int devicePageHeight() const override { return m_size.height(); }
+    double lineScale() const override { return m_dpi / 96; }
     // The page was made at the paper's size before the painter began.
     void setPaper(int, double, double, bool) override { }
     void stretchPicture(const QImage &, bool, double, double, double, double) override { }
 
 protected:
-    int pixelHeightFor(double points) const override { return int(std::lround(points * VectorPageExport::Dpi / 72)); }
+    int pixelHeightFor(double points) const override { return int(std::lround(points * m_dpi / 72)); }
 
 private:
     QSize m_size;
+    double m_dpi;
 };
 
-void drawPage(QPainter &painter, QSize size, PrintJob &job)
+void drawPage(QPainter &painter, QSize size, double dpi, PrintJob &job)
 {
-    VectorCanvas canvas(painter, size);
+    VectorCanvas canvas(painter, size, dpi);
     canvas.setBrush(Qt::white);
     canvas.fillRect(0, 0, size.width(), size.height());
     job.beginJob(canvas);
@@ -66,11 +70,12 @@ QSizeF VectorPageExport::pageInches(const PrintJob &job)
     return PaperSpec::of(job.record().pageLayout()).pageInches();
 }
 
-FileStatus VectorPageExport::write(const QString &file, PrintJob &job)
+FileStatus VectorPageExport::write(const QString &file, PrintJob &job, double dpi)
 {
+    dpi = std::clamp(dpi, 1.0, 9600.0);
     const QSizeF inches = pageInches(job);
     const QSize size(
-        std::max(int(std::lround(inches.width() * Dpi)), 1), std::max(int(std::lround(inches.height() * Dpi)), 1));
+        std::max(int(std::lround(inches.width() * dpi)), 1), std::max(int(std::lround(inches.height() * dpi)), 1));
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
@@ -79,20 +84,20 @@ FileStatus VectorPageExport::write(const QString &file, PrintJob &job)
         svg.setOutputDevice(&buffer);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setResolution(int(Dpi));
+        svg.setResolution(int(std::lround(dpi)));
         svg.setTitle(QStringLiteral("Gridwright"));
         svg.setDescription(QStringLiteral("Crossword Puzzle"));
         QPainter painter(&svg);
-        drawPage(painter, size, job);
+        drawPage(painter, size, dpi, job);
     } else {
         QPdfWriter pdf(&buffer);
-        pdf.setResolution(int(Dpi));
+        pdf.setResolution(int(std::lround(dpi)));
         pdf.setCreator(QStringLiteral("Gridwright"));
         pdf.setTitle(job.record().title());
         pdf.setPageSize(QPageSize(QSizeF(inches.width() * 72, inches.height() * 72), QPageSize::Point));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter(&pdf);
-        drawPage(painter, size, job);
+        drawPage(painter, size, dpi, job);
     }
     buffer.close();
     return WholeFileWriter::write(file, data);

@@ -11,9 +11,10 @@ class PrintJob;
 
 // Writes a print job's page as a vector picture: SVG or PDF by the file's
 // extension. The page has the paper's size (a Letter page is 612 x 792
-// points) and is laid out and painted on it directly, at 96 device pixels
-// to the inch, so text comes out at the layout's point sizes. Pictures are
-// left out.
+// points) and is laid out and painted on it directly, at `dpi` device pixels
+// to the inch (96 unless asked otherwise: positions are whole device
+// pixels), so text comes out at the layout's point sizes. Pictures are left
+// out.
 class VectorPageExport
 {
 public:
@@ -22,7 +23,7 @@ public:
     static bool handles(const QString &file);
     // The page of a job in inches, turned for landscape.
     static QSizeF pageInches(const PrintJob &job);
-    static FileStatus write(const QString &file, PrintJob &job);
+    static FileStatus write(const QString &file, PrintJob &job, double dpi = Dpi);
 };
 
 } // namespace gw

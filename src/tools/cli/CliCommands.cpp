@@ -14,11 +14,15 @@
 #include "core/shapes/ShapeLibrary.h"
 #include "core/shapes/ShapesFile.h"
 #include "core/text/Cp1252.h"
+#include "print/QPrinterDevice.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -167,9 +171,15 @@ QString CliCommands::usageText()
         "      Lists the puzzles of a collection file: number, category, title, words, size, state.\n"
         "  show COLLECTION N\n"
         "      Shows puzzle N (counted from 0): its fields, words, clues and grid.\n"
-        "  render COLLECTION N --out FILE [--width PX] [--answer-key] [--partial-letters LETTERS]\n"
-        "         [--skeleton] [--quality Q]\n"
-        "      Draws the page of puzzle N into FILE: .png, .jpg, .bmp, .svg or .pdf.\n"
+        "  render COLLECTION N --out FILE [--width PX] [--dpi N] [--answer-key] [--partial-answers WORDS]\n"
+        "         [--partial-letters LETTERS] [--skeleton] [--quality Q]\n"
+        "      Draws the page of puzzle N into FILE: .png, .jpg, .bmp, .svg or .pdf. A picture is 640\n"
+        "      pixels wide unless --width says otherwise, or the page at N dots to the inch with --dpi\n"
+        "      (which also sets the resolution of a vector page). --partial-answers shows the letters of\n"
+        "      the words given, separated by commas; --partial-letters every square of those letters.\n"
+        "  print COLLECTION N [--printer NAME | --pdf FILE] [--answer-key]\n"
+        "      Prints the page of puzzle N on the printer NAME or the default printer, or into the PDF\n"
+        "      file FILE; without a printer into COLLECTION-N.pdf in the current folder.\n"
         "  shapes list [--library FILE]\n"
         "  shapes export N --out FILE.LAY [--library FILE]\n"
         "  shapes import FILE.LAY [--library FILE]\n"
@@ -207,6 +217,8 @@ int CliCommands::run(const QStringList &arguments)
         return show(rest);
     if (command == QLatin1String("render"))
         return render(rest);
+    if (command == QLatin1String("print"))
+        return print(rest);
     if (command == QLatin1String("shapes"))
         return shapes(rest);
     if (command == QLatin1String("layouts"))
@@ -345,29 +357,74 @@ int CliCommands::list(const QStringList &args)
     return 0;
 }
 
+int CliCommands::readPrintable(const QString &collectionFile, const QString &number, PuzzleRecord &record)
+{
+    const auto n = gw::number(number);
+    if (!n || *n < 0)
+        return usageError(QStringLiteral("record number %1 is not a number from 0").arg(number));
+    const PuzzleCollectionFile collection(collectionFile);
+    const auto count = collection.count();
+    if (!count)
+        return fail(QStringLiteral("cannot read %1: %2").arg(collectionFile, count.error().message));
+    if (*n >= *count)
+        return fail(
+            QStringLiteral("%1 holds %2 puzzles; there is no record %3").arg(collectionFile).arg(*count).arg(*n));
+    const auto read = collection.read(*n);
+    if (!read)
+        return fail(QStringLiteral("cannot read %1: %2").arg(collectionFile, read.error().message));
+    if (!read->canBeOutput())
+        return fail(QStringLiteral("A puzzle has never been generated for this word/clue list. Please create the "
+                                   "puzzle first"));
+    record = *read;
+    return 0;
+}
+
+namespace {
+
+// The print job of a puzzle of a collection: labels and boxes from its
+// layout; pictures named in the layout are looked for beside the collection
+// too.
+PrintJob commandLineJob(const PuzzleRecord &record, const QString &collectionFile)
+{
+    PrintJob job = PrintJob::fromLayout(record);
+    job.pictureFolder = QFileInfo(collectionFile).absolutePath();
+    return job;
+}
+
+} // namespace
+
 int CliCommands::render(const QStringList &args)
 {
     const Options o = Options::parse(args,
-        {QStringLiteral("out"), QStringLiteral("width"), QStringLiteral("partial-letters"), QStringLiteral("quality")},
+        {QStringLiteral("out"), QStringLiteral("width"), QStringLiteral("partial-letters"), QStringLiteral("quality"),
+            QStringLiteral("partial-answers"), QStringLiteral("dpi")},
         {QStringLiteral("answer-key"), QStringLiteral("skeleton")});
     if (!o.error.isEmpty())
         return usageError(o.error);
     if (o.positional.size() != 2 || !o.value(QStringLiteral("out")))
         return usageError(
-            QStringLiteral("usage: gridwright-cli render COLLECTION N --out FILE [--width PX] [--answer-key] "
-                           "[--partial-letters LETTERS] [--skeleton] [--quality Q]"));
+            QStringLiteral("usage: gridwright-cli render COLLECTION N --out FILE [--width PX] [--dpi N] "
+                           "[--answer-key] [--partial-answers WORDS] [--partial-letters LETTERS] [--skeleton] "
+                           "[--quality Q]"));
     const QString out = *o.value(QStringLiteral("out"));
     const QString format = QFileInfo(out).suffix().toLower();
     const bool vector = VectorPageExport::handles(out);
     if (!vector && format != QLatin1String("png") && format != QLatin1String("jpg") && format != QLatin1String("bmp"))
         return usageError(
             QStringLiteral("%1: the picture format follows the extension: .png, .jpg, .bmp, .svg or .pdf").arg(out));
-    int width = 640;
+    std::optional<int> width;
     if (const auto w = o.value(QStringLiteral("width"))) {
         const auto n = number(*w);
         if (!n || *n < 16 || *n > 20000)
             return usageError(QStringLiteral("--width must be a number from 16 to 20000"));
         width = int(*n);
+    }
+    std::optional<int> dpi;
+    if (const auto d = o.value(QStringLiteral("dpi"))) {
+        const auto n = number(*d);
+        if (!n || *n < 10 || *n > 1200)
+            return usageError(QStringLiteral("--dpi must be a number from 10 to 1200"));
+        dpi = int(*n);
     }
     int quality = 100;
     if (const auto q = o.value(QStringLiteral("quality"))) {
@@ -376,31 +433,20 @@ int CliCommands::render(const QStringList &args)
             return usageError(QStringLiteral("--quality must be a number from 1 to 100"));
         quality = int(*n);
     }
-    const auto n = number(o.positional[1]);
-    if (!n || *n < 0)
-        return usageError(QStringLiteral("record number %1 is not a number from 0").arg(o.positional[1]));
-    const PuzzleCollectionFile collection(o.positional[0]);
-    const auto count = collection.count();
-    if (!count)
-        return fail(QStringLiteral("cannot read %1: %2").arg(o.positional[0], count.error().message));
-    if (*n >= *count)
-        return fail(
-            QStringLiteral("%1 holds %2 puzzles; there is no record %3").arg(o.positional[0]).arg(*count).arg(*n));
-    const auto record = collection.read(*n);
-    if (!record)
-        return fail(QStringLiteral("cannot read %1: %2").arg(o.positional[0], record.error().message));
-    if (!record->canBeOutput())
-        return fail(QStringLiteral("A puzzle has never been generated for this word/clue list. Please create the "
-                                   "puzzle first"));
+    QStringList partialWords;
+    if (const auto words = o.value(QStringLiteral("partial-answers"))) {
+        for (const QString &word : words->split(QLatin1Char(','))) {
+            if (!word.trimmed().isEmpty())
+                partialWords.append(word.trimmed());
+        }
+        if (partialWords.isEmpty())
+            return usageError(QStringLiteral("--partial-answers needs words separated by commas"));
+    }
+    PuzzleRecord record;
+    if (const int refused = readPrintable(o.positional[0], o.positional[1], record))
+        return refused;
 
-    PrintJob job(*record);
-    // Pictures named in a layout are looked for beside the collection too.
-    job.pictureFolder = QFileInfo(o.positional[0]).absolutePath();
-    // The header objects' own texts take the place of the default labels.
-    job.takeLabels(QStringLiteral("Across"), QStringLiteral("Down"));
-    // Boxes in the puzzle object's fill colour unless it is a skeleton, or
-    // --skeleton asks for one.
-    job.takeBoxes();
+    PrintJob job = commandLineJob(record, o.positional[0]);
     job.options.answerKey = o.flag(QStringLiteral("answer-key"));
     if (o.flag(QStringLiteral("skeleton")))
         job.options.useBoxes = false;
@@ -408,22 +454,97 @@ int CliCommands::render(const QStringList &args)
         job.options.partialLetters = true;
         job.options.letters = letters->left(25);
     }
+    if (!partialWords.isEmpty()) {
+        // The words shown, as the partial-answer chooser marks them: every
+        // entry whose word is one of them, letter case aside.
+        job.options.partialAnswer = true;
+        for (const QString &word : partialWords) {
+            bool found = false;
+            for (int i = 1; i <= record.usedWordCount(); ++i) {
+                if (record.word(i).trimmed().compare(word, Qt::CaseInsensitive) == 0) {
+                    job.partialSelection[std::size_t(i - 1)] = true;
+                    found = true;
+                }
+            }
+            if (!found)
+                return fail(QStringLiteral("%1 is not a word of the puzzle").arg(word));
+        }
+    }
     FileStatus saved;
     if (vector) {
-        saved = VectorPageExport::write(out, job);
+        saved = VectorPageExport::write(out, job, dpi.value_or(VectorPageExport::Dpi));
     } else {
-        DocumentWriter writer;
+        // At --dpi the page is that many pixels to the inch, lines and fonts
+        // keeping their size on paper; --width alone draws at 96 to the inch.
+        DocumentWriter writer(dpi.value_or(96), dpi.value_or(96));
         job.attachTo(writer);
+        const int pixels = width.value_or(
+            dpi ? int(std::lround(PaperSpec::of(record.pageLayout()).pageInches().width() * *dpi)) : 640);
         if (format == QLatin1String("png"))
-            saved = writer.savePng(width, out);
+            saved = writer.savePng(pixels, out);
         else if (format == QLatin1String("jpg"))
-            saved = writer.saveJpeg(width, quality, out);
+            saved = writer.saveJpeg(pixels, quality, out);
         else
-            saved = writer.saveBitmap(width, out);
+            saved = writer.saveBitmap(pixels, out);
     }
     if (!saved)
         return fail(QStringLiteral("cannot write %1: %2").arg(out, saved.error().message));
     m_out << out << '\n';
+    for (const QString &warning : job.result().overflowWarnings())
+        m_err << warning << '\n';
+    return 0;
+}
+
+int CliCommands::print(const QStringList &args)
+{
+    const Options o
+        = Options::parse(args, {QStringLiteral("printer"), QStringLiteral("pdf")}, {QStringLiteral("answer-key")});
+    if (!o.error.isEmpty())
+        return usageError(o.error);
+    const auto printerName = o.value(QStringLiteral("printer"));
+    auto pdf = o.value(QStringLiteral("pdf"));
+    if (o.positional.size() != 2 || (printerName && pdf))
+        return usageError(
+            QStringLiteral("usage: gridwright-cli print COLLECTION N [--printer NAME | --pdf FILE] [--answer-key]"));
+    PuzzleRecord record;
+    if (const int refused = readPrintable(o.positional[0], o.positional[1], record))
+        return refused;
+
+    QPrinter printer(QPrinter::HighResolution);
+    if (printerName) {
+        if (!QPrinterInfo::availablePrinterNames().contains(*printerName))
+            return fail(QStringLiteral("there is no printer named %1").arg(*printerName));
+        printer.setPrinterName(*printerName);
+    } else if (!pdf) {
+        const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
+        if (!standard.isNull())
+            printer.setPrinterName(standard.printerName());
+        else
+            pdf = QStringLiteral("%1-%2.pdf").arg(QFileInfo(o.positional[0]).completeBaseName(), o.positional[1]);
+    }
+    if (pdf) {
+        // The file is made here first, so that a folder that is missing or
+        // not writable is reported with the system's reason.
+        QFile file(*pdf);
+        if (!file.open(QIODevice::WriteOnly))
+            return fail(QStringLiteral("cannot write %1: %2").arg(*pdf, file.errorString()));
+        file.close();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(*pdf);
+    }
+
+    PrintJob job = commandLineJob(record, o.positional[0]);
+    job.options.answerKey = o.flag(QStringLiteral("answer-key"));
+    QPrinterDevice device(printer);
+    DocumentWriter writer;
+    writer.setPrintDevice(&device);
+    writer.setOutputKind(DocumentWriter::Output::Printer);
+    job.attachTo(writer);
+    writer.execute();
+    if (writer.aborted() || printer.printerState() == QPrinter::Error)
+        return fail(pdf ? QStringLiteral("cannot write %1").arg(*pdf)
+                        : QStringLiteral("printer %1 did not take the page").arg(printer.printerName()));
+    m_out << (pdf ? *pdf : QStringLiteral("printed on %1").arg(printer.printerName())) << '\n';
     for (const QString &warning : job.result().overflowWarnings())
         m_err << warning << '\n';
     return 0;

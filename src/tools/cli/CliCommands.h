@@ -6,6 +6,7 @@
 namespace gw {
 
 struct LibraryKind;
+class PuzzleRecord;
 
 // The commands of gridwright-cli. Each returns the process exit code: 0 on
 // success; after writing a one-line error to `err`, 1 when the input was
@@ -23,6 +24,10 @@ private:
     int list(const QStringList &args);
     int show(const QStringList &args);
     int render(const QStringList &args);
+    int print(const QStringList &args);
+    // Reads puzzle `number` of a collection for output; 0, or the exit code
+    // after the error was written.
+    int readPrintable(const QString &collectionFile, const QString &number, PuzzleRecord &record);
     int shapes(const QStringList &args);
     int layouts(const QStringList &args);
     template <typename Library> int libraryCommand(const QStringList &args, const LibraryKind &kind);

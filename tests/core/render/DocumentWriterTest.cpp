@@ -87,10 +87,17 @@ TEST(DocumentWriter, ZoomSteps)
     writer.setZoom(10);
     writer.zoomOut();
     EXPECT_EQ(writer.zoomPercent(), 10);
+    // Steps stay within 10..200 from a zoom between the steps.
     writer.zoomToWidth(195 * 8.5 * 96 / 100);
     EXPECT_DOUBLE_EQ(writer.zoomPercent(), 195);
     writer.zoomIn();
-    EXPECT_DOUBLE_EQ(writer.zoomPercent(), 205);
+    EXPECT_DOUBLE_EQ(writer.zoomPercent(), 200);
+    writer.setZoom(15);
+    writer.zoomOut();
+    EXPECT_DOUBLE_EQ(writer.zoomPercent(), 10);
+    writer.setZoom(105);
+    writer.zoomIn();
+    EXPECT_DOUBLE_EQ(writer.zoomPercent(), 115);
     writer.zoomToWidth(100000);
     EXPECT_EQ(writer.zoomPercent(), 200);
     writer.zoomToHeight(10);
@@ -124,6 +131,88 @@ TEST(DocumentWriter, ExportsKeepThePreviewZoom)
     writer.copyToClipboard(300);
     EXPECT_EQ(QGuiApplication::clipboard()->image().width(), 300);
     EXPECT_EQ(writer.zoomPercent(), 150);
+}
+
+// A picture made at a pixel width has that width whatever the paper and
+// its orientation (the page's paper is set by the job's first handler).
+TEST(DocumentWriter, ExportWidthForEveryPaper)
+{
+    struct Case
+    {
+        const char *name;
+        int code;
+        double width, height;
+        bool landscape;
+    };
+    const Case cases[] = {
+        {"Letter", 1, 8.5, 11, false},
+        {"Letter landscape", 1, 8.5, 11, true},
+        {"A4", 9, 0, 0, false},
+        {"A4 landscape", 9, 0, 0, true},
+        {"Legal landscape", 5, 0, 0, true},
+        {"Custom 5 x 7", 256, 5, 7, false},
+        {"Custom landscape", 256, 5, 7, true},
+    };
+    for (const Case &c : cases) {
+        for (int width : {1200, 641}) {
+            DocumentWriter writer;
+            writer.onBeforePrint = [&](DocumentWriter &w) { w.setPaper(c.code, c.width, c.height, c.landscape); };
+            int pageWidthSeen = 0;
+            writer.onPrintPage = [&](DocumentWriter &w, int) { pageWidthSeen = w.devicePageWidth(); };
+            const QImage picture = writer.renderToImage(width);
+            EXPECT_EQ(picture.width(), width) << c.name;
+            EXPECT_EQ(pageWidthSeen, width) << c.name << ": the page the job lays out on";
+            EXPECT_EQ(picture.height() > picture.width(), !c.landscape) << c.name;
+        }
+    }
+}
+
+// Lines have their physical width: one screen pixel at 96 dpi is 1/96 inch
+// on any device, so 6.25 pixels at 600 dpi and 2 at a zoom of 200 %.
+TEST(DocumentWriter, LineWidthsFollowTheResolution)
+{
+    struct Case
+    {
+        double dpi;
+        double zoom;
+        int pixels;
+    };
+    for (const Case &c : {Case{96, 100, 1}, Case{96, 200, 2}, Case{600, 100, 6}}) {
+        DocumentWriter writer(c.dpi, c.dpi);
+        writer.setPaper(256, 2, 2, false);
+        writer.setZoom(c.zoom);
+        writer.onPrintPage = [](DocumentWriter &w, int) {
+            w.setPen(Qt::black, 1);
+            w.moveTo(10, 100);
+            w.lineTo(150, 100);
+            w.frameRect(20, 20, 80, 80);
+        };
+        writer.execute();
+        const QImage &page = writer.bitmap();
+        const auto darkRun = [&](int x, int fromY) {
+            int n = 0;
+            for (int y = fromY - 10; y <= fromY + 10; ++y)
+                n += page.pixelColor(x, y).lightness() < 128 ? 1 : 0;
+            return n;
+        };
+        const auto darkRunAcross = [&](int fromX, int y) {
+            int n = 0;
+            for (int x = fromX - 10; x <= fromX + 10; ++x)
+                n += page.pixelColor(x, y).lightness() < 128 ? 1 : 0;
+            return n;
+        };
+        EXPECT_NEAR(darkRun(120, 100), c.pixels, 1) << "line at " << c.dpi << " dpi, zoom " << c.zoom;
+        EXPECT_NEAR(darkRunAcross(20, 50), c.pixels, 1) << "frame at " << c.dpi << " dpi, zoom " << c.zoom;
+    }
+
+    // On a printer the zoom of the preview plays no part.
+    FakePrinter printer(600);
+    DocumentWriter writer;
+    writer.setZoom(150);
+    writer.setPrintDevice(&printer);
+    writer.setOutputKind(DocumentWriter::Output::Printer);
+    writer.execute();
+    EXPECT_DOUBLE_EQ(writer.lineScale(), 6.25);
 }
 
 TEST(DocumentWriter, StatusText)

@@ -2,6 +2,8 @@
 
 #include "support/RecordingCanvas.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace gw {
@@ -150,9 +152,10 @@ TEST(PrintJob, AnswerLettersShrinkToFourPointsAtMost)
     EXPECT_EQ(letters[0].points, 4) << "cells of 3 pixels: the search stops at 4 points";
 
     PageLayout roomy = page();
-    roomy.appendObject(object(ObjKind::Puzzle, {0, 0, 500, 500}, 40));
+    roomy.appendObject(object(ObjKind::Puzzle, {0, 0, 700, 700}, 40));
     const auto big = render(puzzle({{"A", "a", true, 1, 1}}, roomy, 10, 10), key);
-    // "W" must be narrower than 50 pixels: 0.6 * round(p * 4 / 3) < 50 gives 62 points.
+    // "W" must be narrower than 70 pixels and the letter no taller than the
+    // square below its 7-pixel number band: 40 points (53 pixels) fit.
     EXPECT_EQ(big->canvas.textsEqual(QStringLiteral("A"))[0].points, 40);
     const auto noKey = render(puzzle({{"A", "a", true, 1, 1}}, roomy, 10, 10));
     EXPECT_TRUE(noKey->canvas.textsEqual(QStringLiteral("A")).empty()) << "no letters without the answer key";
@@ -188,9 +191,12 @@ TEST(PrintJob, TextBlocks)
     QString hundred;
     for (int i = 0; i < 100; ++i)
         hundred += (i ? QStringLiteral("\r\nx") : QStringLiteral("x"));
+    // Lines are 16 pixels: line n has its baseline at 16 (n - 1) + 12.8.
     const Case cases[] = {
-        {"empty line ends the text", QStringLiteral("one\r\n\r\ntwo"), 200, 1, false},
+        {"a blank line is an empty line", QStringLiteral("one\r\n\r\ntwo"), 200, 3, false},
         {"two lines", QStringLiteral("one\r\ntwo"), 200, 2, false},
+        {"line feeds of a text box", QStringLiteral("one\ntwo\n\nfour"), 200, 4, false},
+        {"trailing blanks", QStringLiteral("one\r\ntwo   "), 200, 2, false},
         {"too few lines available", QStringLiteral("one\r\ntwo\r\nthree"), 32, 2, true},
         {"a hundred lines", hundred, 1700, 100, true},
     };
@@ -200,7 +206,11 @@ TEST(PrintJob, TextBlocks)
         text.setText(c.text);
         layout.appendObject(text);
         const auto out = render(puzzle({{"A", "a", true, 1}}, layout));
-        EXPECT_EQ(int(out->canvas.texts.size()), c.lines) << c.name;
+        const auto &texts = out->canvas.texts;
+        ASSERT_FALSE(texts.empty()) << c.name;
+        EXPECT_EQ(texts.back().y, int(std::lround(16 * (c.lines - 1) + 12.8))) << c.name << ": the last line";
+        for (const auto &t : texts)
+            EXPECT_FALSE(t.text.contains(QLatin1Char('\n')) || t.text.contains(QLatin1Char('\r'))) << c.name;
         EXPECT_EQ(out->result.textOverflow[0], c.overflow) << c.name;
     }
 }
@@ -393,6 +403,191 @@ TEST(PrintJob, HeaderLabelsFromTheLayout)
     job.record().setPageLayout(layout);
     job.takeLabels(QStringLiteral("Across"), QStringLiteral("Down"));
     EXPECT_EQ(job.downLabel, QString()) << "an empty Down Header prints an empty header";
+}
+
+// Answer-key letters sit below the band of the clue numbers, so that a
+// two-digit number and the letter do not run into each other.
+TEST(PrintJob, AnswerLettersSitBelowTheNumbers)
+{
+    for (bool horizontal : {true, false}) {
+        PageLayout layout = page();
+        LayoutObject grid = object(ObjKind::Puzzle, {0, 0, 150, 150}); // squares of 30 pixels
+        grid.setNumbersHorizontal(horizontal);
+        grid.setNumFont({QStringLiteral("Arial"), 9, 0, false, false, false, false}); // 12 pixels
+        layout.appendObject(grid);
+        PrintOptions key;
+        key.answerKey = true;
+        const auto out = render(puzzle({{"A", "a", true, 12, 1}, {"B", "b", false, 47, 3}}, layout), key);
+        const auto letters = out->canvas.textsEqual(QStringLiteral("A"));
+        ASSERT_EQ(letters.size(), 25u);
+        int inTheBand = 0;
+        int belowTheSquare = 0;
+        for (const auto &letter : letters) {
+            const double height = std::round(letter.points * 96 / 72);
+            const double ascent = std::round(height * 0.8);
+            const int cellTop = letter.y / 30 * 30;
+            inTheBand += letter.y - ascent < cellTop + 12 ? 1 : 0;
+            belowTheSquare += letter.y + (height - ascent) > cellTop + 30 ? 1 : 0;
+        }
+        EXPECT_EQ(inTheBand, 0) << "letters reach into the number band, numbers horizontal " << horizontal;
+        EXPECT_EQ(belowTheSquare, 0) << "letters run out of their squares, numbers horizontal " << horizontal;
+    }
+}
+
+// The labels of a combined list come from its text, split at the first ":";
+// a text without one is the down label alone.
+TEST(PrintJob, CombinedCluesLabels)
+{
+    struct Case
+    {
+        const char *text;
+        const char *across;
+        const char *down;
+    };
+    const Case cases[] = {
+        {"Horizontal:Vertical:extra", "Horizontal", "Vertical:extra"},
+        {"Clues", "", "Clues"},
+        {":Down", "", "Down"},
+        {"Across:", "Across", ""},
+        {"", "", ""},
+    };
+    for (const Case &c : cases) {
+        PageLayout layout = page();
+        LayoutObject combined = object(ObjKind::CombinedClues, {0, 0, 10, 10});
+        combined.setText(QString::fromLatin1(c.text));
+        layout.appendObject(combined);
+        PrintJob job(puzzle({{"A", "a", true, 1}}, layout));
+        job.takeLabels(QStringLiteral("Across"), QStringLiteral("Down"));
+        EXPECT_EQ(job.acrossLabel, QString::fromLatin1(c.across)) << c.text;
+        EXPECT_EQ(job.downLabel, QString::fromLatin1(c.down)) << c.text;
+    }
+}
+
+// A split combined list with Make It Fit whose down list breaks into its
+// second column: the test counts that column from line 2, where the
+// drawing starts it, so the last clue never lands outside the object.
+TEST(PrintJob, SplitCombinedListStaysInsideItsObject)
+{
+    PageLayout layout = page();
+    LayoutObject combined = object(ObjKind::CombinedClues, {0, 0, 600, 80}, 12, 4); // 5 lines of 16
+    combined.setSplitColumns(true);
+    combined.setMakeItFit(true);
+    layout.appendObject(combined);
+    const std::vector<Entry> entries = {{"A", "Clue", true, 1}, {"B", "Clue", false, 2}, {"C", "Clue", false, 3},
+        {"D", "Clue", false, 4}, {"E", "aaaaaaaaaa bbbbbbbbbb", false, 5}, {"F", "Clue", false, 6},
+        {"G", "Clue", false, 7}, {"H", "Clue", false, 8}};
+    const auto out = render(puzzle(entries, layout));
+    for (const auto &t : out->canvas.texts)
+        EXPECT_LT(t.x, 600) << t.text.toStdString() << " lies outside the object";
+    EXPECT_EQ(out->canvas.textsEqual(QStringLiteral("8.")).size(), 1u);
+    EXPECT_FALSE(out->result.cluesOverflow);
+}
+
+// Without Make It Fit a word wider than its column cuts its clue; the
+// other clues print, in a clue list and in a combined list alike.
+TEST(PrintJob, TooWideWordWithoutMakeItFitCutsOnlyItsClue)
+{
+    for (ObjKind kind : {ObjKind::AcrossClues, ObjKind::CombinedClues}) {
+        PageLayout layout = page();
+        layout.appendObject(object(kind, {0, 0, 600, 400}, 12, 2)); // text columns of 270 pixels
+        const auto out = render(puzzle({{"W", "short Supercalifragilisticexpialidocious", true, 1},
+                                           {"X", "second", true, 2}, {"Y", "third", false, 3}},
+            layout));
+        const int k = int(kind);
+        EXPECT_TRUE(out->result.cluesOverflow) << k;
+        EXPECT_EQ(out->canvas.textsEqual(QStringLiteral("short")).size(), 1u) << k << ": printed up to that word";
+        EXPECT_EQ(out->canvas.textsEqual(QStringLiteral("second")).size(), 1u) << k;
+        EXPECT_EQ(out->canvas.textsEqual(QStringLiteral("third")).size(), kind == ObjKind::CombinedClues ? 1u : 0u)
+            << k;
+    }
+}
+
+// A word list with Make It Fit and a word wider than its column shrinks
+// until the word fits, or to the smallest size, and prints; the warning
+// does not advise turning on Make It Fit.
+TEST(PrintJob, WordListShrinksForATooWideWord)
+{
+    struct Case
+    {
+        const char *name;
+        int width;
+        int points; // the size the list ends with
+        bool printed; // the long word
+    };
+    // At p points a character is 0.6 * round(p * 4 / 3) wide: the 20-letter
+    // word needs 96 pixels at 6 points, 60 at 4 and 48 at 3.
+    const Case cases[] = {
+        {"fits at 6 points", 100, 6, true},
+        {"fits only at the smallest size", 55, 3, true},
+        {"never fits", 40, 3, false},
+    };
+    for (const Case &c : cases) {
+        PageLayout layout = page();
+        LayoutObject words = object(ObjKind::WordList, {0, 0, c.width, 200});
+        words.setMakeItFit(true);
+        layout.appendObject(words);
+        const auto out = render(
+            puzzle({{"SUPERCALIFRAGILISTIC", "c", true, 1}, {"FIG", "c", true, 2}, {"APPLE", "c", true, 3}}, layout));
+        EXPECT_EQ(out->result.fontSize(1), c.points) << c.name;
+        EXPECT_EQ(out->canvas.textsEqual(QStringLiteral("SUPERCALIFRAGILISTIC")).size(), c.printed ? 1u : 0u) << c.name;
+        EXPECT_EQ(out->canvas.textsEqual(QStringLiteral("APPLE")).size(), 1u) << c.name;
+        EXPECT_EQ(out->canvas.textsEqual(QStringLiteral("FIG")).size(), 1u) << c.name;
+        EXPECT_EQ(out->result.wordsOverflow, !c.printed) << c.name;
+        const QStringList warnings = out->result.overflowWarnings();
+        EXPECT_EQ(warnings.size(), c.printed ? 0 : 1) << c.name;
+        for (const QString &w : warnings) {
+            EXPECT_FALSE(w.contains(QStringLiteral("select the \"Make It Fit\""))) << w.toStdString();
+            EXPECT_TRUE(w.contains(QStringLiteral("wider than"))) << w.toStdString();
+        }
+    }
+}
+
+// Borders and grid lines keep their physical width: on a device of 6.25
+// pixels to a screen pixel (600 dpi) the rings of a border are that far
+// apart, as are the insets of a wide grid line.
+TEST(PrintJob, LinesKeepTheirPhysicalWidth)
+{
+    PageLayout layout = page();
+    LayoutObject box = object(ObjKind::Rectangle, {100, 100, 200, 200});
+    box.setUseBorder(true);
+    box.setBorderWidth(3);
+    layout.appendObject(box);
+    LayoutObject grid = object(ObjKind::Puzzle, {300, 300, 400, 400});
+    grid.setLineWidth(2);
+    layout.appendObject(grid);
+    PrintJob job(puzzle({{"A", "a", true, 1}}, layout, 1, 1));
+    RecordingCanvas canvas;
+    canvas.scale = 6.25;
+    job.beginJob(canvas);
+    job.drawPage(canvas);
+    std::vector<int> lefts;
+    for (const auto &b : canvas.boxes)
+        if (b.kind == QLatin1String("frame"))
+            lefts.push_back(b.left);
+    EXPECT_EQ(lefts, (std::vector<int>{100, 94, 88, 300, 306}));
+}
+
+// Pictures load by what Qt can read, whatever the extension's spelling.
+TEST(PrintJob, LayoutPicturesOfEveryReadableKind)
+{
+    QTemporaryDir dir;
+    struct Case
+    {
+        const char *file;
+        const char *format;
+    };
+    const Case cases[]
+        = {{"a.png", "PNG"}, {"b.jpg", "JPEG"}, {"c.jpeg", "JPEG"}, {"d.JPEG", "JPEG"}, {"e.bmp", "BMP"}};
+    for (const Case &c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.file));
+        QImage picture(20, 10, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        ASSERT_TRUE(picture.save(path, c.format)) << c.file;
+        const LayoutImage loaded = LayoutImage::load(path, dir.path(), true);
+        EXPECT_FALSE(loaded.notFound) << c.file;
+        EXPECT_EQ(loaded.image.size(), QSize(20, 10)) << c.file;
+        EXPECT_EQ(loaded.isPng, QByteArray(c.format) == "PNG") << c.file;
+    }
 }
 
 TEST(PrintJob, PaperAndScale)

@@ -81,28 +81,34 @@ TEST(VectorPageExport, PageHasThePapersSize)
 
 // Text on a vector page has the layout's point size: a 24-point title is 24
 // points high (the full character cell) on the written page.
+// The same at a finer resolution of the page's device pixels (600 dpi):
+// the page and the text keep their size in points.
 TEST(VectorPageExport, TextHasTheLayoutsPointSize)
 {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-    PrintJob job(titlePage(QStringLiteral("Letter"), 8.5, 11, true, true));
-    ASSERT_TRUE(VectorPageExport::write(pdf, job));
-    EXPECT_EQ(job.result().fontSize(1), 24);
+    for (double dpi : {96.0, 600.0}) {
+        SCOPED_TRACE(dpi);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+        PrintJob job(titlePage(QStringLiteral("Letter"), 8.5, 11, true, true));
+        ASSERT_TRUE(VectorPageExport::write(pdf, job, dpi));
+        EXPECT_EQ(job.result().fontSize(1), 24);
+        EXPECT_TRUE(written(pdf).contains("/MediaBox [0 0 612.000000 792.000000]"));
 
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString boxes = QString::fromUtf8(text.readAllStandardOutput());
-    const QRegularExpression word(
-        QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">Heading<"));
-    const QRegularExpressionMatch m = word.match(boxes);
-    ASSERT_TRUE(m.hasMatch()) << boxes.toStdString();
-    const double top = m.captured(2).toDouble();
-    const double bottom = m.captured(4).toDouble();
-    EXPECT_NEAR(bottom - top, 24, 2.5) << "the character cell of 24 points";
-    // The object spans 96..160 layout pixels from the top: 72..120 points.
-    EXPECT_GT(top, 72);
-    EXPECT_LT(bottom, 120);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString boxes = QString::fromUtf8(text.readAllStandardOutput());
+        const QRegularExpression word(
+            QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">Heading<"));
+        const QRegularExpressionMatch m = word.match(boxes);
+        ASSERT_TRUE(m.hasMatch()) << boxes.toStdString();
+        const double top = m.captured(2).toDouble();
+        const double bottom = m.captured(4).toDouble();
+        EXPECT_NEAR(bottom - top, 24, 2.5) << "the character cell of 24 points";
+        // The object spans 96..160 layout pixels from the top: 72..120 points.
+        EXPECT_GT(top, 72);
+        EXPECT_LT(bottom, 120);
+    }
 }
 
 } // namespace

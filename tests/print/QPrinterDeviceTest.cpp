@@ -1,4 +1,4 @@
-#include "ui/render/QPrinterDevice.h"
+#include "print/QPrinterDevice.h"
 #include "core/render/DocumentWriter.h"
 #include "core/render/PrintJob.h"
 

@@ -1,4 +1,4 @@
-#include "ui/render/QPrinterDevice.h"
+#include "print/QPrinterDevice.h"
 
 #include <QPageLayout>
 #include <QPageSize>
