@@ -128,7 +128,8 @@ QLineEdit *makeField(QWidget *parent, const QString &name, const QString &placeh
 } // namespace
 
 // The page of the puzzle in its layout, as a white sheet of the page's
-// proportions with the layout's objects and the puzzle's squares.
+// proportions with the layout's objects and the puzzle's squares, at the
+// top of the shape panel.
 class PagePictureView : public QWidget
 {
 public:
@@ -156,7 +157,7 @@ protected:
         p.fillRect(rect(), palette().color(QPalette::Window));
         if (m_image.isNull())
             return;
-        const QPoint at((width() - m_image.width()) / 2, (height() - m_image.height()) / 2);
+        const QPoint at((width() - m_image.width()) / 2, 4);
         p.drawImage(at, m_image);
         p.setPen(palette().color(QPalette::Mid));
         p.drawRect(QRect(at - QPoint(1, 1), m_image.size() + QSize(1, 1)));
@@ -316,13 +317,18 @@ void WordListEditor::build()
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(m_title, 3);
     titleRow->addWidget(m_category, 2);
-    fieldsLayout->addRow(tr("&Puzzle:"), titleRow);
-    fieldsLayout->addRow(tr("&Bonus:"), m_bonus);
+    const auto label = [this](const QString &text, QWidget *buddy) {
+        auto *l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    fieldsLayout->addRow(label(tr("&Puzzle:"), m_title), titleRow);
+    fieldsLayout->addRow(label(tr("&Bonus:"), m_bonus), m_bonus);
     auto *entryRow = new QHBoxLayout;
     entryRow->addWidget(m_word, 2);
     entryRow->addWidget(m_clue, 5);
     entryRow->addWidget(m_add);
-    fieldsLayout->addRow(tr("&Entry:"), entryRow);
+    fieldsLayout->addRow(label(tr("&Entry:"), m_word), entryRow);
 
     auto *gridButtons = new QHBoxLayout;
     gridButtons->addWidget(m_delete);
