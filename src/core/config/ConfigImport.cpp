@@ -33,6 +33,11 @@ struct Document
     QString error;
 };
 
+// A configuration file is the program, its scopes, groups and values: a
+// handful of levels. Deeper files are refused rather than built into a
+// tree of any depth.
+constexpr std::size_t MaxDepth = 16;
+
 Document parse(const QByteArray &bytes)
 {
     Document doc;
@@ -44,6 +49,12 @@ Document parse(const QByteArray &bytes)
             doc.doctype = xml.dtdName().toString();
             break;
         case QXmlStreamReader::StartElement: {
+            if (open.size() >= MaxDepth) {
+                doc.error = QStringLiteral("The elements are nested more than %1 levels deep (line %2)")
+                                .arg(MaxDepth)
+                                .arg(xml.lineNumber());
+                return doc;
+            }
             auto node = std::make_unique<Node>();
             node->name = xml.name().toString();
             node->type = xml.attributes().value(QLatin1String("type")).toString();

@@ -54,7 +54,11 @@ FormPlacement::Result FormPlacement::place(const Input &in, const std::optional<
     if (stored) {
         r.restored = true;
         const StoredFormPos &s = *stored;
-        if (s.left > in.desktop.width() || s.width > in.desktop.width() || s.top > in.desktop.height()
+        // A place beyond the desktop on either side, or a size it cannot
+        // hold, is not used; checking both ends keeps the arithmetic below
+        // within range whatever the stored numbers are.
+        const auto outside = [](std::int32_t v, int extent) { return v > extent || v < -extent; };
+        if (outside(s.left, in.desktop.width()) || outside(s.top, in.desktop.height()) || s.width > in.desktop.width()
             || s.height > in.desktop.height()) {
             r.geometry = centredRounded(in.screen, in.window.size());
             return r;

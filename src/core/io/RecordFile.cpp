@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace gw {
@@ -81,14 +83,20 @@ FileStatus RecordFile::read(qint64 n, std::span<std::uint8_t> out) const
 
 FileStatus RecordFile::forEach(const Visitor &visit, qint64 prefix) const
 {
+    return forEachPart(visit, 0, (prefix > 0 && prefix < m_recordSize) ? prefix : m_recordSize);
+}
+
+FileStatus RecordFile::forEachPart(const Visitor &visit, qint64 offset, qint64 length) const
+{
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return fileError(file.errorString());
-    const qint64 size = (prefix > 0 && prefix < m_recordSize) ? prefix : m_recordSize;
+    offset = std::clamp<qint64>(offset, 0, m_recordSize - 1);
+    const qint64 size = std::clamp<qint64>(length, 1, m_recordSize - offset);
     const qint64 records = file.size() / m_recordSize;
     std::vector<std::uint8_t> buffer(static_cast<std::size_t>(size));
     for (qint64 n = 0; n < records; ++n) {
-        if (!file.seek(n * m_recordSize))
+        if (!file.seek(n * m_recordSize + offset))
             return fileError(file.errorString());
         if (auto ok = checkedRead(file, buffer.data(), size); !ok)
             return ok;

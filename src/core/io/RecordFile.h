@@ -38,6 +38,8 @@ public:
     // `visit` stops early. On an error the records visited so far stand.
     using Visitor = std::function<bool(qint64 n, std::span<const std::uint8_t> bytes)>;
     FileStatus forEach(const Visitor &visit, qint64 prefix = 0) const;
+    // The same for `length` bytes from `offset` within each record.
+    FileStatus forEachPart(const Visitor &visit, qint64 offset, qint64 length) const;
 
     // Writes one record at n; a number at or past the end appends. Returns
     // the record number written.

@@ -32,6 +32,36 @@ PuzzleCollectionFile::IndexResult PuzzleCollectionFile::buildIndex() const
     return result;
 }
 
+FileResult<std::vector<PuzzleCollectionFile::Summary>> PuzzleCollectionFile::summaries() const
+{
+    std::vector<Summary> out;
+    auto head = m_file.forEach(
+        [&](qint64, std::span<const std::uint8_t> bytes) {
+            Summary s;
+            s.category = ByteFields::shortString(bytes, F::Category, F::CategoryCap);
+            s.title = ByteFields::shortString(bytes, F::Title, F::TitleCap);
+            s.gridWidth = ByteFields::i16(bytes, F::GridWidth);
+            s.gridHeight = ByteFields::i16(bytes, F::GridHeight);
+            s.wordCount = ByteFields::i16(bytes, F::WordCount);
+            out.push_back(std::move(s));
+            return true;
+        },
+        qint64(F::WordCount + 2));
+    if (!head)
+        return tl::unexpected(head.error());
+    std::size_t i = 0;
+    auto flags = m_file.forEachPart(
+        [&](qint64, std::span<const std::uint8_t> bytes) {
+            if (i < out.size())
+                out[i++].generated = bytes[0] != 0;
+            return i < out.size();
+        },
+        qint64(F::Generated), 1);
+    if (!flags)
+        return tl::unexpected(flags.error());
+    return out;
+}
+
 FileResult<qint64> PuzzleCollectionFile::save(
     const PuzzleRecord &record, qint64 currentIndex, bool isNew, RecordFile::Create create) const
 {

@@ -29,6 +29,19 @@ public:
     // Builds the index; a missing file is created empty first.
     IndexResult buildIndex() const;
 
+    // What a listing of the file shows of each puzzle, read without the
+    // rest of the record (a few kilobytes a puzzle, whatever the file).
+    struct Summary
+    {
+        QString category;
+        QString title;
+        int wordCount = 0; // as stored
+        int gridWidth = 0;
+        int gridHeight = 0;
+        bool generated = false;
+    };
+    FileResult<std::vector<Summary>> summaries() const;
+
     // Writes the record at `currentIndex`, or appends it when `isNew`;
     // `create` says whether a missing file may be created. Returns the record
     // number written.

@@ -55,30 +55,51 @@ void DocumentWriter::resetDevice()
     }
 }
 
+double DocumentWriter::usablePaper(double inches)
+{
+    // NaN fails the first test too.
+    if (!(inches >= MinPaperInches))
+        return MinPaperInches;
+    return std::min(inches, MaxPaperInches);
+}
+
 void DocumentWriter::setUpDevice()
 {
     if (m_hasDevice)
         return;
+    const double paperWidth = usablePaper(m_paperWidth);
+    const double paperHeight = usablePaper(m_paperHeight);
     if (m_output == Output::Printer && m_printer) {
-        m_printer->setUp(m_paperCode, m_paperWidth, m_paperHeight, m_landscape);
+        m_printer->setUp(m_paperCode, paperWidth, paperHeight, m_landscape);
         const QSize size = m_printer->printableSize();
         m_pageWidth = size.width();
         m_pageHeight = size.height();
         m_deviceName = m_printer->deviceName();
     } else {
         const double dpi = m_landscape ? m_dpiY : m_dpiX;
-        const double widthInches = m_landscape ? m_paperHeight : m_paperWidth;
+        const double widthInches = m_landscape ? paperHeight : paperWidth;
         if (m_exportWidth > 0) {
             // A picture of a given width: the zoom follows the page as it
             // lies, whatever paper and orientation the job chose.
             m_zoom = m_exportWidth * 10000.0 / (m_scaleX * widthInches * dpi);
         }
         double width = std::round(dpi * widthInches);
-        double height = std::round(m_dpiY * (m_landscape ? m_paperWidth : m_paperHeight));
+        double height = std::round(m_dpiY * (m_landscape ? paperWidth : paperHeight));
         width = m_exportWidth > 0 ? m_exportWidth : std::round(width * m_zoom * m_scaleX / 10000);
         height = std::round(height * m_zoom * m_scaleY / 10000);
-        m_pageWidth = std::clamp(roundi(width), 1, 30000);
-        m_pageHeight = std::clamp(roundi(height), 1, 30000);
+        // Each side has its bound, and so has the area: a page is never
+        // more than a few hundred megabytes, whatever the paper, the zoom
+        // or the width asked for. A page too large keeps its proportions.
+        width = std::max(width, 1.0);
+        height = std::max(height, 1.0);
+        const double shrink
+            = std::min({1.0, MaxPageSide / width, MaxPageSide / height, std::sqrt(MaxPageArea / (width * height))});
+        if (shrink < 1) {
+            width = std::clamp(std::floor(width * shrink), 1.0, double(MaxPageSide));
+            height = std::clamp(std::floor(height * shrink), 1.0, double(MaxPageSide));
+        }
+        m_pageWidth = roundi(width);
+        m_pageHeight = roundi(height);
         m_bitmap = QImage(m_pageWidth, m_pageHeight, QImage::Format_RGB32);
         m_bitmap.fill(Qt::white);
         m_bitmap.setDotsPerMeterX(roundi(m_dpiX / 0.0254));
@@ -141,14 +162,14 @@ void DocumentWriter::zoomOut() { setZoom(std::max(m_zoom - 10, MinZoom)); }
 
 void DocumentWriter::zoomToWidth(double availableWidth)
 {
-    m_zoom = std::clamp(availableWidth * 10000 / (m_scaleX * m_paperWidth * m_dpiX), MinZoom, MaxZoom);
+    m_zoom = std::clamp(availableWidth * 10000 / (m_scaleX * usablePaper(m_paperWidth) * m_dpiX), MinZoom, MaxZoom);
     resetDevice();
     execute();
 }
 
 void DocumentWriter::zoomToHeight(double availableHeight)
 {
-    m_zoom = std::clamp(availableHeight * 10000 / (m_dpiY * m_scaleY * m_paperHeight), MinZoom, MaxZoom);
+    m_zoom = std::clamp(availableHeight * 10000 / (m_dpiY * m_scaleY * usablePaper(m_paperHeight)), MinZoom, MaxZoom);
     resetDevice();
     execute();
 }

@@ -58,6 +58,16 @@ public:
     // the limits.
     static constexpr double MinZoom = 10;
     static constexpr double MaxZoom = 200;
+    // The paper a page is made for: a custom paper is taken as at least 1
+    // and at most 19 inches a side (what the layout designer offers, with
+    // room to spare). A page picture holds at most 30,000 pixels a side and
+    // 48 million pixels in all (Legal paper at 600 dots to the inch).
+    static constexpr double MinPaperInches = 1;
+    static constexpr double MaxPaperInches = 19;
+    static constexpr int MaxPageSide = 30000;
+    static constexpr double MaxPageArea = 48e6;
+    // A stored paper size as the page uses it.
+    static double usablePaper(double inches);
     double zoomPercent() const { return m_zoom; }
     void zoomIn();
     void zoomOut();

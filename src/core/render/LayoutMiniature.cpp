@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace gw {
@@ -33,7 +34,11 @@ void drawLayout(
     const double sx = layout.pageWidthPx() >= 1 ? double(target.width()) / layout.pageWidthPx() : 0;
     const double sy = layout.pageHeightPx() >= 1 ? double(target.height()) / layout.pageHeightPx() : 0;
     const double scale = std::min(sx, sy);
-    const auto px = [scale](double v) { return int(std::lround(v * scale)); };
+    // A hostile layout may hold any 32-bit bounds: positions are worked out
+    // in doubles and kept to a range a painter takes, a little beyond the
+    // image on every side.
+    const double limit = 4.0 * std::max(target.width(), target.height()) + 16;
+    const auto px = [scale, limit](double v) { return int(std::lround(std::clamp(v * scale, -limit, limit))); };
     const QPen solid(Qt::black, 1, Qt::SolidLine);
     const QPen dotted(Qt::black, 1, Qt::DotLine);
     for (int slot = 1; slot <= layout.validObjectCount(); ++slot) {
@@ -99,8 +104,9 @@ void drawLayout(
             const int h = record->usedGridHeight();
             if (w < 1 || h < 1)
                 continue;
-            const double cellLayout = std::min(double(b.right - b.left) / w, double(b.bottom - b.top) / h);
-            const int cell = int(std::lround(cellLayout * scale));
+            const double cellLayout
+                = std::min((double(b.right) - double(b.left)) / w, (double(b.bottom) - double(b.top)) / h);
+            const int cell = int(std::lround(std::clamp(cellLayout * scale, 0.0, limit)));
             if (cell < 1)
                 continue;
             const int left = r.left() + (r.width() - cell * w) / 2;

@@ -23,7 +23,9 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <exception>
 #include <map>
+#include <new>
 #include <optional>
 
 namespace gw {
@@ -199,6 +201,20 @@ QString CliCommands::usageText()
 
 int CliCommands::run(const QStringList &arguments)
 {
+    // Whatever goes wrong ends in a message and an exit status, never an
+    // abort (memory running out on a huge file, for one).
+    try {
+        return runCommand(arguments);
+    } catch (const std::bad_alloc &) {
+        m_err << "gridwright-cli: out of memory\n";
+    } catch (const std::exception &e) {
+        m_err << "gridwright-cli: " << e.what() << '\n';
+    }
+    return 1;
+}
+
+int CliCommands::runCommand(const QStringList &arguments)
+{
     if (arguments.isEmpty()) {
         m_err << usageText();
         return 2;
@@ -346,13 +362,15 @@ int CliCommands::list(const QStringList &args)
     const PuzzleCollectionFile collection(args.first());
     if (!QFileInfo(args.first()).isFile())
         return fail(QStringLiteral("cannot read %1: No such file").arg(args.first()));
-    const auto ok = collection.readAll();
+    // Only the few fields shown are read, so a file of any size lists in
+    // little memory.
+    const auto ok = collection.summaries();
     if (!ok)
         return fail(QStringLiteral("cannot read %1: %2").arg(args.first(), ok.error().message));
     qint64 n = 0;
-    for (const PuzzleRecord &r : *ok) {
-        m_out << n++ << '\t' << r.category() << '\t' << r.title() << '\t' << r.wordCount() << '\t' << r.gridWidth()
-              << 'x' << r.gridHeight() << '\t' << (r.generated() ? "generated" : "not generated") << '\n';
+    for (const PuzzleCollectionFile::Summary &r : *ok) {
+        m_out << n++ << '\t' << r.category << '\t' << r.title << '\t' << r.wordCount << '\t' << r.gridWidth << 'x'
+              << r.gridHeight << '\t' << (r.generated ? "generated" : "not generated") << '\n';
     }
     return 0;
 }

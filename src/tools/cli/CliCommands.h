@@ -24,6 +24,7 @@ private:
     int list(const QStringList &args);
     int show(const QStringList &args);
     int render(const QStringList &args);
+    int runCommand(const QStringList &arguments);
     int print(const QStringList &args);
     // Reads puzzle `number` of a collection for output; 0, or the exit code
     // after the error was written.

@@ -241,6 +241,9 @@ TEST(ConfigTransfer, BrokenFilesStopWithTheImportMessage)
         {"not xml", "this is not XML at all"},
         {"cut short", wcfg("      <Uses type=\"integer\">12</Uses>\r\n").left(150)},
         {"empty", ""},
+        // Far deeper than any configuration: refused before a tree of that
+        // depth is built (and torn down again one level per call).
+        {"deep", "<?xml version=\"1.0\"?>" + QByteArray("<a>").repeated(300000) + QByteArray("</a>").repeated(300000)},
     };
     for (const Case &c : cases) {
         const QString file = sandbox.path(QString::fromLatin1(c.name));

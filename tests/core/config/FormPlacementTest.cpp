@@ -36,6 +36,11 @@ TEST(FormPlacement, StoredPositionCases)
         {"left beyond the desktop", {1500, 50, 500, 350, false, 96, 96}, true, true, QRect(440, 362, 400, 300), false},
         {"taller than the desktop", {0, 0, 500, 2000, false, 96, 96}, true, true, QRect(440, 362, 400, 300), false},
         {"on no monitor", {-900, 50, 500, 350, false, 96, 96}, true, true, QRect(390, 337, 500, 350), false},
+        // Hostile stored numbers fall back to the centre of the screen.
+        {"far left", {INT32_MIN, 50, 500, 350, false, 96, 96}, true, true, QRect(440, 362, 400, 300), false},
+        {"far up", {100, INT32_MIN, 500, 350, false, 96, 96}, true, true, QRect(440, 362, 400, 300), false},
+        {"far right", {INT32_MAX, 50, 500, 350, false, 96, 96}, true, true, QRect(440, 362, 400, 300), false},
+        {"negative size", {100, 50, INT32_MIN, INT32_MIN, false, 96, 96}, true, true, QRect(100, 50, 400, 300), false},
     };
     for (const Case &c : cases) {
         FormPlacement::Input in = screen1280();

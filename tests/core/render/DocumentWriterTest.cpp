@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace gw {
 namespace {
 
@@ -61,6 +63,48 @@ TEST(DocumentWriter, DisplayPageSizes)
     writer.execute();
     EXPECT_EQ(writer.bitmap().size(), QSize(1056, 816));
     EXPECT_EQ(writer.deviceName(), QStringLiteral("DISPLAY"));
+}
+
+TEST(DocumentWriter, HugePapersAndWidthsStayBounded)
+{
+    const struct
+    {
+        double width, height, zoom;
+        int exportWidth;
+        QSize expected;
+    } cases[] = {
+        // A 100 x 100 inch custom paper at 200 %: taken as 19 inches.
+        {100, 100, 200, 0, {3648, 3648}},
+        {-5, std::numeric_limits<double>::quiet_NaN(), 100, 0, {96, 96}},
+        // A picture 30,000 pixels wide keeps its proportions within 48
+        // million pixels.
+        {8.5, 11, 100, 30000, {6090, 7881}},
+    };
+    for (const auto &c : cases) {
+        DocumentWriter writer;
+        writer.setPaperWidth(c.width);
+        writer.setPaperHeight(c.height);
+        writer.setZoom(c.zoom);
+        QImage page;
+        if (c.exportWidth > 0) {
+            page = writer.renderToImage(c.exportWidth);
+        } else {
+            writer.execute();
+            page = writer.bitmap();
+        }
+        EXPECT_EQ(page.size(), c.expected) << c.width << "x" << c.height;
+        EXPECT_LE(double(page.width()) * page.height(), DocumentWriter::MaxPageArea);
+    }
+    FakePrinter printer(600);
+    DocumentWriter writer;
+    writer.setPrintDevice(&printer);
+    writer.setOutputKind(DocumentWriter::Output::Printer);
+    writer.setPaperWidth(100);
+    writer.setPaperHeight(0.1);
+    writer.execute();
+    ASSERT_FALSE(printer.calls.isEmpty());
+    EXPECT_EQ(printer.calls.filter(QStringLiteral("setUp")).last(), QStringLiteral("setUp 256 19x1 0"))
+        << "the printer is asked for a paper it takes";
 }
 
 TEST(DocumentWriter, FontHeights)

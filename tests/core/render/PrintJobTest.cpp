@@ -639,6 +639,29 @@ TEST(LayoutMiniature, BoxesByKindAndTheGrid)
     EXPECT_EQ(withGrid.pixelColor(100, 42), QColor(Qt::green)) << "outside the shape";
 }
 
+TEST(LayoutMiniature, HostileBoundsStayWithinReach)
+{
+    PuzzleRecord r;
+    r.resetForNewPuzzle(PageLayout::builtInDefault());
+    r.setGridWidth(15);
+    r.setGridHeight(15);
+    r.setCellAt(1, 1, 'A');
+    PageLayout layout = r.pageLayout();
+    const LayoutRect hostile[] = {{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX},
+        {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN}, {INT32_MIN, 0, INT32_MIN + 1, 10}, {0, 0, INT32_MAX, 1}};
+    for (const LayoutRect &b : hostile) {
+        for (int slot = 1; slot <= layout.validObjectCount(); ++slot) {
+            LayoutObject o = layout.object(slot);
+            o.setBounds(b);
+            layout.setObject(slot, o);
+        }
+        r.setPageLayout(layout);
+        QImage image(200, 260, QImage::Format_RGB32);
+        LayoutMiniature::draw(image, r, true, {}); // no overflow under the sanitizers, and it ends
+        LayoutMiniature::draw(image, layout, {});
+    }
+}
+
 } // namespace
 } // namespace gw
 
