@@ -48,12 +48,109 @@ FileStatus IniFile::load(const QString &path)
     return {};
 }
 
+namespace {
+
+// The library reads an unterminated "[section" line together with the
+// lines after it as one section name. Such a name cannot be written back
+// as it was read: it is left out of the listing and of the file.
+bool writableName(const QByteArray &name) { return !name.contains('\n') && !name.contains('\r'); }
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Values the reader would not give back from a plain "name=value" line:
+// surrounding blanks are trimmed, a line break ends the value, and "<<<"
+// starts a block of lines.
+bool needsBlock(const QByteArray &value)
+{
+    if (value.isEmpty())
+        return false;
+    return isSpace(value.front()) || isSpace(value.back()) || value.contains('\n') || value.contains('\r')
+        || value.startsWith("<<<");
+}
+
+// The reader ends a block at the first line that equals its tag, ignoring
+// letter case and trailing blanks: the tag is one no line of the value
+// matches, so no text can end its value early.
+QByteArray blockTag(const QList<QByteArray> &lines)
+{
+    const auto taken = [&lines](const QByteArray &tag) {
+        return std::any_of(lines.begin(), lines.end(), [&tag](QByteArray line) {
+            while (!line.isEmpty() && isSpace(line.back()))
+                line.chop(1);
+            return line.compare(tag, Qt::CaseInsensitive) == 0;
+        });
+    };
+    QByteArray tag("END_OF_TEXT");
+    for (int n = 2; taken(tag); ++n)
+        tag = "END_OF_TEXT_" + QByteArray::number(n);
+    return tag;
+}
+
+void writeComment(QByteArray &out, const char *comment)
+{
+    if (!comment)
+        return;
+    QByteArray text(comment);
+    text.replace("\r\n", "\n");
+    out += '\n';
+    out += text;
+    out += '\n';
+}
+
+} // namespace
+
 FileStatus IniFile::save(const QString &path) const
 {
-    std::string data;
-    if (d->ini.Save(data) < 0)
-        return fileError(QStringLiteral("The settings could not be written"));
-    return WholeFileWriter::write(path, QByteArrayView(data.data(), qsizetype(data.size())));
+    // Written here rather than by the library's own writer, which ends
+    // every block of lines with the same tag whatever the value holds.
+    // The file stays in the library's format and reads back as it was.
+    QByteArray out;
+    CSimpleIniA::TNamesDepend sections;
+    d->ini.GetAllSections(sections);
+    sections.sort(CSimpleIniA::Entry::LoadOrder());
+    // Values before any section header belong to the unnamed section: it
+    // comes first, or its values would join the section above them.
+    sections.sort(
+        [](const CSimpleIniA::Entry &a, const CSimpleIniA::Entry &b) { return *a.pItem == 0 && *b.pItem != 0; });
+    bool first = true;
+    for (const auto &section : sections) {
+        if (!writableName(section.pItem))
+            continue;
+        if (!first)
+            out += '\n';
+        first = false;
+        writeComment(out, section.pComment);
+        if (*section.pItem) {
+            out += '[';
+            out += section.pItem;
+            out += "]\n";
+        }
+        CSimpleIniA::TNamesDepend keys;
+        d->ini.GetAllKeys(section.pItem, keys);
+        keys.sort(CSimpleIniA::Entry::LoadOrder());
+        for (const auto &key : keys) {
+            if (!writableName(key.pItem))
+                continue;
+            CSimpleIniA::TNamesDepend values;
+            d->ini.GetAllValues(section.pItem, key.pItem, values);
+            for (const auto &v : values) {
+                writeComment(out, v.pComment);
+                out += key.pItem;
+                out += '=';
+                QByteArray value(v.pItem);
+                if (!needsBlock(value)) {
+                    out += value;
+                    out += '\n';
+                    continue;
+                }
+                value.replace("\r\n", "\n");
+                value.replace('\r', '\n');
+                const QByteArray tag = blockTag(value.split('\n'));
+                out += "<<<" + tag + '\n' + value + '\n' + tag + '\n';
+            }
+        }
+    }
+    return WholeFileWriter::write(path, out);
 }
 
 bool IniFile::hasValue(const QString &section, const QString &name) const { return value(section, name).has_value(); }
@@ -84,8 +181,10 @@ QStringList IniFile::sections() const
     d->ini.GetAllSections(list);
     list.sort(CSimpleIniA::Entry::LoadOrder());
     QStringList out;
-    for (const auto &entry : list)
-        out.append(QString::fromUtf8(entry.pItem));
+    for (const auto &entry : list) {
+        if (const auto name = lookupName(entry.pItem))
+            out.append(*name);
+    }
     return out;
 }
 
@@ -95,9 +194,24 @@ QStringList IniFile::names(const QString &section) const
     d->ini.GetAllKeys(section.toUtf8().constData(), list);
     list.sort(CSimpleIniA::Entry::LoadOrder());
     QStringList out;
-    for (const auto &entry : list)
-        out.append(QString::fromUtf8(entry.pItem));
+    for (const auto &entry : list) {
+        if (const auto name = lookupName(entry.pItem))
+            out.append(*name);
+    }
     return out;
+}
+
+std::optional<QString> IniFile::lookupName(const char *stored)
+{
+    // Names are looked up by their UTF-8 bytes: a name that is not valid
+    // UTF-8, or that starts with a byte-order mark (which decoding drops),
+    // would be listed under a name that finds nothing. Such names stay in
+    // the file but are not listed; nor are the names no file can hold.
+    const QByteArray bytes(stored);
+    const QString name = QString::fromUtf8(bytes);
+    if (name.toUtf8() != bytes || !writableName(bytes))
+        return std::nullopt;
+    return name;
 }
 
 namespace {

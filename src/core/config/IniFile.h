@@ -32,7 +32,7 @@ public:
     // Returns true when the stored text changed.
     bool setValue(const QString &section, const QString &name, const QString &text);
 
-    // In file order.
+    // In file order; only names that can be looked up again.
     QStringList sections() const;
     QStringList names(const QString &section) const;
 
@@ -43,6 +43,8 @@ public:
     static bool isValidValueName(const QString &name);
 
 private:
+    static std::optional<QString> lookupName(const char *stored);
+
     struct Impl;
     std::unique_ptr<Impl> d;
     bool m_modified = false;

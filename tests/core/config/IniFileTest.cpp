@@ -1,0 +1,110 @@
+#include "core/config/IniFile.h"
+
+#include "support/TestSupport.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace gw {
+namespace {
+
+// Everything a reader of the file sees: each listed section with its names
+// and values, in file order.
+QStringList model(const IniFile &ini)
+{
+    QStringList out;
+    for (const QString &section : ini.sections()) {
+        out << QLatin1Char('[') + section + QLatin1Char(']');
+        for (const QString &name : ini.names(section))
+            out << name + QLatin1Char('=') + ini.value(section, name).value_or(QStringLiteral("<missing>"));
+    }
+    return out;
+}
+
+class IniFileTest : public ::testing::Test
+{
+protected:
+    QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir dir;
+};
+
+TEST_F(IniFileTest, EveryTextComesBackAsItWasStored)
+{
+    const QString texts[] = {
+        QStringLiteral("plain"),
+        QString(),
+        QStringLiteral("  blanks around  "),
+        QStringLiteral("two\nlines"),
+        QStringLiteral("ends with a line break\n"),
+        QStringLiteral("\nstarts with one"),
+        // Lines that would end the library's block of lines early.
+        QStringLiteral("first\nEND_OF_TEXT\n[$Temp\\Windows]\nLeft=-2147483648"),
+        QStringLiteral("a\nend_of_text   \nb"),
+        QStringLiteral("END_OF_TEXT\nEND_OF_TEXT_2\nEND_OF_TEXT_3"),
+        // A value that looks like the start of a block.
+        QStringLiteral("<<<END_OF_TEXT"),
+        QStringLiteral("<<<"),
+        QStringLiteral("caf\u00e9 \u20ac = ; # [x]"),
+    };
+    IniFile ini;
+    int n = 0;
+    for (const QString &text : texts)
+        ASSERT_TRUE(ini.setValue(QStringLiteral("Misc"), QStringLiteral("Value %1").arg(n++), text));
+    ASSERT_TRUE(ini.setValue(QStringLiteral("Next"), QStringLiteral("After"), QStringLiteral("still here")));
+    ASSERT_TRUE(ini.save(path("a.ini")));
+
+    IniFile back;
+    ASSERT_TRUE(back.load(path("a.ini")));
+    n = 0;
+    for (const QString &text : texts) {
+        EXPECT_EQ(
+            back.value(QStringLiteral("Misc"), QStringLiteral("Value %1").arg(n)).value_or(QStringLiteral("<missing>")),
+            text)
+            << n;
+        ++n;
+    }
+    EXPECT_EQ(back.sections(), (QStringList{QStringLiteral("Misc"), QStringLiteral("Next")}))
+        << "no text turns into sections of its own";
+    EXPECT_EQ(back.value(QStringLiteral("Next"), QStringLiteral("After")), QStringLiteral("still here"));
+}
+
+TEST_F(IniFileTest, LoadingAndSavingKeepsOddFilesAsTheyWereRead)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"byte-order mark", "\xEF\xBB\xBF[Misc]\nA=1\n"},
+        {"mark before a name",
+            "[Misc]\n\xEF\xBB\xBF"
+            "B=2\nA=1\n"},
+        {"invalid UTF-8 names", "[Mi\xFFsc]\nA=1\n[Misc]\n\xC3(=2\nB=3\n"},
+        {"unterminated section", "[Misc]\nA=1\n[Broken\nB=2\n[Next]\nC=3\n"},
+        {"unterminated at the end", "[Misc]\nA=1\n[Broken"},
+        {"values before any section", "Loose=1\n[Misc]\nA=1\n"},
+        {"comments", "; about\n[Misc]\n# note\nA=1\n"},
+        {"windows line ends", "[Misc]\r\nA=1\r\nB=<<<END\r\nx\r\ny\r\nEND\r\n"},
+        {"foreign block tag", "[Misc]\nA=<<<STOP\nEND_OF_TEXT\nSTOP\nB=2\n"},
+        {"unended block", "[Misc]\nA=<<<END_OF_TEXT\nline\n"},
+    };
+    for (const auto &c : cases) {
+        test::writeFile(path("in.ini"), c.bytes);
+        IniFile first;
+        ASSERT_TRUE(first.load(path("in.ini"))) << c.name;
+        const QStringList read = model(first);
+        for (const QString &section : first.sections())
+            for (const QString &name : first.names(section))
+                EXPECT_TRUE(first.hasValue(section, name)) << c.name << ": every listed name is found";
+        ASSERT_TRUE(first.save(path("out.ini"))) << c.name;
+        IniFile second;
+        ASSERT_TRUE(second.load(path("out.ini"))) << c.name;
+        EXPECT_EQ(model(second), read) << c.name;
+        ASSERT_TRUE(second.save(path("again.ini"))) << c.name;
+        EXPECT_EQ(test::readFile(path("again.ini")), test::readFile(path("out.ini"))) << c.name;
+    }
+}
+
+} // namespace
+} // namespace gw
