@@ -1,5 +1,6 @@
 #include "ui/render/PartialAnswerChooser.h"
 
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -23,9 +24,22 @@ PartialAnswerChooser::PartialAnswerChooser(const PuzzleRecord &record, const Sel
                 .arg(i <= record.acrossCount() ? tr("Across") : tr("Down"), record.word(i).trimmed()),
             m_list);
         item->setData(Qt::UserRole, i);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         item->setCheckState(selection[std::size_t(i - 1)] ? Qt::Checked : Qt::Unchecked);
     }
+    // A click anywhere on a word, or Space on the current one, ticks or
+    // clears it (the list toggles, not the item's own box, so a click on
+    // the box counts once).
+    const auto toggle = [](QListWidgetItem *item) {
+        if (item)
+            item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    };
+    connect(m_list, &QListWidget::itemClicked, this, toggle);
+    auto *space = new QAction(m_list);
+    space->setShortcut(QKeySequence(Qt::Key_Space));
+    space->setShortcutContext(Qt::WidgetShortcut);
+    connect(space, &QAction::triggered, this, [this, toggle] { toggle(m_list->currentItem()); });
+    m_list->addAction(space);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &PartialAnswerChooser::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &PartialAnswerChooser::reject);

@@ -125,7 +125,8 @@ PrintPreview::PrintPreview(
     bottom->addStretch();
 
     connect(m_slider, &QSlider::valueChanged, this, [this](int value) { setZoom(value); });
-    connect(m_zoomEdit, &QLineEdit::returnPressed, this, [this] { setZoomText(m_zoomEdit->text()); });
+    // Enter or leaving the field applies the typed zoom.
+    connect(m_zoomEdit, &QLineEdit::editingFinished, this, [this] { setZoomText(m_zoomEdit->text()); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -225,10 +226,12 @@ void PrintPreview::print()
 
 QString PrintPreview::lastFolder(const QString &lastFile) const
 {
-    if (lastFile.isEmpty())
-        return {};
     const QFileInfo info(lastFile);
-    return info.dir().exists() ? info.absolutePath() + QLatin1Char('/') : QString();
+    if (!lastFile.isEmpty() && info.dir().exists())
+        return info.absolutePath() + QLatin1Char('/');
+    // Nothing exported yet: the data folder rather than wherever the
+    // program was started from.
+    return m_settings.dataFolder();
 }
 
 void PrintPreview::saveImage()
@@ -321,6 +324,8 @@ void PrintPreview::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     WindowState(m_settings, this).placedBy(FormPlacement::Mode::CentreOnOwner).restore();
+    // The arrow and page keys scroll the page.
+    m_scroll->setFocus();
 }
 
 void PrintPreview::done(int result)

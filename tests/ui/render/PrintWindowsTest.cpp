@@ -12,6 +12,7 @@
 #include "support/TestPuzzles.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QImage>
@@ -23,7 +24,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -217,6 +221,35 @@ TEST_F(PrintWindowsTest, PartialAnswerChooserMarksTheChosenWords)
     EXPECT_TRUE(d->job().partialSelection[2]);
 }
 
+TEST_F(PrintWindowsTest, PartialAnswerChooserTicksAWordClickedAnywhere)
+{
+    PartialAnswerChooser chooser(test::printablePuzzle(), {});
+    chooser.show();
+    QApplication::setActiveWindow(&chooser);
+    QListWidget *list = chooser.wordList();
+    const QRect row = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 80, row.center().y()));
+    EXPECT_EQ(list->item(1)->checkState(), Qt::Checked) << "a click on the word";
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 80, row.center().y()));
+    EXPECT_EQ(list->item(1)->checkState(), Qt::Unchecked);
+
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.rect = row;
+    option.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_EQ(list->item(1)->checkState(), Qt::Checked) << "a click on the box ticks it once";
+    list->setFocus();
+    list->setCurrentRow(2);
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(list->item(2)->checkState(), Qt::Checked) << "Space on the current word";
+    QTest::keyClick(list, Qt::Key_Space);
+    const auto selection = chooser.selection();
+    EXPECT_TRUE(selection[1]);
+    EXPECT_EQ(std::count(selection.begin(), selection.end(), true), 1);
+}
+
 TEST_F(PrintWindowsTest, FontsChangeOnlyThisPrintsRecord)
 {
     PuzzleRecord record = test::printablePuzzle();
@@ -308,6 +341,27 @@ TEST_F(PrintWindowsTest, PreviewZoomStaysWithinItsLimits)
     });
 }
 
+TEST_F(PrintWindowsTest, PreviewKeysScrollAndTypedZoomAppliesOnLeavingTheField)
+{
+    const auto d = dialog();
+    withPreview(*d, [](PrintPreview &p) {
+        p.resize(900, 600);
+        p.show();
+        QApplication::setActiveWindow(&p);
+        auto *scroll = p.findChild<QScrollArea *>();
+        EXPECT_EQ(p.focusWidget(), scroll) << "the page has the keys";
+        QTest::keyClick(scroll, Qt::Key_PageDown);
+        EXPECT_GT(scroll->verticalScrollBar()->value(), 0);
+
+        p.zoomEdit()->setFocus();
+        p.zoomEdit()->setText(QStringLiteral("75"));
+        scroll->setFocus();
+        EXPECT_EQ(p.zoomPercent(), 75);
+        EXPECT_EQ(p.zoomEdit()->text(), QStringLiteral("75.00"));
+        p.close();
+    });
+}
+
 TEST_F(PrintWindowsTest, PreviewExportsCluesAndWords)
 {
     const auto d = dialog();
@@ -367,6 +421,8 @@ TEST_F(PrintWindowsTest, SavedPicturesHaveTheWidthAsked)
         EXPECT_EQ(p.zoomPercent(), 50) << "the preview keeps its zoom";
         EXPECT_EQ(p.pageView()->pixmap().width(), 408);
         ASSERT_FALSE(ui.dialogs.empty());
+        EXPECT_EQ(ui.dialogs[0].initialFile, config->dataFolder()) << "nothing exported yet: the data folder";
+        EXPECT_EQ(ui.dialogs[1].initialFile, dir.path() + QLatin1Char('/')) << "then the last picture's folder";
         EXPECT_EQ(ui.dialogs[0].title, QStringLiteral("Save Puzzle Image"));
         EXPECT_EQ(ui.dialogs[0].filter, QStringLiteral("Bitmap|*.bmp|JPG|*.jpg|PNG|*.png|SVG|*.svg|PDF|*.pdf"));
         EXPECT_TRUE(ui.dialogs[0].extensionFromFilter);
