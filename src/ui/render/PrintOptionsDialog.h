@@ -85,6 +85,7 @@ public:
     QLineEdit *bonusEdit() const { return m_bonusEdit; }
     QMenu *fontMenu() const { return m_fontMenu; }
     QStackedWidget *pages() const { return m_pages; }
+    QLabel *miniature() const { return m_miniature; }
 
 protected:
     void showEvent(QShowEvent *event) override;

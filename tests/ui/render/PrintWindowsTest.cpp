@@ -177,6 +177,26 @@ TEST_F(PrintWindowsTest, LabelsAndBoxesComeFromTheLayout)
     EXPECT_EQ(storedReports().boxColor, 0x0000FF) << "stored as the layout colours are";
 }
 
+TEST_F(PrintWindowsTest, MiniatureShowsThePageAsASheet)
+{
+    const auto d = dialog();
+    const QImage image = d->miniature()->pixmap().toImage();
+    ASSERT_FALSE(image.isNull());
+    const PageLayout layout = d->record().pageLayout();
+    const double scale
+        = std::min((image.width() - 12.0) / layout.pageWidthPx(), (image.height() - 12.0) / layout.pageHeightPx());
+    const int left = (image.width() - int(std::lround(layout.pageWidthPx() * scale))) / 2;
+    const int top = (image.height() - int(std::lround(layout.pageHeightPx() * scale))) / 2;
+    EXPECT_EQ(QColor(image.pixel(left + 1, top + 1)), QColor(Qt::white)) << "the page's corner";
+    EXPECT_NE(QColor(image.pixel(left - 3, top - 3)), QColor(Qt::white)) << "around the page";
+    // The grid is drawn: the Puzzle object's middle is not its plain fill.
+    const LayoutRect grid = layout.object(2).bounds();
+    ASSERT_EQ(layout.object(2).kind(), ObjKind::Puzzle);
+    const QPoint gridMiddle(
+        left + int((grid.left + grid.right) / 2 * scale), top + int((grid.top + grid.bottom) / 2 * scale));
+    EXPECT_NE(QColor(image.pixel(gridMiddle)), QColor(Qt::white));
+}
+
 TEST_F(PrintWindowsTest, AnswerKeyGreysOutThePartialOptions)
 {
     const auto d = dialog();
