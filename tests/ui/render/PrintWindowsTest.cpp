@@ -1,6 +1,8 @@
 #include "core/layout/PageLayout.h"
+#include "core/layout/PageLayoutFile.h"
 #include "core/puzzle/PuzzleSession.h"
 #include "core/render/DocumentWriter.h"
+#include "ui/layout/LayoutLibrary.h"
 #include "ui/render/ImageSizeDialog.h"
 #include "ui/render/PartialAnswerChooser.h"
 #include "ui/render/PrintOptionsDialog.h"
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -195,6 +198,34 @@ TEST_F(PrintWindowsTest, MiniatureShowsThePageAsASheet)
     const QPoint gridMiddle(
         left + int((grid.left + grid.right) / 2 * scale), top + int((grid.top + grid.bottom) / 2 * scale));
     EXPECT_NE(QColor(image.pixel(gridMiddle)), QColor(Qt::white));
+}
+
+TEST_F(PrintWindowsTest, ChoosingAnotherLayoutReadsItsLabelsBoxesAndFonts)
+{
+    PageLayout split = layoutWith({newObject(ObjKind::CombinedClues, QStringLiteral("Left:Right"))});
+    split.setLayoutName(QStringLiteral("Split"));
+    // The other grid kind than the puzzle's own layout has.
+    const bool skeleton = !PageLayout::builtInDefault().object(2).transparent();
+    LayoutObject grid = split.object(2);
+    grid.setTransparent(skeleton);
+    split.setObject(2, grid);
+    QDir().mkpath(config->dataFolder());
+    const QString library = config->dataFolder() + QLatin1String(PageLayoutFile::FileName);
+    ASSERT_TRUE(PageLayoutFile(library).append(split));
+
+    const auto d = dialog();
+    ASSERT_NE(d->skeletonBox()->isChecked(), skeleton);
+    test::whenModal<LayoutLibrary>([](LayoutLibrary &w) { w.selectButton()->click(); });
+    d->choosePageLayout();
+    EXPECT_EQ(d->record().pageLayout(), split);
+    EXPECT_EQ(d->acrossLabel(), QStringLiteral("Left"));
+    EXPECT_EQ(d->downLabel(), QStringLiteral("Right"));
+    EXPECT_EQ(d->acrossEdit()->text(), QStringLiteral("Left")) << "the fields follow the new labels";
+    EXPECT_EQ(d->downEdit()->text(), QStringLiteral("Right"));
+    EXPECT_EQ(d->skeletonBox()->isChecked(), skeleton);
+    EXPECT_EQ(storedReports().useBoxes, !skeleton);
+    EXPECT_EQ(d->fontEntries().size(), PrintJob::fontEntries(split).size());
+    EXPECT_EQ(d->fontMenu()->actions().size(), int(PrintJob::fontEntries(split).size()));
 }
 
 TEST_F(PrintWindowsTest, AnswerKeyGreysOutThePartialOptions)
