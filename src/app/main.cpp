@@ -1,10 +1,10 @@
 #include "app/ReloadListener.h"
 #include "core/config/AppSettings.h"
+#include "print/QPrinterDevice.h"
 #include "ui/app/MainWindow.h"
 #include "ui/common/UiServices.h"
 
 #include <QApplication>
-#include <QPrinterInfo>
 
 int main(int argc, char *argv[])
 {
@@ -26,7 +26,9 @@ int main(int argc, char *argv[])
     int code = 0;
     {
         gw::MainWindow window(config);
-        window.printerCount = int(QPrinterInfo::availablePrinters().size());
+        // Printing to a PDF file counts as a printer: a machine without any
+        // printer queue still prints.
+        window.printerCount = gw::QPrinterDevice::outputCount();
         // The defaults tool asks for a reload after it reset the settings.
         gw::ReloadListener reload;
         QObject::connect(&reload, &gw::ReloadListener::reloadRequested, &window, &gw::MainWindow::reloadSettings);

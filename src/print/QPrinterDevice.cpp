@@ -3,6 +3,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace gw {
 
@@ -10,6 +11,8 @@ QPrinterDevice::QPrinterDevice(QPrinter &printer)
     : m_printer(printer)
 {
 }
+
+int QPrinterDevice::outputCount() { return int(QPrinterInfo::availablePrinters().size()) + 1; }
 
 double QPrinterDevice::dpiX() const { return m_printer.logicalDpiX(); }
 

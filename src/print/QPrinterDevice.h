@@ -13,6 +13,10 @@ class QPrinterDevice : public PrintDevice
 public:
     explicit QPrinterDevice(QPrinter &printer);
 
+    // The outputs the print dialog offers: every printer of the system and
+    // printing to a PDF file, which needs no printer at all.
+    static int outputCount();
+
     double dpiX() const override;
     double dpiY() const override;
     double physicalOffsetX() const override;

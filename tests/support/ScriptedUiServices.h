@@ -32,6 +32,10 @@ public:
     // confirmed (default: cancelled, nothing changed).
     std::function<bool(QPrinter &)> pageSetup;
     int pageSetupCount = 0;
+    // The print dialog: what it does to the printer (a test points it at a
+    // PDF file) and whether it is confirmed (default: cancelled).
+    std::function<bool(QPrinter &)> print;
+    int printDialogCount = 0;
     std::vector<QUrl> openedUrls; // nothing is opened
 
     MessageAnswer message(QWidget *, const MessageRequest &request) override
@@ -49,6 +53,11 @@ public:
     {
         ++pageSetupCount;
         return pageSetup ? pageSetup(printer) : false;
+    }
+    bool printDialog(QWidget *, QPrinter &printer) override
+    {
+        ++printDialogCount;
+        return print ? print(printer) : false;
     }
     bool openUrl(const QUrl &url) override
     {

@@ -15,4 +15,45 @@ inline PuzzleRecord puzzle(const QString &category, const QString &title)
     return r;
 }
 
+// A generated puzzle on the given layout (the built-in one unless given):
+// CAT across, COW and TEA down, on a 3 x 3 grid.
+inline PuzzleRecord printablePuzzle(const QString &category = QStringLiteral("Farm"),
+    const QString &title = QStringLiteral("Barnyard"), const PageLayout &layout = PageLayout::builtInDefault())
+{
+    PuzzleRecord r = puzzle(category, title);
+    r.setPageLayout(layout);
+    r.setGridWidth(3);
+    r.setGridHeight(3);
+    const char *rows[] = {"CAT", "O E", "W A"};
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 1; col <= 3; ++col)
+            r.setCellAt(row, col, rows[row - 1][col - 1] == ' ' ? 0 : std::uint8_t(rows[row - 1][col - 1]));
+    struct Entry
+    {
+        const char *word;
+        const char *clue;
+        bool across;
+        int number;
+        int start;
+    };
+    const Entry entries[]
+        = {{"CAT", "Purring pet", true, 1, 1}, {"COW", "Gives milk", false, 1, 1}, {"TEA", "Hot drink", false, 2, 3}};
+    int n = 0;
+    for (const Entry &e : entries) {
+        ++n;
+        r.setWord(n, QString::fromLatin1(e.word));
+        r.setClue(n, QString::fromLatin1(e.clue));
+        r.setAcross(n, e.across);
+        r.setClueNumber(n, std::int16_t(e.number));
+        r.setStartCell(n, std::int16_t(e.start));
+        r.setWordLength(n, 3);
+        r.setUsed(n, true);
+    }
+    r.setWordCount(3);
+    r.setAcrossCount(1);
+    r.setDownCount(2);
+    r.setGenerated(true);
+    return r;
+}
+
 } // namespace gw::test

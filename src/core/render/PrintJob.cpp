@@ -82,6 +82,36 @@ void PrintJob::takeBoxes()
     }
 }
 
+std::vector<PrintFontEntry> PrintJob::fontEntries(const PageLayout &layout)
+{
+    constexpr std::size_t MaxEntries = 20;
+    std::vector<PrintFontEntry> out;
+    for (int slot = 1; slot <= layout.validObjectCount() && out.size() < MaxEntries; ++slot) {
+        const LayoutObject o = layout.object(slot);
+        switch (o.kind()) {
+        case ObjKind::Puzzle:
+            out.push_back({slot, false, QStringLiteral("Puzzle Answer Font")});
+            if (out.size() < MaxEntries)
+                out.push_back({slot, true, QStringLiteral("Puzzle Clue Numbers Font")});
+            break;
+        case ObjKind::Title:
+        case ObjKind::DownHeader:
+        case ObjKind::AcrossHeader:
+        case ObjKind::DownClues:
+        case ObjKind::AcrossClues:
+        case ObjKind::WordList:
+        case ObjKind::BonusQuestion:
+        case ObjKind::CombinedClues:
+        case ObjKind::Text:
+            out.push_back({slot, false, o.name() + QStringLiteral(" Font")});
+            break;
+        default:
+            break;
+        }
+    }
+    return out;
+}
+
 void PrintJob::beginJob(PageCanvas &canvas) { m_result = PageLayouter(*this).beginPage(canvas); }
 
 void PrintJob::drawPage(PageCanvas &canvas)

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace gw {
 
@@ -17,6 +18,15 @@ class DocumentWriter;
 // What a print job prints and how: the "Reports" settings group, which the
 // print options edit.
 using PrintOptions = Settings::Reports;
+
+// A font the print options may change for one print: a layout object's text
+// font, or the grid's number font, with the text its menu item shows.
+struct PrintFontEntry
+{
+    int slot = 0;
+    bool numberFont = false;
+    QString label;
+};
 
 // One print job of a puzzle: the record, the options, the header labels and
 // the partial-answer choice, wired once. Every output (preview, printer,
@@ -56,6 +66,10 @@ public:
     // "Use Boxes" and "Box Color" from the puzzle object: boxes unless it is
     // a skeleton (transparent), in its fill colour.
     void takeBoxes();
+    // The fonts of a layout the print options offer, in object order: the
+    // grid's answer and clue number fonts, and the text font of every
+    // object that prints text ("Title Font"), at most 20.
+    static std::vector<PrintFontEntry> fontEntries(const PageLayout &layout);
     // The separator characters of the puzzle options' word separators.
     static QByteArray separatorsOf(const Settings::PuzzleOptions &puzzleOptions);
 

@@ -12,6 +12,7 @@
 #include "ui/common/WindowState.h"
 #include "ui/create/WordListEditor.h"
 #include "ui/layout/LayoutLibrary.h"
+#include "ui/render/PrintOptionsDialog.h"
 #include "ui/shapes/ShapeChooser.h"
 
 #include <QApplication>
@@ -353,8 +354,17 @@ void MainWindow::buildToolbar()
     m_openButton->setMenu(m_reopen);
     bar->addWidget(m_openButton);
     bar->addSeparator();
-    for (const C command : {C::NewPuzzle, C::PlayPuzzle, C::PrintPuzzle, C::DeletePuzzle})
-        bar->addAction(action(command));
+    bar->addAction(action(C::NewPuzzle));
+    bar->addAction(action(C::PlayPuzzle));
+    // The tool bar's print button opens the print window under its own
+    // caption; it is enabled with the menu's command.
+    m_printButton = bar->addAction(ToolbarIcons::printPuzzle(), tr("Print Puzzle"));
+    m_printButton->setObjectName(QStringLiteral("PrintButton"));
+    m_printButton->setEnabled(action(C::PrintPuzzle)->isEnabled());
+    connect(m_printButton, &QAction::triggered, this, [this] { printPuzzle(tr("Print")); });
+    connect(action(C::PrintPuzzle), &QAction::changed, m_printButton,
+        [this] { m_printButton->setEnabled(action(MainCommand::PrintPuzzle)->isEnabled()); });
+    bar->addAction(action(C::DeletePuzzle));
 }
 
 qint64 MainWindow::selectedRecord() const
@@ -616,7 +626,8 @@ void MainWindow::editWordList(const QString &caption)
 
 void MainWindow::printPuzzle(const QString &caption)
 {
-    Q_UNUSED(caption);
+    // Printing to a PDF file counts among the printers, so this only
+    // happens where not even that is possible.
     if (printerCount <= 0) {
         UiServices::show(this, tr("%1 Print Puzzle Error").arg(kProgram),
             tr("You cannot print this puzzle as there are no printers currently defined."));
@@ -639,7 +650,9 @@ void MainWindow::printPuzzle(const QString &caption)
             MessageIcon::Error);
         return;
     }
-    // The print options window takes a copy of the record from here.
+    // The print options window works on its own copy of the record.
+    PrintOptionsDialog dialog(m_session, printer(), m_session.record(), caption, this);
+    dialog.exec();
 }
 
 void MainWindow::printerSetup() { UiServices::instance().pageSetupDialog(this, printer()); }

@@ -39,6 +39,8 @@ public:
     QString programFolder() const { return m_session.programFolder(); }
     // The folder for play files and other temporary files of this run.
     QString tempFolder() const { return m_session.tempFolder(); }
+    // The printers the print dialog offers, printing to a PDF file included
+    // (main sets it; 0 until then).
     int printerCount = 0;
     double screenScaleX = 1;
     double screenScaleY = 1;
@@ -80,6 +82,7 @@ public:
     QTreeWidget *puzzleList() const { return m_puzzles; }
     QAction *action(MainCommand command) const { return m_actions[std::size_t(command)]; }
     QMenu *popupMenu() const { return m_popup; }
+    QAction *printButton() const { return m_printButton; }
     QString countPanelText() const;
     QString filePanelText() const;
     QString collectionFile() const { return m_session.collectionFile(); }
@@ -120,6 +123,7 @@ private:
     QMenu *m_reopen = nullptr;
     QMenu *m_popup = nullptr;
     QToolButton *m_openButton = nullptr;
+    QAction *m_printButton = nullptr;
     std::array<QAction *, MainCommandCount> m_actions{};
     WordListEditorRunner m_runWordListEditor;
     bool m_shown = false;

@@ -7,6 +7,8 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace gw {
@@ -54,6 +56,13 @@ QString UiServices::withDefaultExtension(const QString &file, const QString &ext
     if (ext.startsWith(QLatin1Char('.')))
         ext.remove(0, 1);
     return file + QLatin1Char('.') + ext;
+}
+
+QString UiServices::filterExtension(const QString &nameFilter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    const QRegularExpressionMatch m = pattern.match(nameFilter);
+    return m.hasMatch() ? m.captured(1).toLower() : QString();
 }
 
 MessageAnswer QtUiServices::message(QWidget *parent, const MessageRequest &r)
@@ -113,7 +122,10 @@ std::optional<QString> QtUiServices::fileDialog(QWidget *parent, const FileDialo
         dialog.selectFile(r.initialFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return withDefaultExtension(dialog.selectedFiles().first(), r.defaultExtension);
+    const QString chosen = dialog.selectedFiles().first();
+    if (r.extensionFromFilter)
+        return withDefaultExtension(chosen, filterExtension(dialog.selectedNameFilter()));
+    return withDefaultExtension(chosen, r.defaultExtension);
 }
 
 std::optional<QColor> QtUiServices::colorDialog(QWidget *parent, const QColor &initial)
@@ -132,6 +144,13 @@ std::optional<QFont> QtUiServices::fontDialog(QWidget *parent, const QFont &init
 bool QtUiServices::pageSetupDialog(QWidget *parent, QPrinter &printer)
 {
     QPageSetupDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtUiServices::printDialog(QWidget *parent, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     return dialog.exec() == QDialog::Accepted;
 }
 

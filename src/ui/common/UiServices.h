@@ -33,6 +33,9 @@ struct FileDialogRequest
     QString defaultExtension; // appended when the chosen name has none
     QString initialFile;
     bool promptOverwrite = false;
+    // A name typed without an extension gets the extension of the filter
+    // chosen in the dialog ("page" with "PNG|*.png" chosen: "page.png").
+    bool extensionFromFilter = false;
 };
 
 // Message boxes and file dialogs for every window, in one place, so that
@@ -52,6 +55,9 @@ public:
     // The page set-up dialog on the printer; true when confirmed (the
     // printer then holds the choices).
     virtual bool pageSetupDialog(QWidget *parent, QPrinter &printer) = 0;
+    // The print dialog on the printer (every printer of the system and
+    // printing to a PDF file); true when confirmed.
+    virtual bool printDialog(QWidget *parent, QPrinter &printer) = 0;
     // Opens a web page or a local file in the program the system chooses
     // (help pages, the quick start guide, the vendor's pages).
     virtual bool openUrl(const QUrl &url) = 0;
@@ -72,10 +78,13 @@ public:
     // extension added when it has none.
     static QString qtFilter(const QString &filter);
     static QString withDefaultExtension(const QString &file, const QString &extension);
+    // The extension of a Qt name filter's first pattern: "png" of
+    // "PNG (*.png *.PNG)"; empty for "*.*".
+    static QString filterExtension(const QString &nameFilter);
 };
 
 // The real dialogs: QMessageBox, QFileDialog, QColorDialog, QFontDialog,
-// QPageSetupDialog; QDesktopServices for pages.
+// QPageSetupDialog, QPrintDialog; QDesktopServices for pages.
 class QtUiServices : public UiServices
 {
 public:
@@ -84,6 +93,7 @@ public:
     std::optional<QColor> colorDialog(QWidget *parent, const QColor &initial) override;
     std::optional<QFont> fontDialog(QWidget *parent, const QFont &initial) override;
     bool pageSetupDialog(QWidget *parent, QPrinter &printer) override;
+    bool printDialog(QWidget *parent, QPrinter &printer) override;
     bool openUrl(const QUrl &url) override;
 };
 

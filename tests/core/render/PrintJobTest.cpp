@@ -4,6 +4,8 @@
 
 #include <QTemporaryDir>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace gw {
@@ -403,6 +405,36 @@ TEST(PrintJob, HeaderLabelsFromTheLayout)
     job.record().setPageLayout(layout);
     job.takeLabels(QStringLiteral("Across"), QStringLiteral("Down"));
     EXPECT_EQ(job.downLabel, QString()) << "an empty Down Header prints an empty header";
+}
+
+TEST(PrintJob, FontEntriesOfTheLayout)
+{
+    PageLayout layout = page();
+    const auto add = [&](ObjKind kind, const char *name) {
+        LayoutObject o = object(kind, {0, 0, 10, 10});
+        o.setName(QString::fromLatin1(name));
+        layout.appendObject(o);
+    };
+    add(ObjKind::Title, "Heading");
+    add(ObjKind::Image, "Logo");
+    add(ObjKind::Puzzle, "Grid");
+    add(ObjKind::Rectangle, "Box");
+    add(ObjKind::CombinedClues, "Clues");
+    add(ObjKind::Circle, "Ring");
+    add(ObjKind::Text, "Notes");
+    const auto entries = PrintJob::fontEntries(layout);
+    std::vector<std::tuple<int, bool, QString>> got;
+    for (const PrintFontEntry &e : entries)
+        got.emplace_back(e.slot, e.numberFont, e.label);
+    const std::vector<std::tuple<int, bool, QString>> expected{{1, false, QStringLiteral("Heading Font")},
+        {3, false, QStringLiteral("Puzzle Answer Font")}, {3, true, QStringLiteral("Puzzle Clue Numbers Font")},
+        {5, false, QStringLiteral("Clues Font")}, {7, false, QStringLiteral("Notes Font")}};
+    EXPECT_EQ(got, expected) << "pictures and shapes have no font";
+
+    PageLayout many = page();
+    for (int i = 0; i < 20; ++i)
+        many.appendObject(object(i == 19 ? ObjKind::Puzzle : ObjKind::Text, {0, 0, 10, 10}));
+    EXPECT_EQ(PrintJob::fontEntries(many).size(), 20u) << "at most 20 entries";
 }
 
 // Answer-key letters sit below the band of the clue numbers, so that a

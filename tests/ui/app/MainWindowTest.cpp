@@ -3,9 +3,11 @@
 #include "core/create/FitSlots.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/shapes/ShapeLibrary.h"
+#include "print/QPrinterDevice.h"
 #include "ui/common/HelpPages.h"
 #include "ui/create/FitChooser.h"
 #include "ui/create/WordListEditor.h"
+#include "ui/render/PrintOptionsDialog.h"
 
 #include "support/ConfigSandbox.h"
 #include "support/ModalScript.h"
@@ -130,6 +132,59 @@ TEST_F(MainWindowTest, CommandsNeedAPuzzleAndPrintingAPrinter)
     w->printerCount = 1;
     w->updateActions();
     EXPECT_TRUE(w->action(MainCommand::PrintPuzzle)->isEnabled());
+}
+
+TEST_F(MainWindowTest, PrintingToAPdfFileCountsAsAPrinter)
+{
+    // The tests run without any printer queue; the PDF output is there.
+    EXPECT_GE(QPrinterDevice::outputCount(), 1);
+    collection(dataFile(QStringLiteral("Puzzles.gw3")), {{"A", "one"}});
+    const auto w = window();
+    w->printerCount = QPrinterDevice::outputCount();
+    select(w->puzzleList(), QStringLiteral("one"));
+    EXPECT_TRUE(w->action(MainCommand::PrintPuzzle)->isEnabled());
+    EXPECT_TRUE(w->action(MainCommand::PrinterSetup)->isEnabled());
+    EXPECT_TRUE(w->printButton()->isEnabled()) << "the tool bar's button follows the command";
+    w->puzzleList()->clearSelection();
+    EXPECT_FALSE(w->printButton()->isEnabled());
+}
+
+TEST_F(MainWindowTest, PrintCommandsOpenThePrintWindowWithTheirCaptions)
+{
+    ASSERT_TRUE(PuzzleCollectionFile(dataFile(QStringLiteral("Puzzles.gw3")))
+                    .appendPuzzles({test::printablePuzzle(QStringLiteral("Farm"), QStringLiteral("Barnyard")),
+                        puzzle(QStringLiteral("Farm"), QStringLiteral("Draft"))}));
+    const auto w = window();
+    w->printerCount = 1;
+    select(w->puzzleList(), QStringLiteral("Barnyard"));
+    struct Case
+    {
+        QAction *command;
+        QString caption;
+    };
+    const Case cases[] = {{w->action(MainCommand::PrintPuzzle), QStringLiteral("Print puzzle")},
+        {w->action(MainCommand::SendPuzzle), QStringLiteral("Send puzzle to")},
+        {w->printButton(), QStringLiteral("Print")}};
+    for (const Case &c : cases) {
+        QString opened;
+        QString title;
+        test::whenModal<PrintOptionsDialog>([&](PrintOptionsDialog &d) {
+            opened = d.windowTitle();
+            title = d.record().title();
+            d.reject();
+        });
+        c.command->trigger();
+        EXPECT_EQ(opened, c.caption);
+        EXPECT_EQ(title, QStringLiteral("Barnyard")) << "the window prints the selected puzzle";
+    }
+    EXPECT_TRUE(ui.messages.empty());
+
+    // A puzzle never created is refused before the window opens.
+    select(w->puzzleList(), QStringLiteral("Draft"));
+    w->action(MainCommand::PrintPuzzle)->trigger();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+        QStringLiteral("A puzzle has never been generated for this word/clue list. Please create the puzzle first"));
 }
 
 TEST_F(MainWindowTest, RightPressOnEmptySpaceClearsTheSelection)

@@ -1,0 +1,443 @@
+#include "ui/render/PrintOptionsDialog.h"
+
+#include "core/config/AppSettings.h"
+#include "core/layout/PageLayout.h"
+#include "core/puzzle/PuzzleSession.h"
+#include "core/render/DocumentWriter.h"
+#include "core/render/LayoutMiniature.h"
+#include "core/render/PagePainter.h"
+#include "ui/common/HelpPages.h"
+#include "ui/common/UiServices.h"
+#include "ui/common/WindowState.h"
+#include "ui/layout/LayoutLibrary.h"
+#include "ui/render/PartialAnswerChooser.h"
+#include "ui/render/PrintPreview.h"
+#include "ui/render/PrintStatusWindow.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace gw {
+
+namespace {
+
+constexpr QSize kMiniatureSize(200, 250);
+constexpr int kMiniatureMargin = 6;
+constexpr int LabelLength = 25;
+constexpr int BonusLength = 150;
+constexpr int FontNameLength = 30;
+
+LayoutColor toLayoutColor(const QColor &c)
+{
+    return LayoutColor(c.red()) | (LayoutColor(c.green()) << 8) | (LayoutColor(c.blue()) << 16);
+}
+
+QFont toQFont(const LayoutFont &f)
+{
+    QFont font(f.name);
+    if (f.size > 0)
+        font.setPointSize(f.size);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    font.setStrikeOut(f.strikeOut);
+    return font;
+}
+
+} // namespace
+
+PrintOptionsDialog::PrintOptionsDialog(
+    PuzzleSession &session, QPrinter &printer, const PuzzleRecord &record, const QString &caption, QWidget *parent)
+    : QDialog(parent)
+    , m_settings(session.settings())
+    , m_session(session)
+    , m_printer(printer)
+    , m_record(record)
+    , m_runPreview([](PrintPreview &preview) { preview.exec(); })
+{
+    setObjectName(QStringLiteral("frmPrintPuzzle"));
+    setProperty("helpKeyword", QStringLiteral("Printing"));
+    setWindowTitle(caption);
+
+    auto *menuBar = new QMenuBar(this);
+    QMenu *fileMenu = menuBar->addMenu(tr("&File"));
+    QAction *view = fileMenu->addAction(tr("&View/Print"), this, &PrintOptionsDialog::viewPrint);
+    view->setShortcut(QKeySequence(tr("Ctrl+V")));
+    QAction *help = menuBar->addAction(tr("&Help"));
+    connect(help, &QAction::triggered, this,
+        [this] { HelpPages::show(this, m_session.programFolder(), HelpPages::keywordOf(this)); });
+
+    // The sidebar chooses one of three pages.
+    auto *sidebar = new QVBoxLayout;
+    auto *group = new QButtonGroup(this);
+    const QString names[] = {tr("Overrides"), tr("Parts to Print"), tr("Answer Key")};
+    for (std::size_t i = 0; i < m_sidebar.size(); ++i) {
+        auto *b = new QToolButton(this);
+        b->setText(names[i]);
+        b->setCheckable(true);
+        b->setAutoRaise(true);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        b->setMinimumHeight(36);
+        group->addButton(b, int(i));
+        sidebar->addWidget(b);
+        m_sidebar[i] = b;
+    }
+    sidebar->addStretch();
+    connect(group, &QButtonGroup::idClicked, this, [this](int id) { showPage(Page(id)); });
+
+    m_pages = new QStackedWidget(this);
+    m_pages->addWidget(buildOverrides());
+    m_pages->addWidget(buildParts());
+    m_pages->addWidget(buildAnswerKey());
+
+    m_miniature = new QLabel(this);
+    m_miniature->setFrameShape(QFrame::StyledPanel);
+    m_miniature->setAlignment(Qt::AlignCenter);
+    m_miniature->setFixedSize(kMiniatureSize + QSize(4, 4));
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PrintOptionsDialog::confirm);
+    connect(buttons, &QDialogButtonBox::rejected, this, &PrintOptionsDialog::reject);
+
+    auto *body = new QHBoxLayout;
+    body->addLayout(sidebar);
+    body->addWidget(m_pages, 1);
+    body->addWidget(m_miniature, 0, Qt::AlignTop);
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(menuBar);
+    layout->addLayout(body, 1);
+    layout->addWidget(buttons);
+
+    // The settings as they are, then what the layout says.
+    const Settings::Reports &r = m_settings.settings.reports;
+    const bool parts[] = {r.printTitle, r.printBody, r.printClues, r.printWords, r.printBonus};
+    for (std::size_t i = 0; i < m_parts.size(); ++i) {
+        const QSignalBlocker block(m_parts[i]);
+        m_parts[i]->setChecked(parts[i]);
+    }
+    for (auto [box, on] : {std::pair{m_answerKey, r.answerKey}, std::pair{m_partialAnswer, r.partialAnswer},
+             std::pair{m_partialLetters, r.partialLetters}}) {
+        const QSignalBlocker block(box);
+        box->setChecked(on);
+    }
+    {
+        const QSignalBlocker block(m_letters);
+        m_letters->setText(r.letters.left(LabelLength));
+    }
+    updateAnswerKey();
+    takeLayoutDefaults();
+    m_partial.fill(false);
+    drawMiniature();
+    m_acrossEdit->setText(m_acrossLabel);
+    m_downEdit->setText(m_downLabel);
+    m_bonusEdit->setText(m_record.bonusQuestion().left(BonusLength));
+    showPage(Page::Overrides);
+}
+
+QWidget *PrintOptionsDialog::buildOverrides()
+{
+    auto *page = new QGroupBox(tr("Overrides"), this);
+    auto *layoutButton = new QPushButton(tr("Page &Layout"), page);
+    connect(layoutButton, &QPushButton::clicked, this, &PrintOptionsDialog::choosePageLayout);
+    auto *fontsButton = new QPushButton(tr("&Fonts"), page);
+    m_fontMenu = new QMenu(fontsButton);
+    fontsButton->setMenu(m_fontMenu);
+    m_boxColor = new QPushButton(page);
+    m_boxColor->setToolTip(tr("Box Color"));
+    m_boxColor->setFixedSize(48, 24);
+    connect(m_boxColor, &QPushButton::clicked, this, &PrintOptionsDialog::chooseBoxColor);
+    m_skeleton = new QCheckBox(tr("&Skeleton Puzzle"), page);
+    connect(m_skeleton, &QCheckBox::toggled, this, [this](bool on) {
+        m_settings.settings.reports.useBoxes = !on;
+        saveReports();
+    });
+    m_acrossEdit = new QLineEdit(page);
+    m_acrossEdit->setMaxLength(LabelLength);
+    m_downEdit = new QLineEdit(page);
+    m_downEdit->setMaxLength(LabelLength);
+    m_bonusEdit = new QLineEdit(page);
+    m_bonusEdit->setMaxLength(BonusLength);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(layoutButton);
+    buttons->addWidget(fontsButton);
+    buttons->addStretch();
+    auto *boxRow = new QHBoxLayout;
+    boxRow->addWidget(m_boxColor);
+    boxRow->addSpacing(12);
+    boxRow->addWidget(m_skeleton);
+    boxRow->addStretch();
+    auto *form = new QFormLayout;
+    form->addRow(tr("Box Color"), boxRow);
+    form->addRow(tr("Across Header"), m_acrossEdit);
+    form->addRow(tr("Down Header"), m_downEdit);
+    form->addRow(tr("Bonus Question"), m_bonusEdit);
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(buttons);
+    layout->addLayout(form);
+    layout->addStretch();
+    return page;
+}
+
+QWidget *PrintOptionsDialog::buildParts()
+{
+    auto *page = new QGroupBox(tr("Parts to Print"), this);
+    auto *layout = new QVBoxLayout(page);
+    const QString captions[]
+        = {tr("Puzzle &Title"), tr("Puzzle &Body"), tr("Puzzle &Clues"), tr("Puzzle &Words"), tr("Bonus &Question")};
+    bool Settings::Reports::*fields[] = {&Settings::Reports::printTitle, &Settings::Reports::printBody,
+        &Settings::Reports::printClues, &Settings::Reports::printWords, &Settings::Reports::printBonus};
+    for (std::size_t i = 0; i < m_parts.size(); ++i) {
+        m_parts[i] = new QCheckBox(captions[i], page);
+        connect(m_parts[i], &QCheckBox::toggled, this, [this, field = fields[i]](bool on) {
+            m_settings.settings.reports.*field = on;
+            saveReports();
+        });
+        layout->addWidget(m_parts[i]);
+    }
+    layout->addStretch();
+    return page;
+}
+
+QWidget *PrintOptionsDialog::buildAnswerKey()
+{
+    auto *page = new QGroupBox(tr("Answer Key"), this);
+    m_answerKey = new QCheckBox(tr("&Answer Key"), page);
+    m_partialAnswer = new QCheckBox(tr("&Partial Answers"), page);
+    m_select = new QPushButton(tr("&Select"), page);
+    m_partialLetters = new QCheckBox(tr("Pa&rtial Letters"), page);
+    m_letters = new QLineEdit(page);
+    m_letters->setMaxLength(LabelLength);
+    connect(m_answerKey, &QCheckBox::toggled, this, [this](bool on) {
+        m_settings.settings.reports.answerKey = on;
+        saveReports();
+        updateAnswerKey();
+    });
+    connect(m_partialAnswer, &QCheckBox::toggled, this, [this](bool on) {
+        m_settings.settings.reports.partialAnswer = on;
+        saveReports();
+        updateAnswerKey();
+    });
+    connect(m_partialLetters, &QCheckBox::toggled, this, [this](bool on) {
+        m_settings.settings.reports.partialLetters = on;
+        saveReports();
+        updateAnswerKey();
+    });
+    connect(m_letters, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_settings.settings.reports.letters = text.trimmed().left(LabelLength);
+        saveReports();
+    });
+    connect(m_select, &QPushButton::clicked, this, &PrintOptionsDialog::choosePartialAnswers);
+
+    auto *partialRow = new QHBoxLayout;
+    partialRow->addWidget(m_partialAnswer);
+    partialRow->addWidget(m_select);
+    partialRow->addStretch();
+    auto *lettersRow = new QHBoxLayout;
+    lettersRow->addWidget(m_partialLetters);
+    lettersRow->addWidget(m_letters, 1);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(m_answerKey);
+    layout->addLayout(partialRow);
+    layout->addLayout(lettersRow);
+    layout->addStretch();
+    return page;
+}
+
+void PrintOptionsDialog::saveReports() { m_settings.save(SettingsGroup::Reports); }
+
+void PrintOptionsDialog::updateAnswerKey()
+{
+    const bool key = m_answerKey->isChecked();
+    m_partialAnswer->setEnabled(!key);
+    m_partialLetters->setEnabled(!key);
+    m_select->setEnabled(!key && m_partialAnswer->isChecked());
+    m_letters->setEnabled(!key && m_partialLetters->isChecked());
+}
+
+void PrintOptionsDialog::takeLayoutDefaults()
+{
+    const PrintJob defaults = PrintJob::fromSettings(m_record, m_settings.settings);
+    m_acrossLabel = defaults.acrossLabel;
+    m_downLabel = defaults.downLabel;
+    Settings::Reports &r = m_settings.settings.reports;
+    r.useBoxes = defaults.options.useBoxes;
+    r.boxColor = defaults.options.boxColor;
+    saveReports();
+    {
+        const QSignalBlocker block(m_skeleton);
+        m_skeleton->setChecked(!r.useBoxes);
+    }
+    showBoxColor();
+    m_fonts = PrintJob::fontEntries(m_record.pageLayout());
+    fillFontMenu();
+}
+
+void PrintOptionsDialog::fillFontMenu()
+{
+    m_fontMenu->clear();
+    for (std::size_t i = 0; i < m_fonts.size(); ++i)
+        m_fontMenu->addAction(m_fonts[i].label, this, [this, i] { chooseFont(i); });
+}
+
+void PrintOptionsDialog::showBoxColor()
+{
+    const QColor color = PagePainter::toColor(std::uint32_t(m_settings.settings.reports.boxColor));
+    m_boxColor->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;").arg(color.name()));
+}
+
+void PrintOptionsDialog::drawMiniature()
+{
+    LayoutMiniature::Colors colors = LayoutMiniature::Colors::fromSettings(m_settings.settings);
+    QImage image(kMiniatureSize, QImage::Format_RGB32);
+    image.fill(colors.face);
+    const PageLayout layout = m_record.pageLayout();
+    const int pageW = layout.pageWidthPx();
+    const int pageH = layout.pageHeightPx();
+    if (pageW >= 1 && pageH >= 1) {
+        // The page as a white sheet of its own proportions, centred with a
+        // small margin so that its edges show.
+        const QSize room = kMiniatureSize - QSize(2 * kMiniatureMargin, 2 * kMiniatureMargin);
+        const double scale = std::min(double(room.width()) / pageW, double(room.height()) / pageH);
+        const QSize sheetSize(std::clamp(int(std::lround(pageW * scale)), 1, room.width()),
+            std::clamp(int(std::lround(pageH * scale)), 1, room.height()));
+        QImage sheet(sheetSize, QImage::Format_RGB32);
+        colors.face = Qt::white;
+        LayoutMiniature::draw(sheet, m_record, true, colors);
+        QPainter p(&image);
+        const QPoint at(
+            (kMiniatureSize.width() - sheetSize.width()) / 2, (kMiniatureSize.height() - sheetSize.height()) / 2);
+        p.drawImage(at, sheet);
+        p.setPen(QColor(160, 160, 160));
+        p.drawRect(QRect(at - QPoint(1, 1), sheetSize + QSize(1, 1)));
+    }
+    m_miniature->setPixmap(QPixmap::fromImage(image));
+}
+
+void PrintOptionsDialog::showPage(Page page)
+{
+    m_pages->setCurrentIndex(int(page));
+    for (std::size_t i = 0; i < m_sidebar.size(); ++i)
+        m_sidebar[i]->setChecked(i == std::size_t(page));
+}
+
+void PrintOptionsDialog::choosePageLayout()
+{
+    const auto chosen = LayoutLibrary::chooseLayout(m_session, m_record.pageLayout(), this);
+    if (!chosen)
+        return;
+    m_record.setPageLayout(*chosen);
+    takeLayoutDefaults();
+    // The header fields follow the labels of the new layout.
+    m_acrossEdit->setText(m_acrossLabel);
+    m_downEdit->setText(m_downLabel);
+    drawMiniature();
+}
+
+void PrintOptionsDialog::chooseFont(std::size_t entry)
+{
+    if (entry >= m_fonts.size())
+        return;
+    const PrintFontEntry &e = m_fonts[entry];
+    PageLayout layout = m_record.pageLayout();
+    LayoutObject object = layout.object(e.slot);
+    LayoutFont font = e.numberFont ? object.numFont() : object.font();
+    const auto chosen = UiServices::instance().fontDialog(this, toQFont(font));
+    if (!chosen)
+        return;
+    font.name = chosen->family().left(FontNameLength);
+    if (chosen->pointSize() > 0)
+        font.size = std::int16_t(chosen->pointSize());
+    font.bold = chosen->bold();
+    font.italic = chosen->italic();
+    font.underline = chosen->underline();
+    font.strikeOut = chosen->strikeOut();
+    if (e.numberFont)
+        object.setNumFont(font);
+    else
+        object.setFont(font);
+    layout.setObject(e.slot, object);
+    m_record.setPageLayout(layout);
+}
+
+void PrintOptionsDialog::chooseBoxColor()
+{
+    Settings::Reports &r = m_settings.settings.reports;
+    const auto chosen = UiServices::instance().colorDialog(this, PagePainter::toColor(std::uint32_t(r.boxColor)));
+    if (!chosen)
+        return;
+    r.boxColor = int(toLayoutColor(*chosen));
+    saveReports();
+    showBoxColor();
+}
+
+void PrintOptionsDialog::choosePartialAnswers()
+{
+    if (const auto chosen = PartialAnswerChooser::choose(m_record, m_partial, this))
+        m_partial = *chosen;
+}
+
+PrintJob PrintOptionsDialog::job() const
+{
+    PrintJob job = PrintJob::fromSettings(m_record, m_settings.settings);
+    // The options as set here (the layout's boxes were taken over when the
+    // window opened and may have been changed since).
+    job.options = m_settings.settings.reports;
+    job.acrossLabel = m_acrossLabel;
+    job.downLabel = m_downLabel;
+    job.partialSelection = m_partial;
+    return job;
+}
+
+void PrintOptionsDialog::viewPrint()
+{
+    PrintJob printJob = job();
+    DocumentWriter writer;
+    writer.setLandscape(!m_record.pageLayout().portrait());
+    printJob.attachTo(writer);
+    if (!PrintStatusWindow::run(m_settings, writer, printJob, this))
+        return;
+    PrintPreview preview(m_settings, writer, printJob, m_printer, this);
+    m_runPreview(preview);
+}
+
+void PrintOptionsDialog::confirm()
+{
+    m_acrossLabel = m_acrossEdit->text().left(LabelLength);
+    m_downLabel = m_downEdit->text().left(LabelLength);
+    m_record.setBonusQuestion(m_bonusEdit->text().left(BonusLength));
+    viewPrint();
+    accept();
+}
+
+void PrintOptionsDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    WindowState(m_settings, this).restore();
+}
+
+void PrintOptionsDialog::done(int result)
+{
+    if (m_shown)
+        WindowState(m_settings, this).save();
+    QDialog::done(result);
+}
+
+} // namespace gw

@@ -1,0 +1,338 @@
+#include "ui/render/PrintPreview.h"
+
+#include "core/config/AppSettings.h"
+#include "core/layout/PageLayout.h"
+#include "core/render/DocumentWriter.h"
+#include "core/render/PrintJob.h"
+#include "core/render/VectorPageExport.h"
+#include "print/QPrinterDevice.h"
+#include "ui/app/ToolbarIcons.h"
+#include "ui/common/UiServices.h"
+#include "ui/common/WindowState.h"
+#include "ui/render/ImageSizeDialog.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QSlider>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace gw {
+
+namespace {
+const QString kProgram = QStringLiteral("Gridwright");
+
+bool hasImageObject(const PageLayout &layout)
+{
+    for (int slot = 1; slot <= layout.validObjectCount(); ++slot) {
+        if (layout.object(slot).kind() == ObjKind::Image)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+PrintPreview::PrintPreview(
+    AppSettings &settings, DocumentWriter &writer, PrintJob &job, QPrinter &printer, QWidget *parent)
+    : QDialog(parent)
+    , m_settings(settings)
+    , m_writer(writer)
+    , m_job(job)
+    , m_printer(printer)
+{
+    setObjectName(QStringLiteral("frmPuzzlePreview"));
+    setProperty("helpKeyword", QStringLiteral("Puzzle_Preview"));
+    setWindowTitle(tr("Puzzle Preview"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+
+    m_toolbar = new QToolBar(tr("Main Toolbar"), this);
+    m_toolbar->setObjectName(QStringLiteral("MainToolbar"));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QAction *printAction
+        = m_toolbar->addAction(ToolbarIcons::printPuzzle(), tr("Print Puzzle"), this, &PrintPreview::print);
+    printAction->setShortcut(QKeySequence(tr("Ctrl+P")));
+    printAction->setToolTip(tr("Print Puzzle"));
+    QAction *save = m_toolbar->addAction(
+        style()->standardIcon(QStyle::SP_DialogSaveButton), tr("Save Image"), this, &PrintPreview::saveImage);
+    save->setToolTip(tr("Save Image"));
+    QAction *copy = m_toolbar->addAction(
+        QIcon::fromTheme(QStringLiteral("edit-copy")), tr("Copy Image"), this, &PrintPreview::copyImage);
+    copy->setShortcut(QKeySequence(tr("Ctrl+C")));
+    copy->setToolTip(tr("Copy Image"));
+    auto *textMenu = new QMenu(this);
+    textMenu->addAction(tr("&Clues"), this, [this] { exportText(ClueTextExport::Column::Clues); });
+    textMenu->addAction(tr("&Words"), this, [this] { exportText(ClueTextExport::Column::Words); });
+    auto *textButton = new QToolButton(m_toolbar);
+    textButton->setText(tr("Save Text"));
+    textButton->setToolTip(tr("Save Text"));
+    textButton->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    textButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    textButton->setPopupMode(QToolButton::InstantPopup);
+    textButton->setMenu(textMenu);
+    m_toolbar->addWidget(textButton);
+    m_toolbar->addSeparator();
+    QAction *exit = m_toolbar->addAction(tr("E&xit"), this, &PrintPreview::reject);
+    exit->setShortcut(QKeySequence(tr("Ctrl+X")));
+
+    m_page = new QLabel;
+    m_page->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidget(m_page);
+    m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    m_scroll->setFocusPolicy(Qt::StrongFocus);
+
+    auto *status = new QWidget(this);
+    status->setObjectName(QStringLiteral("StatusBar"));
+    auto *bottom = new QHBoxLayout(status);
+    bottom->setContentsMargins(4, 2, 4, 2);
+    const auto zoomButton = [&](const QString &text, void (PrintPreview::*slot)()) {
+        auto *b = new QToolButton(status);
+        b->setText(text);
+        b->setToolTip(text);
+        b->setAutoRaise(true);
+        connect(b, &QToolButton::clicked, this, slot);
+        bottom->addWidget(b);
+        return b;
+    };
+    zoomButton(tr("Zoom Page Width"), &PrintPreview::zoomToWidth);
+    zoomButton(tr("Zoom Whole Page"), &PrintPreview::zoomToHeight);
+    zoomButton(tr("Zoom Out"), &PrintPreview::zoomOut)->setText(QStringLiteral("\u2212"));
+    m_slider = new QSlider(Qt::Horizontal, status);
+    m_slider->setRange(int(DocumentWriter::MinZoom), int(DocumentWriter::MaxZoom));
+    m_slider->setToolTip(tr("Zoom"));
+    m_slider->setMinimumWidth(160);
+    bottom->addWidget(m_slider);
+    zoomButton(tr("Zoom In"), &PrintPreview::zoomIn)->setText(QStringLiteral("+"));
+    m_zoomEdit = new QLineEdit(status);
+    m_zoomEdit->setToolTip(tr("Zoom % Value"));
+    m_zoomEdit->setFixedWidth(m_zoomEdit->fontMetrics().horizontalAdvance(QStringLiteral("000.000")) + 12);
+    bottom->addWidget(m_zoomEdit);
+    bottom->addWidget(new QLabel(QStringLiteral("%"), status));
+    bottom->addSpacing(16);
+    m_pixelWidth = new QLabel(status);
+    bottom->addWidget(m_pixelWidth);
+    bottom->addStretch();
+
+    connect(m_slider, &QSlider::valueChanged, this, [this](int value) { setZoom(value); });
+    // Enter or leaving the field applies the typed zoom.
+    connect(m_zoomEdit, &QLineEdit::editingFinished, this, [this] { setZoomText(m_zoomEdit->text()); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_toolbar);
+    layout->addWidget(m_scroll, 1);
+    layout->addWidget(status);
+
+    showPage();
+    resize(900, 760);
+}
+
+double PrintPreview::zoomPercent() const { return m_writer.zoomPercent(); }
+
+void PrintPreview::showPage()
+{
+    m_page->setPixmap(QPixmap::fromImage(m_writer.bitmap()));
+    m_page->resize(m_writer.bitmap().size());
+    showZoom();
+}
+
+void PrintPreview::showZoom()
+{
+    m_zoomEdit->setText(QString::asprintf("%.2f", m_writer.zoomPercent()));
+    m_pixelWidth->setText(tr("Pixel Width: ") + QString::number(m_writer.bitmap().width()));
+    const QSignalBlocker block(m_slider);
+    m_slider->setValue(int(std::lround(m_writer.zoomPercent())));
+}
+
+void PrintPreview::zoomIn()
+{
+    m_writer.setOutputKind(DocumentWriter::Output::Display);
+    m_writer.zoomIn();
+    showPage();
+}
+
+void PrintPreview::zoomOut()
+{
+    m_writer.setOutputKind(DocumentWriter::Output::Display);
+    m_writer.zoomOut();
+    showPage();
+}
+
+void PrintPreview::zoomToWidth()
+{
+    m_writer.setOutputKind(DocumentWriter::Output::Display);
+    m_writer.zoomToWidth(m_scroll->viewport()->width());
+    showPage();
+}
+
+void PrintPreview::zoomToHeight()
+{
+    m_writer.setOutputKind(DocumentWriter::Output::Display);
+    m_writer.zoomToHeight(m_scroll->viewport()->height());
+    showPage();
+}
+
+void PrintPreview::setZoom(double percent)
+{
+    m_writer.setOutputKind(DocumentWriter::Output::Display);
+    m_writer.setZoom(percent);
+    showPage();
+}
+
+void PrintPreview::setZoomText(const QString &text)
+{
+    bool ok = false;
+    const double percent = text.trimmed().toDouble(&ok);
+    if (ok && percent != m_writer.zoomPercent())
+        setZoom(percent);
+    else
+        showZoom();
+}
+
+void PrintPreview::print()
+{
+    if (!UiServices::instance().printDialog(this, m_printer))
+        return;
+    QPrinterDevice device(m_printer);
+    m_writer.setPrintDevice(&device);
+    m_writer.setOutputKind(DocumentWriter::Output::Printer);
+    m_writer.execute();
+    const bool failed = m_writer.aborted() || m_printer.printerState() == QPrinter::Error;
+    // Back to the preview's picture, at its zoom.
+    m_writer.setOutputKind(DocumentWriter::Output::Display);
+    m_writer.setPrintDevice(nullptr);
+    m_writer.execute();
+    showPage();
+    if (failed) {
+        const QString reason = m_printer.outputFileName().isEmpty()
+            ? tr("The printer %1 did not take the page.").arg(m_printer.printerName())
+            : tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(m_printer.outputFileName()));
+        UiServices::show(this, tr("%1 Print Error").arg(kProgram), tr("The following error occurred:\r\n") + reason,
+            MessageIcon::Error);
+    }
+}
+
+QString PrintPreview::lastFolder(const QString &lastFile) const
+{
+    const QFileInfo info(lastFile);
+    if (!lastFile.isEmpty() && info.dir().exists())
+        return info.absolutePath() + QLatin1Char('/');
+    // Nothing exported yet: the data folder rather than wherever the
+    // program was started from.
+    return m_settings.dataFolder();
+}
+
+void PrintPreview::saveImage()
+{
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.title = tr("Save Puzzle Image");
+    request.filter = tr("Bitmap|*.bmp|JPG|*.jpg|PNG|*.png|SVG|*.svg|PDF|*.pdf");
+    request.promptOverwrite = true;
+    request.extensionFromFilter = true;
+    request.initialFile = lastFolder(m_settings.settings.misc.lastExportBitmapFile);
+    const auto file = UiServices::instance().fileDialog(this, request);
+    if (!file)
+        return;
+    m_settings.settings.misc.lastExportBitmapFile = *file;
+    m_settings.save(SettingsGroup::Misc);
+
+    const QString extension = QFileInfo(*file).suffix().toLower();
+    FileStatus saved;
+    if (extension == QLatin1String("bmp") || extension == QLatin1String("jpg") || extension == QLatin1String("jpeg")
+        || extension == QLatin1String("png")) {
+        const auto width = ImageSizeDialog::ask(m_settings, m_settings.settings.reports.pixelWidth, this);
+        if (!width)
+            return;
+        m_settings.settings.reports.pixelWidth = *width;
+        m_settings.save(SettingsGroup::Reports);
+        if (extension == QLatin1String("bmp"))
+            saved = m_writer.saveBitmap(*width, *file);
+        else if (extension == QLatin1String("png"))
+            saved = m_writer.savePng(*width, *file);
+        else
+            saved = m_writer.saveJpeg(*width, m_settings.settings.graphics.jpegQuality, *file);
+    } else if (VectorPageExport::handles(*file)) {
+        // Vector pages leave the layout's pictures out.
+        if (hasImageObject(m_job.record().pageLayout()))
+            UiServices::show(this, tr("Warning"), tr("Bitmaps in this puzzle will not be saved in the metafile."),
+                MessageIcon::Warning);
+        saved = VectorPageExport::write(*file, m_job);
+    } else {
+        return;
+    }
+    if (!saved)
+        UiServices::show(this, tr("%1 Image Error").arg(kProgram),
+            tr("Could not save the image due to the following error:\r\n\r\n") + saved.error().message,
+            MessageIcon::Error);
+}
+
+void PrintPreview::copyImage()
+{
+    const auto width = ImageSizeDialog::ask(m_settings, m_settings.settings.reports.pixelWidth, this);
+    if (!width)
+        return;
+    m_settings.settings.reports.pixelWidth = *width;
+    m_settings.save(SettingsGroup::Reports);
+    m_writer.copyToClipboard(*width);
+}
+
+void PrintPreview::exportText(ClueTextExport::Column column)
+{
+    const bool clues = column == ClueTextExport::Column::Clues;
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.title = clues ? tr("Export Clues") : tr("Export Words");
+    request.filter = tr("Text Files|*.txt|All Files|*.*");
+    request.defaultExtension = QStringLiteral(".txt");
+    request.promptOverwrite = true;
+    request.initialFile = lastFolder(m_settings.settings.misc.lastExportTextFile);
+    const auto file = UiServices::instance().fileDialog(this, request);
+    if (!file)
+        return;
+    m_settings.settings.misc.lastExportTextFile = *file;
+    m_settings.save(SettingsGroup::Misc);
+    const FileStatus written = ClueTextExport::writeFile(*file, m_job.record(), column);
+    if (written)
+        return;
+    if (clues)
+        UiServices::show(this, tr("%1 Print Clues Error").arg(kProgram),
+            tr("Could not create the export file due to the following error:\r\n\r\n") + written.error().message,
+            MessageIcon::Error);
+    else
+        UiServices::show(this, tr("%1 Print Words Error").arg(kProgram),
+            tr("Unable to create the export file due to the following error:\r\n\r\n") + written.error().message,
+            MessageIcon::Error);
+}
+
+void PrintPreview::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    WindowState(m_settings, this).placedBy(FormPlacement::Mode::CentreOnOwner).restore();
+    // The arrow and page keys scroll the page.
+    m_scroll->setFocus();
+}
+
+void PrintPreview::done(int result)
+{
+    if (m_shown)
+        WindowState(m_settings, this).save();
+    QDialog::done(result);
+}
+
+} // namespace gw

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/puzzle/ClueTextExport.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QScrollArea;
+class QSlider;
+class QToolBar;
+class QToolButton;
+
+namespace gw {
+
+class AppSettings;
+class DocumentWriter;
+class PrintJob;
+
+// "Puzzle Preview": the page of a print job as the document writer drew
+// it. Zooming redraws the page at the new size; the page is printed,
+// saved or copied as a picture and its clues or words exported as text,
+// each by running the same job again on that output.
+//
+//   PrintPreview preview(settings, writer, job, printer, this);
+//   preview.exec();
+class PrintPreview : public QDialog
+{
+    Q_OBJECT
+
+public:
+    PrintPreview(
+        AppSettings &settings, DocumentWriter &writer, PrintJob &job, QPrinter &printer, QWidget *parent = nullptr);
+
+    // Zoom commands: each redraws the page.
+    void zoomIn();
+    void zoomOut();
+    void zoomToWidth();
+    void zoomToHeight();
+    void setZoom(double percent);
+    // The zoom edit's text; anything but a number is ignored.
+    void setZoomText(const QString &text);
+
+    // Commands.
+    void print();
+    void saveImage();
+    void copyImage();
+    void exportText(ClueTextExport::Column column);
+
+    // For tests.
+    double zoomPercent() const;
+    const PrintJob &job() const { return m_job; }
+    QLabel *pageView() const { return m_page; }
+    QLineEdit *zoomEdit() const { return m_zoomEdit; }
+    QSlider *zoomSlider() const { return m_slider; }
+    QLabel *pixelWidthLabel() const { return m_pixelWidth; }
+    QToolBar *toolBar() const { return m_toolbar; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+
+private:
+    void showPage();
+    void showZoom();
+    QString lastFolder(const QString &lastFile) const;
+
+    AppSettings &m_settings;
+    DocumentWriter &m_writer;
+    PrintJob &m_job;
+    QPrinter &m_printer;
+    QToolBar *m_toolbar = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QLabel *m_page = nullptr;
+    QSlider *m_slider = nullptr;
+    QLineEdit *m_zoomEdit = nullptr;
+    QLabel *m_pixelWidth = nullptr;
+    bool m_shown = false;
+};
+
+} // namespace gw
