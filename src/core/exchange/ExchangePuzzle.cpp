@@ -124,7 +124,7 @@ std::vector<int> gridNumbers(const ExchangePuzzle &p, const std::vector<GridRun>
 {
     std::vector<int> numbers(std::size_t(std::max(0, p.width) * std::max(0, p.height)), 0);
     for (const GridRun &run : runs)
-        numbers[std::size_t(run.row * p.width + run.column)] = run.number;
+        numbers[std::size_t(run.row) * std::size_t(p.width) + std::size_t(run.column)] = run.number;
     return numbers;
 }
 

@@ -108,7 +108,7 @@ QByteArray IpuzFile::encode(const ExchangePuzzle &p, const QString &origin)
                 puzzleRow.append(kBlock);
                 solutionRow.append(kBlock);
             } else {
-                puzzleRow.append(numbers[std::size_t(row * p.width + column)]);
+                puzzleRow.append(numbers[std::size_t(row) * std::size_t(p.width) + std::size_t(column)]);
                 solutionRow.append(QString(ch));
             }
         }
@@ -161,7 +161,7 @@ tl::expected<ExchangePuzzle, QString> IpuzFile::decode(QByteArrayView bytes)
     if (!o.value(QLatin1String("version")).toString().startsWith(QLatin1String("http://ipuz.org/v")))
         return refuse(QStringLiteral("The file is not an ipuz puzzle."));
     bool crossword = false;
-    for (const QJsonValue &kind : o.value(QLatin1String("kind")).toArray())
+    for (const QJsonValue kind : o.value(QLatin1String("kind")).toArray())
         crossword = crossword || kind.toString().startsWith(QLatin1String("http://ipuz.org/crossword"));
     if (!crossword)
         return refuse(QStringLiteral("The file holds no crossword."));
@@ -187,7 +187,7 @@ tl::expected<ExchangePuzzle, QString> IpuzFile::decode(QByteArrayView bytes)
     const auto rowsFit = [&](const QJsonArray &rows) {
         if (rows.size() != *height)
             return false;
-        for (const QJsonValue &row : rows) {
+        for (const QJsonValue row : rows) {
             if (!row.isArray() || row.toArray().size() != *width)
                 return false;
         }
@@ -240,7 +240,7 @@ tl::expected<ExchangePuzzle, QString> IpuzFile::decode(QByteArrayView bytes)
         const auto across = directionOf(it.key());
         if (!across || !it.value().isArray())
             return refuse(QStringLiteral("The clues \"%1\" cannot be read.").arg(it.key()));
-        for (const QJsonValue &entry : it.value().toArray()) {
+        for (const QJsonValue entry : it.value().toArray()) {
             ExchangeClue clue;
             clue.across = *across;
             std::optional<int> number;

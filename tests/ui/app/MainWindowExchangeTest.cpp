@@ -94,6 +94,15 @@ TEST_F(MainWindowExchangeTest, ExportWritesTheSelectedPuzzleInTheFormatOfItsExte
 
 TEST_F(MainWindowExchangeTest, ExportRefusalsAreReportedAndWriteNothing)
 {
+    // File › Export Puzzles with no puzzle selected asks for none.
+    window->puzzleList()->clearSelection();
+    window->action(MainCommand::ExportPuzzles)->trigger();
+    EXPECT_TRUE(ui.dialogs.empty());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Gridwright Export Puzzle Error"));
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("No puzzle selected. Please select a puzzle first."));
+    ui.messages.clear();
+
     // A puzzle never generated is refused before a file is asked for.
     select(QStringLiteral("Small"), QStringLiteral("Unfinished"));
     window->action(MainCommand::ExportPuzzle)->trigger();
