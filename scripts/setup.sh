@@ -42,6 +42,37 @@ gw_install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# node and npm run the check of exported crosswords with a parser written
+# elsewhere. A node that did not come from Debian's packages (which bring
+# npm along) is used as it is.
+gw_install_node() {
+  if command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1; then
+    return 0
+  fi
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends nodejs npm
+}
+
+# The crossword parser the tools.xword_parser test reads exported files with,
+# at a fixed version, in the build folder.
+GW_XWORD_PARSER_VERSION=1.0.5
+gw_install_xword_parser() {
+  local prefix="$GW_BUILD/npm"
+  local installed="$prefix/node_modules/@xwordly/xword-parser/package.json"
+  if [ -f "$installed" ] && grep -q "\"version\": \"$GW_XWORD_PARSER_VERSION\"" "$installed"; then
+    return 0
+  fi
+  mkdir -p "$prefix"
+  if ! npm install --prefix "$prefix" --no-audit --no-fund --loglevel=error \
+      "@xwordly/xword-parser@$GW_XWORD_PARSER_VERSION"; then
+    echo "warning: could not install @xwordly/xword-parser; tools.xword_parser will be skipped" >&2
+  fi
+}
+
 gw_configure() {
   cmake -S "$GW_ROOT" -B "$GW_BUILD" -G Ninja "$@"
 }

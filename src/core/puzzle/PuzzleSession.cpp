@@ -102,12 +102,27 @@ FileResult<qint64> PuzzleSession::save(bool create)
     return written;
 }
 
-void PuzzleSession::newPuzzle()
+PageLayout PuzzleSession::defaultPageLayout() const
 {
     const QString library = m_settings.dataFolder() + QLatin1String(PageLayoutFile::FileName);
-    m_record.resetForNewPuzzle(loadPageLayout(library, m_settings.settings.pageLayouts.defaultPage));
+    return loadPageLayout(library, m_settings.settings.pageLayouts.defaultPage);
+}
+
+void PuzzleSession::newPuzzle()
+{
+    m_record.resetForNewPuzzle(defaultPageLayout());
     m_isNew = true;
     Q_EMIT recordChanged();
+}
+
+ExchangeResult<ImportedPuzzle> PuzzleSession::importPuzzle(const QString &file)
+{
+    auto imported = importPuzzleFile(file, collectionFile(), QString(), defaultPageLayout());
+    if (!imported)
+        return imported;
+    m_reselect = Reselection{true, imported->category, imported->title};
+    reloadIndex();
+    return imported;
 }
 
 FileStatus PuzzleSession::openPuzzle(qint64 record)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exchange/PuzzleExchange.h"
 #include "core/io/FileError.h"
 #include "core/puzzle/PuzzleIndex.h"
 #include "core/puzzle/PuzzleRecord.h"
@@ -101,6 +102,12 @@ public:
     // Deletes a puzzle, then selects as told and rebuilds the index.
     FileStatus deletePuzzle(qint64 record, const Reselection &then);
 
+    // Appends the crossword of an .ipuz or .puz file to the open file with
+    // the default page layout (category "Imported", a title free in it),
+    // then selects it and rebuilds the index. Nothing is added when the
+    // file is refused or cannot be read.
+    ExchangeResult<ImportedPuzzle> importPuzzle(const QString &file);
+
     // Which file is open. The file that was open goes into the recent
     // files, unless it is the one opened again.
     // Creates the file empty and opens it; the index is emptied.
@@ -133,6 +140,9 @@ Q_SIGNALS:
     void selectionChanged(qint64 record);
 
 private:
+    // The layout a new or imported puzzle gets: "Default Page" of the
+    // layout library.
+    PageLayout defaultPageLayout() const;
     void makeCurrentFile(const QString &file);
     void announceFile();
 

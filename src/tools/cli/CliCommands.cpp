@@ -4,6 +4,7 @@
 #include "core/create/CreateChecks.h"
 #include "core/create/PuzzleFitter.h"
 #include "core/create/WordListText.h"
+#include "core/exchange/PuzzleExchange.h"
 #include "core/layout/LayoutLibrary.h"
 #include "core/layout/PageLayoutFile.h"
 #include "core/program/ProgramVersion.h"
@@ -182,6 +183,12 @@ QString CliCommands::usageText()
         "  print COLLECTION N [--printer NAME | --pdf FILE] [--answer-key]\n"
         "      Prints the page of puzzle N on the printer NAME or the default printer, or into the PDF\n"
         "      file FILE; without a printer into COLLECTION-N.pdf in the current folder.\n"
+        "  export COLLECTION N --out FILE.ipuz|FILE.puz\n"
+        "      Writes puzzle N for other crossword programs: ipuz (.ipuz) or Across Lite (.puz).\n"
+        "  import FILE.ipuz|FILE.puz --out COLLECTION [--category NAME]\n"
+        "      Appends the crossword of an ipuz or Across Lite file to COLLECTION as a generated\n"
+        "      puzzle with the default page layout, under NAME (\"Imported\" when not given) and a\n"
+        "      title no puzzle of that category has.\n"
         "  shapes list [--library FILE]\n"
         "  shapes export N --out FILE.LAY [--library FILE]\n"
         "  shapes import FILE.LAY [--library FILE]\n"
@@ -235,6 +242,10 @@ int CliCommands::runCommand(const QStringList &arguments)
         return render(rest);
     if (command == QLatin1String("print"))
         return print(rest);
+    if (command == QLatin1String("export"))
+        return exportPuzzle(rest);
+    if (command == QLatin1String("import"))
+        return importPuzzle(rest);
     if (command == QLatin1String("shapes"))
         return shapes(rest);
     if (command == QLatin1String("layouts"))
@@ -609,6 +620,56 @@ std::unique_ptr<AppSettings> programSettings()
 }
 
 } // namespace
+
+int CliCommands::exportPuzzle(const QStringList &args)
+{
+    const Options o = Options::parse(args, {QStringLiteral("out")}, {});
+    if (!o.error.isEmpty())
+        return usageError(o.error);
+    const auto out = o.value(QStringLiteral("out"));
+    if (o.positional.size() != 2 || !out)
+        return usageError(QStringLiteral("usage: gridwright-cli export COLLECTION N --out FILE.ipuz|FILE.puz"));
+    if (!exchangeFormatOf(*out))
+        return usageError(QStringLiteral("%1: the format follows the extension: .ipuz or .puz").arg(*out));
+    PuzzleRecord record;
+    if (const int refused = readPrintable(o.positional[0], o.positional[1], record))
+        return refused;
+    if (auto ok = exportPuzzleFile(record, *out); !ok)
+        return fail(ok.error().kind == ExchangeError::Kind::Refused
+                ? ok.error().message
+                : QStringLiteral("cannot write %1: %2").arg(*out, ok.error().message));
+    m_out << *out << '\n';
+    return 0;
+}
+
+int CliCommands::importPuzzle(const QStringList &args)
+{
+    const Options o = Options::parse(args, {QStringLiteral("out"), QStringLiteral("category")}, {});
+    if (!o.error.isEmpty())
+        return usageError(o.error);
+    const auto out = o.value(QStringLiteral("out"));
+    if (o.positional.size() != 1 || !out)
+        return usageError(
+            QStringLiteral("usage: gridwright-cli import FILE.ipuz|FILE.puz --out COLLECTION [--category NAME]"));
+    const QString &file = o.positional.first();
+    if (!exchangeFormatOf(file))
+        return usageError(QStringLiteral("%1: the format follows the extension: .ipuz or .puz").arg(file));
+    // The layout a new puzzle gets in the program.
+    const auto settings = programSettings();
+    const PageLayout layout = loadPageLayout(
+        settings->dataFolder() + QLatin1String(PageLayoutFile::FileName), settings->settings.pageLayouts.defaultPage);
+    const auto imported = importPuzzleFile(file, *out, o.value(QStringLiteral("category")).value_or(QString()), layout);
+    if (!imported) {
+        const ExchangeError &e = imported.error();
+        if (e.kind == ExchangeError::Kind::Refused)
+            return fail(QStringLiteral("%1: %2").arg(file, e.message));
+        if (e.kind == ExchangeError::Kind::Read)
+            return fail(QStringLiteral("cannot read %1: %2").arg(file, e.message));
+        return fail(QStringLiteral("cannot write %1: %2").arg(*out, e.message));
+    }
+    m_out << imported->record << '\t' << imported->category << '\t' << imported->title << '\n';
+    return 0;
+}
 
 // What differs between the shape and the layout library commands.
 struct LibraryKind

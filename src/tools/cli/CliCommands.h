@@ -29,6 +29,8 @@ private:
     // Reads puzzle `number` of a collection for output; 0, or the exit code
     // after the error was written.
     int readPrintable(const QString &collectionFile, const QString &number, PuzzleRecord &record);
+    int exportPuzzle(const QStringList &args);
+    int importPuzzle(const QStringList &args);
     int shapes(const QStringList &args);
     int layouts(const QStringList &args);
     template <typename Library> int libraryCommand(const QStringList &args, const LibraryKind &kind);

@@ -1,13 +1,16 @@
 #include "ui/app/MainWindow.h"
 
+#include "core/exchange/PuzzleExchange.h"
 #include "core/program/ProgramData.h"
 #include "core/program/ProgramVersion.h"
+#include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/puzzle/RecentFiles.h"
 #include "core/text/Cp1252.h"
 #include "ui/app/AboutDialog.h"
 #include "ui/app/ToolbarIcons.h"
 #include "ui/common/AppearanceFonts.h"
 #include "ui/common/HelpPages.h"
+#include "ui/common/RememberedFile.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
 #include "ui/create/WordListEditor.h"
@@ -251,8 +254,9 @@ void MainWindow::buildMenus()
     file->addSeparator();
     m_reopen = file->addMenu(tr("&Reopen"));
     file->addSeparator();
-    addCommand(file, C::ImportPuzzle, tr("&Import..."), QKeySequence(tr("Ctrl+I")));
-    addCommand(file, C::ExportPuzzles, tr("&Export Puzzles..."), QKeySequence(tr("Ctrl+E")));
+    on(addCommand(file, C::ImportPuzzle, tr("&Import..."), QKeySequence(tr("Ctrl+I"))), [this] { importPuzzle(); });
+    on(addCommand(file, C::ExportPuzzles, tr("&Export Puzzles..."), QKeySequence(tr("Ctrl+E"))),
+        [this] { exportPuzzle(); });
     file->addSeparator();
     on(addCommand(file, C::PrintPuzzle, tr("Print Puzzle"), QKeySequence(tr("Ctrl+P"))),
         [this] { printPuzzle(tr("Print puzzle")); });
@@ -323,7 +327,7 @@ void MainWindow::buildMenus()
     m_popup = new QMenu(this);
     m_popup->addAction(action(C::ModifyPuzzle));
     m_popup->addAction(action(C::CopyPuzzle));
-    addCommand(m_popup, C::ExportPuzzle, tr("E&xport Puzzle..."));
+    on(addCommand(m_popup, C::ExportPuzzle, tr("E&xport Puzzle...")), [this] { exportPuzzle(); });
     m_popup->addSeparator();
     m_popup->addAction(action(C::PuzzleWords));
     m_popup->addAction(action(C::PrintPuzzle));
@@ -656,6 +660,78 @@ void MainWindow::printPuzzle(const QString &caption)
 }
 
 void MainWindow::printerSetup() { UiServices::instance().pageSetupDialog(this, printer()); }
+
+namespace {
+// The crossword files of other programs; the format follows the extension.
+FileDialogRequest crosswordDialog(FileDialogRequest::Mode mode, const QString &title)
+{
+    FileDialogRequest request;
+    request.mode = mode;
+    request.title = title;
+    request.filter = mode == FileDialogRequest::Mode::Open
+        ? MainWindow::tr("Crossword Files (*.ipuz;*.puz)|*.ipuz;*.puz|ipuz (*.ipuz)|*.ipuz|Across Lite (*.puz)|*.puz")
+        : MainWindow::tr("ipuz (*.ipuz)|*.ipuz|Across Lite (*.puz)|*.puz");
+    request.defaultExtension = QStringLiteral("ipuz");
+    request.promptOverwrite = mode == FileDialogRequest::Mode::Save;
+    return request;
+}
+} // namespace
+
+void MainWindow::exportPuzzle()
+{
+    const QString caption = tr("%1 Export Puzzle Error").arg(kProgram);
+    const qint64 selected = selectedRecord();
+    if (selected < 0) {
+        UiServices::show(this, caption, tr("No puzzle selected. Please select a puzzle first."));
+        return;
+    }
+    const auto record = PuzzleCollectionFile(collectionFile()).read(selected);
+    if (!record) {
+        UiServices::show(this, caption,
+            tr("The following error occurred while reading the puzzle collection:\r\n") + record.error().message,
+            MessageIcon::Error);
+        return;
+    }
+    if (!record->canBeOutput()) {
+        UiServices::show(this, caption,
+            tr("A puzzle has never been generated for this word/clue list. Please create the puzzle first"),
+            MessageIcon::Error);
+        return;
+    }
+    const auto chosen = chooseRememberedFile(this, crosswordDialog(FileDialogRequest::Mode::Save, tr("Export Puzzle")),
+        m_config, &Settings::Misc::lastExportPuzzleFile);
+    if (!chosen)
+        return;
+    if (auto ok = exportPuzzleFile(*record, *chosen); !ok) {
+        UiServices::show(this, caption,
+            ok.error().kind == ExchangeError::Kind::Refused
+                ? ok.error().message
+                : tr("The following error occurred while exporting the puzzle:\r\n") + ok.error().message,
+            MessageIcon::Error);
+    }
+}
+
+void MainWindow::importPuzzle()
+{
+    const auto chosen = chooseRememberedFile(this, crosswordDialog(FileDialogRequest::Mode::Open, tr("Import Puzzles")),
+        m_config, &Settings::Misc::lastImportPuzzleFile);
+    if (!chosen)
+        return;
+    const auto imported = m_session.importPuzzle(*chosen);
+    if (!imported) {
+        const ExchangeError &e = imported.error();
+        if (e.kind == ExchangeError::Kind::Refused)
+            UiServices::show(this, tr("%1 Import Puzzle Error").arg(kProgram), e.message, MessageIcon::Error);
+        else
+            UiServices::show(this, tr("%1 Import Error").arg(kProgram),
+                (e.kind == ExchangeError::Kind::Read
+                        ? tr("The puzzle could not be imported due to the following error:\r\n\r\n")
+                        : tr("Could not save the puzzle due to the following error:\r\n\r\n"))
+                    + e.message,
+                MessageIcon::Error);
+    }
+    updateActions();
+}
 
 namespace {
 FileDialogRequest configurationDialog(FileDialogRequest::Mode mode, const QString &title)

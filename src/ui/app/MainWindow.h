@@ -65,6 +65,10 @@ public:
     void newPuzzle();
     void printPuzzle(const QString &caption);
     void printerSetup();
+    // Writes the selected puzzle into an ipuz or Across Lite file.
+    void exportPuzzle();
+    // Appends the crossword of an ipuz or Across Lite file to the open file.
+    void importPuzzle();
     void importConfiguration();
     void exportConfiguration();
     void restoreDefaults();

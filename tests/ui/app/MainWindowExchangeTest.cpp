@@ -1,0 +1,187 @@
+// The main window's export and import of crosswords for other programs.
+#include "core/exchange/PuzzleExchange.h"
+#include "core/layout/PageLayoutFile.h"
+#include "core/puzzle/PuzzleCollectionFile.h"
+#include "ui/app/MainWindow.h"
+#include "ui/create/WordListEditor.h"
+
+#include "support/ConfigSandbox.h"
+#include "support/ExchangeTestPuzzle.h"
+#include "support/ScriptedUiServices.h"
+#include "support/TestSupport.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace gw {
+namespace {
+
+class MainWindowExchangeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        config = sandbox.manager();
+        config->loadAll();
+        QDir().mkpath(config->dataFolder());
+        PuzzleRecord other = test::exchangeTestPuzzle();
+        other.setTitle(QStringLiteral("Unfinished"));
+        other.setGenerated(false);
+        PuzzleRecord oeuvre = test::exchangeTestPuzzle();
+        oeuvre.setTitle(QStringLiteral("Oeuvre"));
+        oeuvre.setClue(1, QStringLiteral("\u0152uvre"));
+        ASSERT_TRUE(PuzzleCollectionFile(collection()).appendPuzzles({test::exchangeTestPuzzle(), other, oeuvre}));
+        window = std::make_unique<MainWindow>(*config);
+        window->setWordListEditorRunner([](WordListEditor &) {});
+        window->prepareProgramData();
+    }
+
+    QString collection() const { return config->dataFolder() + QStringLiteral("Puzzles.gw3"); }
+
+    static QString selected(QTreeWidget *list)
+    {
+        const auto items = list->selectedItems();
+        return items.isEmpty() ? QString() : items.first()->text(0);
+    }
+    void select(const QString &category, const QString &title)
+    {
+        for (QTreeWidget *list : {window->categoryList(), window->puzzleList()}) {
+            const QString caption = list == window->categoryList() ? category : title;
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                if (list->topLevelItem(i)->text(0) == caption) {
+                    list->clearSelection();
+                    list->topLevelItem(i)->setSelected(true);
+                }
+            }
+        }
+    }
+
+    test::ConfigSandbox sandbox;
+    test::ScriptedUiServices ui;
+    std::unique_ptr<AppSettings> config;
+    std::unique_ptr<MainWindow> window;
+    QTemporaryDir dir;
+};
+
+TEST_F(MainWindowExchangeTest, ExportWritesTheSelectedPuzzleInTheFormatOfItsExtension)
+{
+    select(QStringLiteral("Small"), QStringLiteral("Tiny"));
+    const QString puz = dir.filePath(QStringLiteral("tiny.puz"));
+    const QString ipuz = dir.filePath(QStringLiteral("tiny.ipuz"));
+    ui.chosenFiles = {puz, ipuz};
+    window->action(MainCommand::ExportPuzzle)->trigger();
+    window->action(MainCommand::ExportPuzzles)->trigger();
+    ASSERT_EQ(ui.dialogs.size(), 2u);
+    const FileDialogRequest &request = ui.dialogs[0];
+    EXPECT_EQ(request.mode, FileDialogRequest::Mode::Save);
+    EXPECT_EQ(request.title, QStringLiteral("Export Puzzle"));
+    EXPECT_EQ(request.filter, QStringLiteral("ipuz (*.ipuz)|*.ipuz|Across Lite (*.puz)|*.puz"));
+    EXPECT_TRUE(request.promptOverwrite);
+    EXPECT_EQ(ui.dialogs[1].initialFile, puz) << "the dialog opens on the file used last";
+    EXPECT_EQ(config->settings.misc.lastExportPuzzleFile, ipuz);
+    EXPECT_TRUE(ui.messages.empty());
+    for (const auto &[file, format] :
+        {std::pair{puz, ExchangeFormat::AcrossLite}, std::pair{ipuz, ExchangeFormat::Ipuz}}) {
+        const auto read = decodePuzzle(test::readFile(file), format);
+        ASSERT_TRUE(read) << file.toStdString();
+        EXPECT_EQ(read->title, QStringLiteral("Tiny"));
+        EXPECT_EQ(read->clues.size(), 4u);
+    }
+}
+
+TEST_F(MainWindowExchangeTest, ExportRefusalsAreReportedAndWriteNothing)
+{
+    // File › Export Puzzles with no puzzle selected asks for none.
+    window->puzzleList()->clearSelection();
+    window->action(MainCommand::ExportPuzzles)->trigger();
+    EXPECT_TRUE(ui.dialogs.empty());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Gridwright Export Puzzle Error"));
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("No puzzle selected. Please select a puzzle first."));
+    ui.messages.clear();
+
+    // A puzzle never generated is refused before a file is asked for.
+    select(QStringLiteral("Small"), QStringLiteral("Unfinished"));
+    window->action(MainCommand::ExportPuzzle)->trigger();
+    EXPECT_TRUE(ui.dialogs.empty());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Gridwright Export Puzzle Error"));
+    EXPECT_EQ(ui.messages[0].text,
+        QStringLiteral("A puzzle has never been generated for this word/clue list. Please create the puzzle first"));
+
+    // A character an Across Lite file cannot hold.
+    select(QStringLiteral("Small"), QStringLiteral("Oeuvre"));
+    const QString puz = dir.filePath(QStringLiteral("oeuvre.puz"));
+    ui.chosenFiles = {puz};
+    window->action(MainCommand::ExportPuzzle)->trigger();
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1].caption, QStringLiteral("Gridwright Export Puzzle Error"));
+    EXPECT_EQ(ui.messages[1].text,
+        QStringLiteral("The clue of 1 Across holds \"\u0152\", which an Across Lite file cannot hold."));
+    EXPECT_EQ(ui.messages[1].icon, MessageIcon::Error);
+    EXPECT_FALSE(QFileInfo::exists(puz));
+
+    // A folder that does not exist: the system's reason.
+    select(QStringLiteral("Small"), QStringLiteral("Tiny"));
+    ui.chosenFiles = {dir.filePath(QStringLiteral("missing/tiny.ipuz"))};
+    window->action(MainCommand::ExportPuzzle)->trigger();
+    ASSERT_EQ(ui.messages.size(), 3u);
+    EXPECT_TRUE(
+        ui.messages[2].text.startsWith(QStringLiteral("The following error occurred while exporting the puzzle:\r\n")))
+        << ui.messages[2].text.toStdString();
+    EXPECT_GT(ui.messages[2].text.size(), 60);
+}
+
+TEST_F(MainWindowExchangeTest, ImportAddsThePuzzleToTheOpenFileAndSelectsIt)
+{
+    const QString ipuz = dir.filePath(QStringLiteral("tiny.ipuz"));
+    ASSERT_TRUE(exportPuzzleFile(test::exchangeTestPuzzle(), ipuz));
+    ui.chosenFiles = {ipuz, ipuz};
+    window->action(MainCommand::ImportPuzzle)->trigger();
+    window->action(MainCommand::ImportPuzzle)->trigger();
+    ASSERT_EQ(ui.dialogs.size(), 2u);
+    EXPECT_EQ(ui.dialogs[0].mode, FileDialogRequest::Mode::Open);
+    EXPECT_EQ(ui.dialogs[0].title, QStringLiteral("Import Puzzles"));
+    EXPECT_EQ(ui.dialogs[0].filter,
+        QStringLiteral("Crossword Files (*.ipuz;*.puz)|*.ipuz;*.puz|ipuz (*.ipuz)|*.ipuz|Across Lite (*.puz)|*.puz"));
+    EXPECT_EQ(ui.dialogs[1].initialFile, ipuz);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(selected(window->categoryList()), QStringLiteral("Imported"));
+    EXPECT_EQ(selected(window->puzzleList()), QStringLiteral("Tiny (1)"));
+
+    const auto all = PuzzleCollectionFile(collection()).readAll();
+    ASSERT_TRUE(all);
+    ASSERT_EQ(all->size(), 5u);
+    const PuzzleRecord &r = all->back();
+    EXPECT_EQ(r.category(), QStringLiteral("Imported"));
+    EXPECT_TRUE(r.canBeOutput());
+    EXPECT_EQ(r.pageLayout(),
+        loadPageLayout(
+            config->dataFolder() + QLatin1String(PageLayoutFile::FileName), config->settings.pageLayouts.defaultPage));
+}
+
+TEST_F(MainWindowExchangeTest, ImportRefusalsAndReadErrorsAddNothing)
+{
+    const QString puz = dir.filePath(QStringLiteral("tiny.puz"));
+    ASSERT_TRUE(exportPuzzleFile(test::exchangeTestPuzzle(), puz));
+    QByteArray bytes = test::readFile(puz);
+    bytes[0x0E] = char(bytes[0x0E] + 1);
+    test::writeFile(puz, bytes);
+    const QByteArray before = test::readFile(collection());
+    ui.chosenFiles = {puz, dir.filePath(QStringLiteral("none.ipuz"))};
+    window->action(MainCommand::ImportPuzzle)->trigger();
+    window->action(MainCommand::ImportPuzzle)->trigger();
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Gridwright Import Puzzle Error"));
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("The file is damaged: the checksum of its header does not match."));
+    EXPECT_EQ(ui.messages[1].caption, QStringLiteral("Gridwright Import Error"));
+    EXPECT_TRUE(ui.messages[1].text.startsWith(
+        QStringLiteral("The puzzle could not be imported due to the following error:\r\n\r\n")));
+    EXPECT_EQ(test::readFile(collection()), before);
+}
+
+} // namespace
+} // namespace gw
