@@ -7,6 +7,7 @@
 #include "core/render/PrintJob.h"
 #include "core/render/VectorPageExport.h"
 
+#include "support/HostilePages.h"
 #include "support/TestShapes.h"
 
 #include <QFile>
@@ -59,50 +60,6 @@ PageLayout bigPuzzleLayout()
     return layout;
 }
 
-// The worst page found so far: twenty lists one line high and as wide as
-// the page, all with Make It Fit from the largest font, over 200 clues of
-// the longest length. Every page, however hostile, is meant to take well
-// under a second.
-PuzzleRecord hostileListsPage()
-{
-    PuzzleRecord r;
-    r.resetForNewPuzzle(PageLayout::builtInDefault());
-    r.setTitle(QStringLiteral("Hostile"));
-    r.applyShape(test::rectangle(15, 15));
-    QString clue;
-    while (clue.size() < 140)
-        clue += QStringLiteral("word ");
-    for (int i = 1; i <= PuzzleRecord::MaxWords; ++i) {
-        r.setWord(i, QStringLiteral("ABCDEFGHIJKLMNO"));
-        r.setClue(i, clue);
-        r.setStartCell(i, std::int16_t(1));
-        r.setWordLength(i, 15);
-        r.setClueNumber(i, std::int16_t(i));
-        r.setAcross(i, i <= 100);
-        r.setUsed(i, true);
-    }
-    r.setWordCount(PuzzleRecord::MaxWords);
-    r.setAcrossCount(100);
-    r.setDownCount(100);
-    r.setGenerated(true);
-    PageLayout layout = PageLayout::builtInDefault();
-    layout.setObjectCount(0);
-    const ObjKind kinds[] = {ObjKind::AcrossClues, ObjKind::DownClues, ObjKind::CombinedClues};
-    for (int k = 0; k < 20; ++k) {
-        LayoutObject list = PageLayout::newObject(kinds[k % 3], 0, 0, QStringLiteral("List %1").arg(k), 48, {}, {});
-        list.setBounds({4, 4 + 26 * k, 404, 4 + 26 * k + 10});
-        LayoutFont font = list.font();
-        font.size = 400;
-        list.setFont(font);
-        list.setMakeItFit(true);
-        list.setNumColumns(3);
-        list.setSplitColumns(k % 2 == 0);
-        layout.appendObject(list);
-    }
-    r.setPageLayout(layout);
-    return r;
-}
-
 void measure(const char *name, const PuzzleRecord &record)
 {
     PrintJob job = PrintJob::fromLayout(record);
@@ -145,6 +102,6 @@ int main(int argc, char **argv)
         generated(QStringLiteral("w1-ocean.txt"), test::rectangle(15, 15), combinedLayout()));
     measure(
         "50x50, 200 words", generated(QStringLiteral("w2-200-words.txt"), test::rectangle(50, 50), bigPuzzleLayout()));
-    measure("hostile: 20 one-line lists with Make It Fit", hostileListsPage());
+    measure("hostile: 20 one-line lists with Make It Fit", test::hostileListsPage());
     return 0;
 }

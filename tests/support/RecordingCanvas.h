@@ -72,7 +72,13 @@ public:
     void setUnderline(bool) override { }
     void setStrikeOut(bool) override { }
     void setTransparent(bool) override { }
-    double textWidth(const QString &text) const override { return 0.6 * fontHeight() * double(text.size()); }
+    double textWidth(const QString &text) const override
+    {
+        measured += text.size();
+        return 0.6 * fontHeight() * double(text.size());
+    }
+    // The characters measured so far: the work a layout did.
+    mutable long long measured = 0;
     double fontHeight() const override { return std::max(1.0, std::round(m_points * 96 / 72)); }
     double fontAscent() const override { return std::round(fontHeight() * 0.8); }
     double fontDescent() const override { return fontHeight() - fontAscent(); }

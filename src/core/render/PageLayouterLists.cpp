@@ -86,15 +86,35 @@ private:
 int PageLayouter::shrinkToFit(
     PageCanvas &c, const LayoutObject &o, int size, const bool &fits, const std::function<void()> &test)
 {
-    // With Make It Fit the size drops a point at a time while the list does
-    // not fit, down to 3 points; the last test is of the size drawn.
-    test();
-    while (o.makeItFit() && !fits && size > MinListPoints) {
-        --size;
-        c.setFontSize(size);
+    // With Make It Fit the list gets the largest size from its own down to
+    // 3 points at which it fits, or 3 points. A smaller font never needs
+    // more room, so the size is found by halving the range rather than a
+    // point at a time: a dozen layouts of the list instead of hundreds. The
+    // last test is of the size drawn.
+    int tested = size;
+    const auto testAt = [&](int points) {
+        c.setFontSize(points);
         test();
+        tested = points;
+        return fits;
+    };
+    test();
+    if (!o.makeItFit() || fits || size <= MinListPoints)
+        return size;
+    if (!testAt(MinListPoints))
+        return MinListPoints;
+    int good = MinListPoints; // fits
+    int bad = size; // does not fit
+    while (bad - good > 1) {
+        const int mid = good + (bad - good) / 2;
+        if (testAt(mid))
+            good = mid;
+        else
+            bad = mid;
     }
-    return size;
+    if (tested != good)
+        testAt(good);
+    return good;
 }
 
 QString PageLayouter::clueText(int entry) const
@@ -117,19 +137,27 @@ PageLayouter::WrappedClue PageLayouter::wrapClue(
     QString line = text;
     QString remainder;
     for (;;) {
-        while (!line.isEmpty() && c.textWidth(line) >= width) {
-            // The last word moves to the front of the remainder: its trailing
-            // blanks one by one, then the characters before them.
-            if (line.endsWith(QLatin1Char(' '))) {
-                remainder.prepend(QLatin1Char(' '));
-                line.chop(1);
-            } else {
-                qsizetype start = line.size();
-                while (start > 0 && line.at(start - 1) != u' ')
-                    --start;
-                remainder.prepend(line.mid(start));
-                line.truncate(start);
+        // The line keeps the longest start that is narrower than the
+        // column, broken after a word or at a blank; the rest moves on to
+        // the next line. Widths grow with the text, so the break is found
+        // by halving: a few measurements a line, not one a word.
+        if (!line.isEmpty() && c.textWidth(line) >= width) {
+            std::vector<qsizetype> breaks{0};
+            for (qsizetype i = 1; i < line.size(); ++i) {
+                if (line.at(i - 1) == u' ' || line.at(i) == u' ')
+                    breaks.push_back(i);
             }
+            std::size_t fitting = 0; // breaks[0] == 0 always "fits"
+            std::size_t tooWide = breaks.size(); // the whole line
+            while (tooWide - fitting > 1) {
+                const std::size_t mid = fitting + (tooWide - fitting) / 2;
+                if (c.textWidth(line.left(breaks[mid])) < width)
+                    fitting = mid;
+                else
+                    tooWide = mid;
+            }
+            remainder = line.mid(breaks[fitting]) + remainder;
+            line.truncate(breaks[fitting]);
         }
         if (line.isEmpty() && !remainder.isEmpty() && !makeItFit) {
             // A word wider than the column: the clue ends before it.

@@ -1,5 +1,6 @@
 #include "core/render/PrintJob.h"
 
+#include "support/HostilePages.h"
 #include "support/RecordingCanvas.h"
 
 #include <QTemporaryDir>
@@ -710,6 +711,20 @@ namespace {
 // the print job, on the recording canvas, on a real (small) page and on a
 // vector page, without leaving any buffer (run under the
 // sanitizer build too) and in reasonable time.
+// Twenty lists one line high with Make It Fit from 400 points over 200
+// long clues took a minute to lay out when the size stepped down a point
+// at a time and wrapping measured the line again for every word it moved.
+TEST(PrintJob, MakeItFitWorkIsBoundedOnTheWorstPage)
+{
+    const PuzzleRecord r = test::hostileListsPage();
+    PrintJob job = PrintJob::fromLayout(r);
+    RecordingCanvas canvas;
+    job.beginJob(canvas);
+    job.drawPage(canvas);
+    EXPECT_LT(canvas.measured, 20000000) << "characters measured (about 2 million; 400 million before)";
+    EXPECT_FALSE(canvas.texts.empty());
+}
+
 TEST(PrintJob, HostileLayoutsAndRecords)
 {
     for (unsigned seed = 1; seed <= 4; ++seed) {
