@@ -1,0 +1,298 @@
+#include "ui/play/PlayerWindow.h"
+
+#include "core/play/PlayFile.h"
+#include "core/puzzle/PuzzleCollectionFile.h"
+#include "ui/play/PlayGridView.h"
+#include "ui/play/PlayerSounds.h"
+
+#include "support/ScriptedUiServices.h"
+#include "support/TestPuzzles.h"
+#include "support/TestSupport.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace gw {
+namespace {
+
+using Dir = PlayBoard::Direction;
+constexpr int C(int row, int column) { return PlayBoard::cellAt(row, column); }
+
+class PlayerWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        playFile = dir.filePath(QStringLiteral("(Tests) Tiny.gw3"));
+        ASSERT_TRUE(PlayFile::write(test::solvablePuzzle(), playFile, dir.path(), {}).status
+            == PlayFile::Outcome::Status::Written);
+    }
+
+    // A window on the play file with the given arguments after it; sounds
+    // name files that do not exist, so nothing is heard but every request
+    // is noted.
+    std::unique_ptr<PlayerWindow> open(QStringList arguments = {})
+    {
+        arguments.prepend(playFile);
+        if (!arguments.contains(QStringLiteral("--nosound")))
+            arguments << QStringLiteral("--win=") + dir.filePath(QStringLiteral("none/win.wav"))
+                      << QStringLiteral("--lose=No_Sound")
+                      << QStringLiteral("--right=") + dir.filePath(QStringLiteral("r.wav"))
+                      << QStringLiteral("--wrong=") + dir.filePath(QStringLiteral("w.wav"));
+        auto w = std::make_unique<PlayerWindow>(PlayerOptions::parse(arguments), dir.path() + QStringLiteral("/"));
+        w->setProgressFolder(dir.filePath(QStringLiteral("progress")));
+        QObject::connect(&w->sounds(), &PlayerSounds::requested, [this](PlaySound s) { heard.push_back(s); });
+        w->show();
+        EXPECT_TRUE(w->openPlayFile(playFile));
+        return w;
+    }
+
+    static void type(PlayerWindow &w, const QString &keys) { QTest::keyClicks(w.gridView(), keys); }
+    static QString currentClue(QListWidget *list)
+    {
+        return list->currentItem() && list->currentItem()->isSelected() ? list->currentItem()->text() : QString();
+    }
+
+    QTemporaryDir dir;
+    QString playFile;
+    test::ScriptedUiServices ui;
+    std::vector<PlaySound> heard;
+};
+
+TEST_F(PlayerWindowTest, ShowsTheTitleCluesAndTheCurrentWord)
+{
+    const auto w = open();
+    EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("Tiny")));
+    ASSERT_EQ(w->acrossList()->count(), 2);
+    ASSERT_EQ(w->downList()->count(), 2);
+    EXPECT_EQ(w->acrossList()->item(0)->text(), QStringLiteral("1. Feline"));
+    EXPECT_EQ(w->acrossList()->item(1)->text(), QStringLiteral("3. Grain, dashed"));
+    EXPECT_EQ(w->downList()->item(1)->text(), QStringLiteral("2. Foot digit"));
+    EXPECT_EQ(currentClue(w->acrossList()), QStringLiteral("1. Feline"));
+    EXPECT_EQ(currentClue(w->downList()), QString());
+    EXPECT_TRUE(w->clueBar()->text().contains(QStringLiteral("Feline")));
+    EXPECT_FALSE(w->bonusLabel()->isVisible()) << "the puzzle has no bonus question";
+    EXPECT_EQ(w->gridView()->describeSquare(C(1, 1)), QStringLiteral("Row 1, column 1, 1 Across, 1 Down, empty"));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(PlayerWindowTest, KeyboardSolvingFollowsTheCluesAndWins)
+{
+    const auto w = open();
+    type(*w, QStringLiteral("cat"));
+    EXPECT_EQ(w->board().shown(C(1, 3)), QLatin1Char('T'));
+    QTest::keyClick(w->gridView(), Qt::Key_Tab);
+    EXPECT_EQ(currentClue(w->acrossList()), QStringLiteral("3. Grain, dashed"));
+    type(*w, QStringLiteral("r-e"));
+    QTest::keyClick(w->gridView(), Qt::Key_Tab);
+    EXPECT_EQ(currentClue(w->downList()), QStringLiteral("1. Vehicle"))
+        << "Tab goes on from the across to the down clues";
+    EXPECT_EQ(currentClue(w->acrossList()), QString());
+    EXPECT_EQ(w->board().cursor(), C(2, 1)) << "at the word's first empty square";
+    QTest::keyClick(w->gridView(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(currentClue(w->acrossList()), QStringLiteral("3. Grain, dashed"));
+    QTest::keyClick(w->gridView(), Qt::Key_Tab);
+
+    type(*w, QStringLiteral("x"));
+    EXPECT_EQ(w->board().cursor(), C(3, 1));
+    QTest::keyClick(w->gridView(), Qt::Key_Backspace);
+    EXPECT_EQ(w->board().shown(C(3, 1)), QChar()) << "Backspace clears a filled square in place";
+    QTest::keyClick(w->gridView(), Qt::Key_Backspace);
+    EXPECT_EQ(w->board().shown(C(2, 1)), QChar()) << "from an empty square it takes back the letter before";
+    EXPECT_EQ(w->board().cursor(), C(2, 1));
+    type(*w, QStringLiteral("ar"));
+    EXPECT_FALSE(w->isFinished());
+    EXPECT_TRUE(ui.messages.empty());
+
+    // The last square, by the mouse: a click on 2 Down's middle square.
+    QTest::mouseClick(w->gridView(), Qt::LeftButton, {}, w->gridView()->squareRect(C(2, 3)).center());
+    EXPECT_EQ(w->board().cursor(), C(2, 3));
+    EXPECT_EQ(w->board().direction(), Dir::Down);
+    type(*w, QStringLiteral("o"));
+    EXPECT_TRUE(w->isFinished());
+    EXPECT_EQ(heard, std::vector<PlaySound>{PlaySound::Winner});
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Congratulations! You solved \"Tiny\" in ")));
+    EXPECT_FALSE(w->action(PlayerCommand::CheckPuzzle)->isEnabled());
+    type(*w, QStringLiteral("z"));
+    EXPECT_EQ(w->board().shown(C(2, 3)), QLatin1Char('O')) << "a solved grid takes no more letters";
+}
+
+TEST_F(PlayerWindowTest, ClickingAClueJumpsToItsWord)
+{
+    const auto w = open();
+    QListWidget *down = w->downList();
+    QTest::mouseClick(down->viewport(), Qt::LeftButton, {}, down->visualItemRect(down->item(1)).center());
+    EXPECT_EQ(w->board().cursor(), C(1, 3));
+    EXPECT_EQ(w->board().direction(), Dir::Down);
+    EXPECT_EQ(w->focusWidget(), w->gridView()) << "typing goes on in the grid";
+    EXPECT_TRUE(w->clueBar()->text().contains(QStringLiteral("Foot digit")));
+}
+
+TEST_F(PlayerWindowTest, SeparatorsAreShownWhenTheCommandLineSaysSo)
+{
+    const auto shown = open({QStringLiteral("--separators=1")});
+    EXPECT_EQ(shown->board().shown(C(3, 2)), QLatin1Char('-'));
+    const auto typed = open({QStringLiteral("--separators=16"), QStringLiteral("--sepchar=%20")});
+    EXPECT_EQ(typed->board().shown(C(3, 2)), QChar()) << "the dash is typed when only blanks separate";
+}
+
+TEST_F(PlayerWindowTest, ChecksSoundRightOrWrongAndGivingUpShowsTheAnswers)
+{
+    const auto w = open();
+    w->action(PlayerCommand::CheckPuzzle)->trigger();
+    EXPECT_TRUE(heard.empty()) << "nothing to check";
+    type(*w, QStringLiteral("co"));
+    w->action(PlayerCommand::CheckWord)->trigger();
+    EXPECT_TRUE(w->board().isMarkedWrong(C(1, 2)));
+    w->board().setCursor(C(1, 1));
+    w->action(PlayerCommand::CheckLetter)->trigger();
+    EXPECT_EQ(heard, (std::vector<PlaySound>{PlaySound::WrongAnswer, PlaySound::RightAnswer}));
+
+    w->board().setCursor(C(1, 2));
+    w->action(PlayerCommand::RevealLetter)->trigger();
+    EXPECT_EQ(w->board().shown(C(1, 2)), QLatin1Char('A'));
+    EXPECT_TRUE(w->board().isRevealed(C(1, 2)));
+
+    ui.answers = {MessageAnswer::No};
+    w->action(PlayerCommand::GiveUp)->trigger();
+    EXPECT_FALSE(w->isFinished());
+    ui.answers = {MessageAnswer::Yes};
+    w->action(PlayerCommand::GiveUp)->trigger();
+    EXPECT_TRUE(w->isFinished());
+    EXPECT_TRUE(w->board().isSolved());
+    EXPECT_EQ(heard.back(), PlaySound::DidNotWin);
+    EXPECT_FALSE(w->timerRunning());
+    EXPECT_TRUE(w->sounds().file(PlaySound::DidNotWin).isEmpty()) << "No_Sound";
+}
+
+TEST_F(PlayerWindowTest, TheCommandLineHidesButtonsTimerAndSound)
+{
+    const auto all = open({QStringLiteral("--nosound")});
+    EXPECT_TRUE(all->action(PlayerCommand::CheckPuzzle)->isVisible());
+    EXPECT_TRUE(all->action(PlayerCommand::GiveUp)->isVisible());
+    EXPECT_TRUE(all->timerLabel()->isVisible());
+    for (const PlaySound s : {PlaySound::Winner, PlaySound::DidNotWin, PlaySound::RightAnswer, PlaySound::WrongAnswer})
+        EXPECT_TRUE(all->sounds().file(s).isEmpty());
+
+    const auto bare = open({QStringLiteral("--nosolve"), QStringLiteral("--nogiveup"), QStringLiteral("--notimer")});
+    for (const PlayerCommand c : {PlayerCommand::CheckLetter, PlayerCommand::CheckWord, PlayerCommand::CheckPuzzle,
+             PlayerCommand::RevealLetter, PlayerCommand::RevealWord, PlayerCommand::GiveUp})
+        EXPECT_FALSE(bare->action(c)->isVisible());
+    EXPECT_FALSE(bare->timerLabel()->isVisible());
+}
+
+TEST_F(PlayerWindowTest, TheClockStopsWhileMinimised)
+{
+    const auto w = open();
+    w->tick();
+    w->tick();
+    EXPECT_EQ(w->elapsedSeconds(), 2);
+    EXPECT_EQ(w->timerLabel()->text(), QStringLiteral("Time 0:02"));
+    w->setWindowState(Qt::WindowMinimized);
+    w->tick();
+    EXPECT_EQ(w->elapsedSeconds(), 2);
+    w->setWindowState(Qt::WindowNoState);
+    w->tick();
+    EXPECT_EQ(w->elapsedSeconds(), 3);
+    EXPECT_EQ(PlayerWindow::clockText(3725), QStringLiteral("1:02:05"));
+}
+
+TEST_F(PlayerWindowTest, ProgressIsOfferedAgainForTheSamePuzzle)
+{
+    {
+        const auto w = open();
+        type(*w, QStringLiteral("ca"));
+        w->tick();
+        w->close();
+    }
+    {
+        ui.answers = {MessageAnswer::Yes};
+        const auto w = open();
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_TRUE(
+            ui.messages[0].text.startsWith(QStringLiteral("You have played this puzzle before: 2 of 8 squares")));
+        EXPECT_EQ(w->board().shown(C(1, 2)), QLatin1Char('A'));
+        EXPECT_EQ(w->elapsedSeconds(), 1);
+        EXPECT_EQ(w->board().cursor(), C(1, 3));
+    }
+    {
+        ui.answers = {MessageAnswer::No};
+        const auto w = open();
+        EXPECT_EQ(w->board().shown(C(1, 1)), QChar()) << "a fresh start";
+        EXPECT_EQ(w->elapsedSeconds(), 0);
+    }
+    ui.messages.clear();
+    open();
+    EXPECT_TRUE(ui.messages.empty()) << "a fresh start forgets the old progress";
+}
+
+TEST_F(PlayerWindowTest, MissingOrDamagedFilesAreReported)
+{
+    PlayerWindow w(PlayerOptions{}, dir.path() + QStringLiteral("/"));
+    EXPECT_FALSE(w.openPlayFile(dir.filePath(QStringLiteral("gone.gw3"))));
+    test::writeFile(dir.filePath(QStringLiteral("short.gw3")), QByteArray(100, 'x'));
+    EXPECT_FALSE(w.openPlayFile(dir.filePath(QStringLiteral("short.gw3"))));
+    PuzzleRecord blank = test::solvablePuzzle();
+    blank.setGenerated(false);
+    ASSERT_TRUE(PuzzleCollectionFile(dir.filePath(QStringLiteral("blank.gw3"))).appendPuzzles({blank}));
+    EXPECT_FALSE(w.openPlayFile(dir.filePath(QStringLiteral("blank.gw3"))));
+    ASSERT_EQ(ui.messages.size(), 3u);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("The puzzle file could not be found:")));
+    EXPECT_TRUE(ui.messages[1].text.contains(QStringLiteral("is not a puzzle file, or it is damaged.")));
+    EXPECT_TRUE(ui.messages[2].text.contains(QStringLiteral("holds no puzzle that can be played.")));
+    for (const auto &m : ui.messages)
+        EXPECT_EQ(m.icon, MessageIcon::Error);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Gridwright Player"));
+
+    ui.chosenFiles = {playFile};
+    w.action(PlayerCommand::Open)->trigger();
+    EXPECT_EQ(w.record().title(), QStringLiteral("Tiny"));
+}
+
+TEST_F(PlayerWindowTest, SquaresAndCluesCarryAccessibleNames)
+{
+    const auto w = open();
+    type(*w, QStringLiteral("c"));
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(w->gridView());
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->text(QAccessible::Name), QStringLiteral("Puzzle grid"));
+    ASSERT_EQ(grid->childCount(), 8) << "the letter squares";
+    QAccessibleInterface *first = grid->child(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->role(), QAccessible::Cell);
+    EXPECT_EQ(first->text(QAccessible::Name), QStringLiteral("Row 1, column 1, 1 Across, 1 Down, letter C"));
+    EXPECT_EQ(grid->indexOfChild(first), 0);
+    EXPECT_EQ(grid->child(4)->text(QAccessible::Name), QStringLiteral("Row 2, column 3, 2 Down, empty"))
+        << "the square without a letter is left out";
+    ASSERT_TRUE(grid->focusChild());
+    EXPECT_EQ(grid->focusChild()->text(QAccessible::Name), QStringLiteral("Row 1, column 2, 1 Across, empty"));
+    EXPECT_EQ(w->acrossList()->accessibleName(), QStringLiteral("Across clues"));
+    EXPECT_EQ(w->downList()->accessibleName(), QStringLiteral("Down clues"));
+}
+
+TEST_F(PlayerWindowTest, ZoomGrowsTheGridAndTheText)
+{
+    const auto w = open();
+    const int before = w->gridView()->minimumWidth();
+    const double points = w->acrossList()->font().pointSizeF();
+    QApplication::setActiveWindow(w.get());
+    QTest::keyClick(w->gridView(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_GT(w->zoom(), 1.0);
+    EXPECT_GT(w->gridView()->minimumWidth(), before);
+    EXPECT_GT(w->acrossList()->font().pointSizeF(), points);
+    w->action(PlayerCommand::ActualSize)->trigger();
+    EXPECT_EQ(w->zoom(), 1.0);
+}
+
+} // namespace
+} // namespace gw
