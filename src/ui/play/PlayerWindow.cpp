@@ -127,6 +127,8 @@ void PlayerWindow::buildWindow()
     connect(m_grid, &PlayGridView::changed, this, &PlayerWindow::boardChanged);
     m_title->setText(tr("Open a puzzle with File, Open."));
     m_clueBar->clear();
+    // Made now, so that the first message does not move the grid.
+    showHint();
 }
 
 void PlayerWindow::buildMenus()
@@ -248,6 +250,7 @@ bool PlayerWindow::openPlayFile(const QString &path)
     m_timer->start();
     updateTimer();
     updateCommands();
+    showHint();
     m_grid->setFocus();
     return true;
 }
@@ -368,7 +371,10 @@ void PlayerWindow::showPictures()
 void PlayerWindow::boardChanged(bool typed)
 {
     const int w = m_board.currentWord();
-    if (w >= 0) {
+    if (m_finished) {
+        m_clueBar->setText(m_board.anyRevealed() && !m_solvedByPlayer ? tr("<b>The answers are shown.</b>")
+                                                                      : tr("<b>Solved!</b>&nbsp;&nbsp;Well done."));
+    } else if (w >= 0) {
         const auto &word = m_board.words()[std::size_t(w)];
         const QString label
             = word.direction == PlayBoard::Direction::Across ? m_acrossHeader->text() : m_downHeader->text();
@@ -480,16 +486,24 @@ void PlayerWindow::startOver()
     m_timer->start();
     updateTimer();
     updateCommands();
-    statusBar()->clearMessage();
+    showHint();
+}
+
+void PlayerWindow::showHint()
+{
+    statusBar()->showMessage(tr("Type to fill the squares. Space or a second click turns the direction; "
+                                "Tab and Shift+Tab go from clue to clue."));
 }
 
 void PlayerWindow::finish(bool won)
 {
     m_finished = true;
+    m_solvedByPlayer = won;
     m_timer->stop();
     m_grid->setFinished(true);
     updateCommands();
     updateTimer();
+    m_grid->refresh();
     PlayProgress::forget(m_progressFolder, m_key);
     if (won) {
         m_sounds->play(PlaySound::Winner);

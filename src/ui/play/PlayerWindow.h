@@ -101,6 +101,7 @@ private:
     void updateCommands();
     void finish(bool won);
     void offerProgress();
+    void showHint();
 
     PlayerOptions m_options;
     QString m_programFolder;
@@ -111,6 +112,7 @@ private:
     QString m_key;
     bool m_loaded = false;
     bool m_finished = false;
+    bool m_solvedByPlayer = false;
     bool m_fullNoticeShown = false;
     int m_seconds = 0;
     double m_zoom = 1.0;

@@ -123,6 +123,7 @@ TEST_F(PlayerWindowTest, KeyboardSolvingFollowsTheCluesAndWins)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Congratulations! You solved \"Tiny\" in ")));
     EXPECT_FALSE(w->action(PlayerCommand::CheckPuzzle)->isEnabled());
+    EXPECT_TRUE(w->clueBar()->text().contains(QStringLiteral("Solved!")));
     type(*w, QStringLiteral("z"));
     EXPECT_EQ(w->board().shown(C(2, 3)), QLatin1Char('O')) << "a solved grid takes no more letters";
 }
@@ -171,6 +172,7 @@ TEST_F(PlayerWindowTest, ChecksSoundRightOrWrongAndGivingUpShowsTheAnswers)
     EXPECT_TRUE(w->isFinished());
     EXPECT_TRUE(w->board().isSolved());
     EXPECT_EQ(heard.back(), PlaySound::DidNotWin);
+    EXPECT_TRUE(w->clueBar()->text().contains(QStringLiteral("The answers are shown.")));
     EXPECT_FALSE(w->timerRunning());
     EXPECT_TRUE(w->sounds().file(PlaySound::DidNotWin).isEmpty()) << "No_Sound";
 }
