@@ -5,6 +5,7 @@
 #include "ui/play/PlayGridView.h"
 #include "ui/play/PlayerSounds.h"
 
+#include "support/ModalScript.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TestPuzzles.h"
 #include "support/TestSupport.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -20,6 +22,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace gw {
 namespace {
@@ -193,6 +197,47 @@ TEST_F(PlayerWindowTest, TheCommandLineHidesButtonsTimerAndSound)
     EXPECT_FALSE(bare->timerLabel()->isVisible());
 }
 
+// A tenth of a second of a 440 Hz tone, 16-bit mono PCM at 8 kHz.
+QByteArray shortWav()
+{
+    QByteArray pcm;
+    for (int i = 0; i < 800; ++i) {
+        const auto v = qint16(8000 * std::sin(2 * 3.14159265 * 440 * i / 8000.0));
+        pcm.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF));
+    }
+    const auto u32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
+    const auto u16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
+    return "RIFF" + u32(quint32(36 + pcm.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(8000) + u32(16000)
+        + u16(2) + u16(16) + "data" + u32(quint32(pcm.size())) + pcm;
+}
+
+TEST_F(PlayerWindowTest, SoundsComeFromTheCommandLineOrBesideTheProgramAndFailSilently)
+{
+    const QString program = dir.path() + QStringLiteral("/");
+    PlayerSounds builtIn(PlayerOptions{}, program);
+    EXPECT_EQ(builtIn.file(PlaySound::Winner), program + QStringLiteral("Multimedia/Winner/Congrats.wav"))
+        << "started by hand: the sounds beside the program";
+    EXPECT_EQ(builtIn.file(PlaySound::WrongAnswer), program + QStringLiteral("Multimedia/WrongAnswer/Bottle_pop.wav"));
+
+    const QString wav = dir.filePath(QStringLiteral("ding.wav"));
+    test::writeFile(wav, shortWav());
+    PlayerSounds named(
+        PlayerOptions::parse({QStringLiteral("--right=") + wav, QStringLiteral("--wrong=No_Sound")}), program);
+    EXPECT_EQ(named.file(PlaySound::RightAnswer), wav);
+    EXPECT_TRUE(named.file(PlaySound::WrongAnswer).isEmpty());
+    EXPECT_TRUE(named.file(PlaySound::Winner).isEmpty()) << "a sound the command line leaves out stays silent";
+
+    // Played where there may be no audio device at all: silence, no error.
+    QSignalSpy requests(&named, &PlayerSounds::requested);
+    named.play(PlaySound::RightAnswer);
+    named.play(PlaySound::RightAnswer);
+    named.play(PlaySound::WrongAnswer);
+    builtIn.play(PlaySound::Winner); // the file is missing
+    QTest::qWait(200);
+    EXPECT_EQ(requests.count(), 3);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(PlayerWindowTest, TheClockStopsWhileMinimised)
 {
     const auto w = open();
@@ -259,6 +304,32 @@ TEST_F(PlayerWindowTest, MissingOrDamagedFilesAreReported)
     ui.chosenFiles = {playFile};
     w.action(PlayerCommand::Open)->trigger();
     EXPECT_EQ(w.record().title(), QStringLiteral("Tiny"));
+}
+
+TEST_F(PlayerWindowTest, AFileOfSeveralPuzzlesAsksWhichToPlay)
+{
+    PuzzleRecord second = test::solvablePuzzle();
+    second.setTitle(QStringLiteral("Second"));
+    PuzzleRecord unplayable = test::puzzle(QStringLiteral("Tests"), QStringLiteral("Words only"));
+    const QString file = dir.filePath(QStringLiteral("several.gw3"));
+    ASSERT_TRUE(PuzzleCollectionFile(file).appendPuzzles({test::solvablePuzzle(), unplayable, second}));
+    PlayerWindow w(PlayerOptions{}, dir.path() + QStringLiteral("/"));
+    w.setProgressFolder(dir.filePath(QStringLiteral("progress")));
+    QStringList offered;
+    test::whenModal<QInputDialog>([&](QInputDialog &chooser) {
+        offered = chooser.comboBoxItems();
+        chooser.setTextValue(offered.value(1));
+        chooser.accept();
+    });
+    ASSERT_TRUE(w.openPlayFile(file));
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("(Tests) Tiny"), QStringLiteral("(Tests) Second")}))
+        << "only the puzzles that can be played";
+    EXPECT_EQ(w.record().title(), QStringLiteral("Second"));
+
+    test::whenModal<QInputDialog>([](QInputDialog &chooser) { chooser.reject(); });
+    EXPECT_FALSE(w.openPlayFile(file));
+    EXPECT_EQ(w.record().title(), QStringLiteral("Second")) << "cancelled: nothing changed";
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(PlayerWindowTest, SquaresAndCluesCarryAccessibleNames)
