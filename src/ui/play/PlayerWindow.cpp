@@ -105,7 +105,9 @@ void PlayerWindow::buildWindow()
         header->setFont(bold);
         list = new QListWidget(right);
         list->setWordWrap(true);
-        list->setFocusPolicy(Qt::ClickFocus);
+        // Letters always go to the grid: a click on a list never takes the
+        // keyboard away from it.
+        list->setFocusPolicy(Qt::NoFocus);
         list->setAccessibleName(name);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setStyleSheet(QStringLiteral("QListWidget::item { padding: 3px; }"
@@ -356,7 +358,7 @@ void PlayerWindow::showPictures()
         if (image.notFound || image.image.isNull())
             continue;
         auto *label = new QLabel(m_pictures);
-        const int height = int(140 * m_zoom);
+        const int height = int(100 * m_zoom);
         label->setPixmap(QPixmap::fromImage(
             image.image.scaledToHeight(std::min(height, image.image.height()), Qt::SmoothTransformation)));
         label->setAccessibleName(o.name());

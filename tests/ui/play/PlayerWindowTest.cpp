@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -89,6 +91,36 @@ TEST_F(PlayerWindowTest, ShowsTheTitleCluesAndTheCurrentWord)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_F(PlayerWindowTest, TheBonusQuestionAndTheLayoutsPicturesAreShown)
+{
+    const QString picture = dir.filePath(QStringLiteral("pictures/Bookcase4.png"));
+    QDir().mkpath(dir.filePath(QStringLiteral("pictures")));
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(picture));
+    PuzzleRecord record = test::solvablePuzzle();
+    record.setBonusQuestion(QStringLiteral("What do all the answers share?"));
+    PageLayout layout = record.pageLayout();
+    LayoutObject object;
+    object.setKind(ObjKind::Image);
+    object.setName(QStringLiteral("Shelf"));
+    object.setImagePath(picture);
+    ASSERT_TRUE(layout.appendObject(object));
+    record.setPageLayout(layout);
+    playFile = dir.filePath(QStringLiteral("play/(Tests) Tiny.gw3"));
+    ASSERT_TRUE(PlayFile::write(record, playFile, dir.path(), {}).proceed());
+    QFile::remove(picture); // the copy beside the play file is what the player shows
+
+    const auto w = open();
+    EXPECT_TRUE(w->bonusLabel()->isVisible());
+    EXPECT_EQ(w->bonusLabel()->text(), QStringLiteral("Bonus question: What do all the answers share?"));
+    EXPECT_TRUE(w->pictureStrip()->isVisible());
+    const auto labels = w->pictureStrip()->findChildren<QLabel *>();
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front()->accessibleName(), QStringLiteral("Shelf"));
+    EXPECT_EQ(labels.front()->pixmap().size(), QSize(40, 30));
+}
+
 TEST_F(PlayerWindowTest, KeyboardSolvingFollowsTheCluesAndWins)
 {
     const auto w = open();
@@ -141,6 +173,12 @@ TEST_F(PlayerWindowTest, ClickingAClueJumpsToItsWord)
     EXPECT_EQ(w->board().direction(), Dir::Down);
     EXPECT_EQ(w->focusWidget(), w->gridView()) << "typing goes on in the grid";
     EXPECT_TRUE(w->clueBar()->text().contains(QStringLiteral("Foot digit")));
+
+    QListWidget *across = w->acrossList();
+    QTest::mouseClick(across->viewport(), Qt::LeftButton, {}, QPoint(5, across->viewport()->height() - 5));
+    EXPECT_EQ(w->focusWidget(), w->gridView()) << "a click below the clues leaves the keyboard with the grid";
+    type(*w, QStringLiteral("t"));
+    EXPECT_EQ(w->board().shown(C(1, 3)), QLatin1Char('T'));
 }
 
 TEST_F(PlayerWindowTest, SeparatorsAreShownWhenTheCommandLineSaysSo)
