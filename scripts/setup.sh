@@ -10,6 +10,8 @@ GW_PACKAGES=(
   g++ cmake ninja-build ccache pkg-config
   # Qt 6
   qt6-base-dev libqt6opengl6-dev qt6-svg-dev
+  # the player's sounds (QSoundEffect; brings libqt6multimedia6 and its plugins)
+  qt6-multimedia-dev
   # libraries
   libexpected-dev libsimpleini-dev
   # tests and benchmarks

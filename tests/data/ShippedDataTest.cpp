@@ -4,9 +4,11 @@
 #include "core/shapes/ShapesFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,43 @@ namespace gw {
 namespace {
 
 QString shipped(const char *name) { return QDir(QStringLiteral(GW_DATA_DIR)).filePath(QString::fromLatin1(name)); }
+
+// The player's built-in sounds: 16-bit PCM WAV files that are heard (not
+// silent, not clipped) and short, the winner's fanfare alone running past a
+// second.
+TEST(ShippedData, PlayerSounds)
+{
+    struct Sound
+    {
+        const char *file;
+        double minSeconds;
+        double maxSeconds;
+    };
+    const Sound sounds[] = {{"Multimedia/Winner/Congrats.wav", 1.0, 3.0}, {"Multimedia/DidNotWin/Taps.wav", 0.3, 0.999},
+        {"Multimedia/RightAnswer/Ding.wav", 0.2, 0.999}, {"Multimedia/WrongAnswer/Bottle_pop.wav", 0.1, 0.999}};
+    for (const Sound &sound : sounds) {
+        QFile f(shipped(sound.file));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << sound.file;
+        const QByteArray b = f.readAll();
+        ASSERT_GT(b.size(), 44) << sound.file;
+        EXPECT_EQ(b.left(4), "RIFF");
+        EXPECT_EQ(b.mid(8, 8), "WAVEfmt ");
+        EXPECT_EQ(qFromLittleEndian<quint16>(b.constData() + 20), 1) << "PCM";
+        EXPECT_EQ(qFromLittleEndian<quint16>(b.constData() + 34), 16) << "16-bit";
+        const auto rate = qFromLittleEndian<quint32>(b.constData() + 24);
+        const auto channels = qFromLittleEndian<quint16>(b.constData() + 22);
+        const auto dataSize = qFromLittleEndian<quint32>(b.constData() + 40);
+        EXPECT_EQ(qsizetype(dataSize) + 44, b.size());
+        const double seconds = double(dataSize) / (2.0 * channels * rate);
+        EXPECT_GE(seconds, sound.minSeconds) << sound.file;
+        EXPECT_LE(seconds, sound.maxSeconds) << sound.file;
+        int peak = 0;
+        for (qsizetype i = 44; i + 1 < b.size(); i += 2)
+            peak = std::max(peak, std::abs(int(qFromLittleEndian<qint16>(b.constData() + i))));
+        EXPECT_GT(peak, 8000) << sound.file << " is heard";
+        EXPECT_LT(peak, 32000) << sound.file << " is not clipped";
+    }
+}
 
 TEST(ShippedData, ShapeLibrary)
 {

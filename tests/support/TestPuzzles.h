@@ -56,4 +56,49 @@ inline PuzzleRecord printablePuzzle(const QString &category = QStringLiteral("Fa
     return r;
 }
 
+// A small generated puzzle on a 3 x 3 grid, its entries out of order:
+//   C A T      1 Across CAT, 3 Across R-E,
+//   A . O      1 Down CAR, 2 Down TOE;
+//   R - E      the middle square is a square of the shape without a letter.
+inline PuzzleRecord solvablePuzzle()
+{
+    PuzzleRecord r = puzzle(QStringLiteral("Tests"), QStringLiteral("Tiny"));
+    r.setGridWidth(3);
+    r.setGridHeight(3);
+    const char *rows[] = {"CAT", "A O", "R-E"};
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 1; col <= 3; ++col)
+            r.setCellAt(row, col, std::uint8_t(rows[row - 1][col - 1]));
+    struct Entry
+    {
+        const char *word;
+        const char *clue;
+        int start;
+        int number;
+        bool across;
+    };
+    const Entry entries[] = {
+        {"TOE", "Foot digit", 3, 2, false},
+        {"R-E", "Grain, dashed", 101, 3, true},
+        {"CAR", "Vehicle", 1, 1, false},
+        {"CAT", "Feline", 1, 1, true},
+    };
+    int i = 0;
+    for (const Entry &e : entries) {
+        ++i;
+        r.setWord(i, QString::fromLatin1(e.word));
+        r.setClue(i, QString::fromLatin1(e.clue));
+        r.setStartCell(i, std::int16_t(e.start));
+        r.setWordLength(i, 3);
+        r.setClueNumber(i, std::int16_t(e.number));
+        r.setAcross(i, e.across);
+        r.setUsed(i, true);
+    }
+    r.setWordCount(4);
+    r.setAcrossCount(2);
+    r.setDownCount(2);
+    r.setGenerated(true);
+    return r;
+}
+
 } // namespace gw::test

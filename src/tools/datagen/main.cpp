@@ -1,7 +1,12 @@
 // gridwright-datagen: builds the files that come with the program from the
 // readable sources under data/: the shape library, the page layout library,
-// the sample collection and the two sample pictures.
+// the sample collection, the two sample pictures and the player's sounds.
+#include "core/io/WholeFileWriter.h"
 #include "tools/datagen/DataSources.h"
+#include "tools/datagen/SoundSynth.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QGuiApplication>
 
@@ -23,9 +28,18 @@ int main(int argc, char *argv[])
         ok = gw::DataSources::buildPuzzles(args[1], args[2], args[3], args[4], error);
     else if (args.size() == 3 && args[0] == QLatin1String("picture"))
         ok = gw::DataSources::buildPicture(args[1], args[2], error);
-    else
+    else if (args.size() == 3 && args[0] == QLatin1String("sound")) {
+        const QByteArray wav = gw::SoundSynth::wavFile(args[1]);
+        QDir().mkpath(QFileInfo(args[2]).absolutePath());
+        if (wav.isEmpty())
+            error = QStringLiteral("no sound of the kind ") + args[1];
+        else if (auto written = gw::WholeFileWriter::write(args[2], wav); !written)
+            error = written.error().message;
+        else
+            ok = true;
+    } else
         error = QStringLiteral("usage: gridwright-datagen shapes SRC OUT | layouts SRC OUT | "
-                               "puzzles SRCDIR SHAPES LAYOUTS OUT | picture KIND OUT");
+                               "puzzles SRCDIR SHAPES LAYOUTS OUT | picture KIND OUT | sound KIND OUT");
     if (!ok) {
         std::fprintf(stderr, "gridwright-datagen: %s\n", qPrintable(error));
         return 1;

@@ -7,6 +7,7 @@
 #include "core/puzzle/RecentFiles.h"
 #include "core/text/Cp1252.h"
 #include "ui/app/AboutDialog.h"
+#include "ui/app/PlayCommand.h"
 #include "ui/app/ToolbarIcons.h"
 #include "ui/common/AppearanceFonts.h"
 #include "ui/common/HelpPages.h"
@@ -271,7 +272,11 @@ void MainWindow::buildMenus()
         [this] { modifyPuzzle(); });
     on(addCommand(puzzle, C::CopyPuzzle, tr("&Copy Puzzle..."), QKeySequence(tr("Ctrl+C"))), [this] { copyPuzzle(); });
     on(addCommand(puzzle, C::DeletePuzzle, tr("Delete Puzzle")), [this] { deletePuzzle(); });
-    addCommand(puzzle, C::PlayPuzzle, tr("Play Puzzle"));
+    on(addCommand(puzzle, C::PlayPuzzle, tr("Play Puzzle")), [this] {
+        const QList<QTreeWidgetItem *> category = m_categories->selectedItems();
+        PlayCommand::run(
+            this, m_session, category.isEmpty() ? std::nullopt : std::optional<QString>(category.first()->text(0)));
+    });
     on(addCommand(puzzle, C::SendPuzzle, tr("Send Puzzle to...")), [this] { printPuzzle(tr("Send puzzle to")); });
 
     QMenu *edit = menuBar()->addMenu(tr("&Edit"));

@@ -1,0 +1,20 @@
+// gridwright-player: the desktop player. Its command line is the play file
+// and the player options the main program's Play Puzzle passes.
+#include "core/play/PlayerOptions.h"
+#include "ui/play/PlayerWindow.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Gridwright Player"));
+    const gw::PlayerOptions options = gw::PlayerOptions::parse(QApplication::arguments().mid(1));
+    gw::PlayerWindow window(options, QApplication::applicationDirPath() + QDir::separator());
+    // A play file that cannot be opened is reported, and that is all.
+    if (!options.playFile.isEmpty() && !window.openPlayFile(options.playFile))
+        return 1;
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,96 @@
+#include "ui/app/PlayCommand.h"
+
+#include "core/config/AppSettings.h"
+#include "core/config/SettingsDefaults.h"
+#include "core/play/PlayFile.h"
+#include "core/play/PlayerOptions.h"
+#include "core/puzzle/PuzzleCollectionFile.h"
+#include "core/puzzle/PuzzleSession.h"
+#include "ui/common/UiServices.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace gw {
+
+namespace {
+
+const QString kProgram = QStringLiteral("Gridwright");
+
+QString startDetached(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    return process.startDetached() ? QString() : process.errorString();
+}
+
+PlayCommand::Starter &starter()
+{
+    static PlayCommand::Starter s = startDetached;
+    return s;
+}
+
+} // namespace
+
+void PlayCommand::setStarter(Starter s) { starter() = s ? std::move(s) : Starter(startDetached); }
+
+QString PlayCommand::playerPath(const QString &programFolder)
+{
+    return programFolder + QStringLiteral("gridwright-player");
+}
+
+void PlayCommand::run(QWidget *parent, PuzzleSession &session, const std::optional<QString> &category)
+{
+    if (!category) {
+        UiServices::show(parent, QString(), tr("No category selected"));
+        return;
+    }
+    const qint64 selected = session.selectedRecord();
+    if (selected < 0)
+        return;
+
+    const QString player = playerPath(session.programFolder());
+    if (!QFileInfo(player).isExecutable()) {
+        UiServices::show(parent, tr("%1 Error: Player not Installed").arg(kProgram),
+            tr("The file, \"%1,\" does not exist.\r\nPlease reinstall the program in order to recreate this file.")
+                .arg(QDir::toNativeSeparators(player)),
+            MessageIcon::Warning);
+        return;
+    }
+
+    const auto record = PuzzleCollectionFile(session.collectionFile()).read(selected);
+    if (!record) {
+        UiServices::show(parent, tr("%1 Play Puzzle Error").arg(kProgram),
+            tr("The following error occurred while attempting to load the puzzle:\r\n\r\n") + record.error().message);
+        return;
+    }
+
+    const AppSettings &config = session.settings();
+    const QString dataFolder = config.settings.filePaths.puzzleFilesDir;
+    const QString playFile = session.tempFolder() + PlayFile::fileName(*category, record->title());
+    const QString exportCaption = tr("%1 Export to Java Error").arg(kProgram);
+    const auto outcome = PlayFile::write(*record, playFile, dataFolder, [&](const PlayFile::MissingPicture &picture) {
+        return UiServices::show(parent, exportCaption, PlayFile::missingPictureMessage(picture), MessageIcon::Warning,
+                   MessageButtons::YesNo)
+            == MessageAnswer::Yes;
+    });
+    if (outcome.status == PlayFile::Outcome::Status::NotGenerated)
+        UiServices::show(parent, exportCaption, PlayFile::notGeneratedMessage(), MessageIcon::Error);
+    else if (outcome.status == PlayFile::Outcome::Status::WriteFailed)
+        UiServices::show(parent, exportCaption, PlayFile::writeErrorMessage(outcome.error), MessageIcon::Error);
+    if (!outcome.proceed())
+        return;
+
+    const QString temporary = SettingsDefaults::temporaryFolder(config.environment(), config.isPortable());
+    const QStringList arguments = PlayerOptions::arguments(
+        QDir::toNativeSeparators(playFile), config.settings, session.programFolder(), dataFolder, temporary);
+    if (const QString error = starter()(player, arguments); !error.isEmpty())
+        UiServices::show(parent, tr("%1 Error: Testing SysErrorMessage").arg(kProgram),
+            tr("Playing the puzzle failed due to the following error accessing the player:\r\n\r\n  ") + error
+                + QStringLiteral("\r\n\r\n") + tr("You may need to reinstall the program."),
+            MessageIcon::Warning);
+}
+
+} // namespace gw
