@@ -1,5 +1,8 @@
 #include "core/io/RecordFile.h"
 
+#include "core/io/FileWriteHook.h"
+#include "core/io/WholeFileWriter.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,7 +22,14 @@ FileStatus checkedWrite(QFile &file, const void *data, qint64 size)
     // fails with the system's reason (a full disk, a size limit).
     const char *p = static_cast<const char *>(data);
     while (size > 0) {
-        const qint64 written = file.write(p, size);
+        qint64 allowed = size;
+        if (FileWriteHook *hook = FileWriteHook::installed()) {
+            int systemError = 0;
+            allowed = std::min(hook->allowWrite(size, systemError), size);
+            if (allowed <= 0)
+                return fileError(FileWriteHook::systemMessage(systemError));
+        }
+        const qint64 written = file.write(p, allowed);
         if (written <= 0) {
             const bool known = file.error() != QFileDevice::NoError;
             return fileError(known ? file.errorString() : QStringLiteral("No space left on device"));
@@ -149,26 +159,45 @@ FileStatus RecordFile::appendMany(std::span<const std::span<const std::uint8_t>>
 
 FileStatus RecordFile::remove(qint64 n) const
 {
+    // Opening the file for writing first gives the system's reason when it
+    // may not be changed, and creates a missing file (which then holds
+    // nothing to delete).
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    if (!file.open(QIODevice::ReadWrite))
         return fileError(file.errorString());
     const qint64 records = file.size() / m_recordSize;
     if (n < 0 || n >= records)
         return {};
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(m_recordSize));
-    for (qint64 k = n; k + 1 < records; ++k) {
-        if (!file.seek((k + 1) * m_recordSize))
+    // Moving the later records down in place would leave a duplicated or a
+    // lost record after a crash halfway. The records but n go to a new file
+    // beside the old one instead, which takes the old one's place only when
+    // it is whole: whatever happens, the file holds the old records or the
+    // new ones.
+    WholeFileWriter out(m_path);
+    if (auto ok = out.open(); !ok)
+        return ok;
+    QByteArray buffer;
+    const auto copy = [&](qint64 from, qint64 to) -> FileStatus {
+        constexpr qint64 Chunk = qint64(1) << 20;
+        if (!file.seek(from))
             return fileError(file.errorString());
-        if (auto ok = checkedRead(file, buffer.data(), m_recordSize); !ok)
-            return ok;
-        if (!file.seek(k * m_recordSize))
-            return fileError(file.errorString());
-        if (auto ok = checkedWrite(file, buffer.data(), m_recordSize); !ok)
-            return ok;
-    }
-    if (!file.resize((records - 1) * m_recordSize))
-        return fileError(file.errorString());
-    return {};
+        for (qint64 at = from; at < to;) {
+            const qint64 size = std::min(Chunk, to - at);
+            buffer.resize(qsizetype(size));
+            if (auto ok = checkedRead(file, buffer.data(), size); !ok)
+                return ok;
+            if (auto ok = out.append(buffer); !ok)
+                return ok;
+            at += size;
+        }
+        return {};
+    };
+    if (auto ok = copy(0, n * m_recordSize); !ok)
+        return ok;
+    if (auto ok = copy((n + 1) * m_recordSize, records * m_recordSize); !ok)
+        return ok;
+    file.close();
+    return out.commit();
 }
 
 FileStatus RecordFile::createEmpty() const

@@ -48,9 +48,10 @@ public:
     FileStatus append(std::span<const std::uint8_t> bytes, Create create) const;
     FileStatus appendMany(std::span<const std::span<const std::uint8_t>> records, Create create) const;
 
-    // Deletes record n in place: every later record moves down by one and
-    // the file is cut by one record. A number outside the file changes
-    // nothing. One record buffer is used; the file is not copied.
+    // Deletes record n: every later record moves down by one. The file is
+    // rewritten beside the old one and replaces it only when whole, so a
+    // failure or a crash leaves the old file. A number outside the file
+    // changes nothing; a trailing partial record is dropped.
     FileStatus remove(qint64 n) const;
 
     // Creates the file empty, truncating an existing one.

@@ -49,7 +49,8 @@ public:
         const PuzzleRecord &record, qint64 currentIndex, bool isNew, RecordFile::Create create) const;
     // Appends records (creating the file when missing).
     FileStatus appendPuzzles(const std::vector<PuzzleRecord> &records) const;
-    // Deletes record n in place (creating a missing file, which then holds
+    // Deletes record n, later records moving down by one; a failure or a
+    // crash leaves the file as it was (a missing file is created and then holds
     // nothing to delete).
     FileStatus deletePuzzle(qint64 n) const { return m_file.remove(n); }
     // Creates the file empty, truncating an existing one.
