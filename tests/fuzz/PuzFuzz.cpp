@@ -1,0 +1,8 @@
+// .puz import.
+#include "ExchangeFuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    gw::fuzz::exerciseExchange(data, size, gw::ExchangeFormat::AcrossLite);
+    return 0;
+}
