@@ -95,9 +95,10 @@ gw_build_fuzz() {
   cmake --build "$GW_FUZZ_BUILD" --parallel "$(nproc)"
 }
 
-# Runs every fuzz target for the given seconds over a copy of its seed
-# corpus (the seeds in tests/fuzz/corpus stay as they are), with a fixed
-# seed when GW_FUZZ_SEED is set. A crash leaves its input in
+# Runs every fuzz target for the given seconds over its seed corpus (the
+# seeds in tests/fuzz/corpus stay as they are; what a run adds goes to
+# $GW_FUZZ_BUILD/corpus/<target>, emptied first when GW_FUZZ_FRESH is set),
+# with a fixed seed when GW_FUZZ_SEED is set. A crash leaves its input in
 # $GW_FUZZ_BUILD/findings/<target> and fails.
 gw_run_fuzzers() {
   local seconds="$1"
@@ -107,6 +108,9 @@ gw_run_fuzzers() {
     name="${target##*/fuzz_}"
     corpus="$GW_ROOT/tests/fuzz/corpus/$name"
     work="$GW_FUZZ_BUILD/corpus/$name"
+    if [ -n "${GW_FUZZ_FRESH:-}" ]; then
+      rm -rf "$work"
+    fi
     mkdir -p "$work" "$GW_FUZZ_BUILD/findings/$name"
     local args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=140000
       -artifact_prefix="$GW_FUZZ_BUILD/findings/$name/" -print_final_stats=1)
