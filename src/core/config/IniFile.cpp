@@ -116,6 +116,9 @@ FileStatus IniFile::save(const QString &path) const
     for (const auto &section : sections) {
         if (!writableName(section.pItem))
             continue;
+        // An unnamed section without values has nothing to write.
+        if (*section.pItem == 0 && names(QString()).isEmpty())
+            continue;
         if (!first)
             out += '\n';
         first = false;
