@@ -20,3 +20,10 @@ add_library(gw_sanitize INTERFACE)
 target_compile_options(gw_sanitize INTERFACE
   -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 target_link_options(gw_sanitize INTERFACE -fsanitize=address,undefined)
+
+# The fuzzing variant: the core gets libFuzzer's coverage counters and the
+# sanitizers; the targets link libFuzzer's main as well.
+add_library(gw_fuzz INTERFACE)
+target_compile_options(gw_fuzz INTERFACE
+  -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+target_link_options(gw_fuzz INTERFACE -fsanitize=address,undefined)

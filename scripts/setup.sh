@@ -1,4 +1,4 @@
-# Shared set-up of scripts/run and scripts/test: installs the Debian packages
+# Shared set-up of scripts/run, scripts/test and scripts/fuzz: installs the Debian packages
 # the build needs (only those missing), then configures and builds.
 # Sourced, not run.
 
@@ -18,6 +18,8 @@ GW_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # lint
   clang-format clang-tidy
+  # the fuzz targets (clang with libFuzzer and the sanitizers' runtimes)
+  clang libclang-rt-14-dev
   # fonts with real metrics for "Arial" and "Calibri"
   fonts-liberation fonts-crosextra-carlito
   # a display for machines without one, and screenshots
@@ -81,4 +83,50 @@ gw_configure() {
 
 gw_build() {
   cmake --build "$GW_BUILD" --parallel "$(nproc)" "$@"
+}
+
+# The fuzzing build: the core and the fuzz targets, built by clang with
+# libFuzzer's coverage and the sanitizers, in a folder of its own.
+GW_FUZZ_BUILD="${GW_FUZZ_BUILD_DIR:-$GW_ROOT/build-fuzz}"
+
+gw_build_fuzz() {
+  CC=clang CXX=clang++ cmake -S "$GW_ROOT" -B "$GW_FUZZ_BUILD" -G Ninja -DGW_FUZZ=ON \
+    -DGW_BUILD_TESTS=OFF -DGW_BUILD_BENCH=OFF -DGW_SANITIZE_CORE=OFF >/dev/null
+  cmake --build "$GW_FUZZ_BUILD" --parallel "$(nproc)"
+}
+
+# Runs every fuzz target for the given seconds over its seed corpus (the
+# seeds in tests/fuzz/corpus stay as they are; what a run adds goes to
+# $GW_FUZZ_BUILD/corpus/<target>, emptied first when GW_FUZZ_FRESH is set),
+# with a fixed seed when GW_FUZZ_SEED is set. A crash leaves its input in
+# $GW_FUZZ_BUILD/findings/<target> and fails.
+gw_run_fuzzers() {
+  local seconds="$1"
+  local failed=()
+  local target name corpus work
+  for target in "$GW_FUZZ_BUILD"/bin/fuzz_*; do
+    name="${target##*/fuzz_}"
+    corpus="$GW_ROOT/tests/fuzz/corpus/$name"
+    work="$GW_FUZZ_BUILD/corpus/$name"
+    if [ -n "${GW_FUZZ_FRESH:-}" ]; then
+      rm -rf "$work"
+    fi
+    mkdir -p "$work" "$GW_FUZZ_BUILD/findings/$name"
+    local args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=140000
+      -artifact_prefix="$GW_FUZZ_BUILD/findings/$name/" -print_final_stats=1)
+    if [ -n "${GW_FUZZ_SEED:-}" ]; then
+      args+=(-seed="$GW_FUZZ_SEED")
+    fi
+    echo "== fuzz_$name (${seconds}s)"
+    if ! ASAN_OPTIONS=detect_leaks=0 "$target" "${args[@]}" "$work" "$corpus" \
+        >"$GW_FUZZ_BUILD/fuzz_$name.log" 2>&1; then
+      failed+=("$name")
+      tail -n 40 "$GW_FUZZ_BUILD/fuzz_$name.log"
+    fi
+    grep -E '^stat::number_of_executed_units' "$GW_FUZZ_BUILD/fuzz_$name.log" || true
+  done
+  if [ "${#failed[@]}" -ne 0 ]; then
+    echo "fuzz targets that failed: ${failed[*]}" >&2
+    return 1
+  fi
 }

@@ -494,3 +494,75 @@ TEST(Cli, ShapeAndLayoutLibraries)
 
 } // namespace
 } // namespace gw
+
+#include "support/ConfigSandbox.h"
+
+namespace gw {
+namespace {
+
+CliRun cliWithSettings(const test::ConfigSandbox &sandbox, const QStringList &args)
+{
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    CliCommands commands(outStream, errStream);
+    commands.setSettingsEnvironment(sandbox.environment());
+    const int code = commands.run(args);
+    outStream.flush();
+    errStream.flush();
+    return {code, out, err};
+}
+
+// The configuration transfer of the settings location in use: an export
+// from one location carries a setting into another; a damaged file or a
+// folder that cannot be written ends in the import's or export's message
+// and exit status 1.
+TEST(Cli, ConfigExportAndImport)
+{
+    test::ConfigSandbox from;
+    from.setLocation(QStringLiteral("2"));
+    {
+        auto config = from.manager();
+        config->loadAll();
+        config->settings.puzzleOptions.acrossLabel = QStringLiteral("Sideways");
+        config->saveAll();
+    }
+    const QString file = from.path(QStringLiteral("settings.wcfg"));
+    const CliRun exported = cliWithSettings(from, {QStringLiteral("config"), QStringLiteral("export"), file});
+    ASSERT_EQ(exported.code, 0) << exported.err.toStdString();
+    EXPECT_TRUE(test::readFile(file).contains("<Across_Label type=\"string\">Sideways</Across_Label>"));
+
+    test::ConfigSandbox to;
+    to.setLocation(QStringLiteral("1"));
+    const CliRun imported = cliWithSettings(to, {QStringLiteral("config"), QStringLiteral("import"), file});
+    ASSERT_EQ(imported.code, 0) << imported.err.toStdString();
+    auto target = to.manager();
+    target->loadAll();
+    EXPECT_EQ(target->settings.puzzleOptions.acrossLabel, QStringLiteral("Sideways"));
+
+    const QString damaged = to.path(QStringLiteral("damaged.wcfg"));
+    test::writeFile(damaged, "<Gridwright_Preferences><PerUserRoam>");
+    const struct
+    {
+        QStringList args;
+        int code;
+    } failures[] = {
+        {{QStringLiteral("config"), QStringLiteral("import"), damaged}, 1},
+        {{QStringLiteral("config"), QStringLiteral("import"), to.path(QStringLiteral("missing.wcfg"))}, 1},
+        {{QStringLiteral("config"), QStringLiteral("export"), to.path(QStringLiteral("no/such/folder/x.wcfg"))}, 1},
+        {{QStringLiteral("config"), QStringLiteral("export")}, 2},
+        {{QStringLiteral("config"), QStringLiteral("send"), file}, 2},
+    };
+    for (const auto &f : failures) {
+        SCOPED_TRACE(f.args.join(QLatin1Char(' ')).toStdString());
+        const CliRun run = cliWithSettings(to, f.args);
+        EXPECT_EQ(run.code, f.code);
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("gridwright-cli: "))) << run.err.toStdString();
+        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+    }
+    EXPECT_TRUE(cli({QStringLiteral("--help")}).out.contains(QStringLiteral("config import FILE")));
+}
+
+} // namespace
+} // namespace gw

@@ -116,6 +116,9 @@ FileStatus IniFile::save(const QString &path) const
     for (const auto &section : sections) {
         if (!writableName(section.pItem))
             continue;
+        // An unnamed section without values has nothing to write.
+        if (*section.pItem == 0 && names(QString()).isEmpty())
+            continue;
         if (!first)
             out += '\n';
         first = false;
@@ -180,8 +183,14 @@ QStringList IniFile::sections() const
     CSimpleIniA::TNamesDepend list;
     d->ini.GetAllSections(list);
     list.sort(CSimpleIniA::Entry::LoadOrder());
+    // As the file is written: the unnamed section first (its values have no
+    // header to stay under), and only when it lists values (an empty "[]"
+    // line is not written at all).
+    list.sort([](const CSimpleIniA::Entry &a, const CSimpleIniA::Entry &b) { return *a.pItem == 0 && *b.pItem != 0; });
     QStringList out;
     for (const auto &entry : list) {
+        if (*entry.pItem == 0 && names(QString()).isEmpty())
+            continue;
         if (const auto name = lookupName(entry.pItem))
             out.append(*name);
     }

@@ -199,6 +199,10 @@ QString CliCommands::usageText()
         "  layouts export N --out FILE.PAG [--library FILE]\n"
         "  layouts import FILE.PAG [--library FILE]\n"
         "      The same for the page layout library (GWFPAGE.DAT; the default layout is marked).\n"
+        "  config export FILE\n"
+        "  config import FILE\n"
+        "      Writes the program's settings to a configuration file, or reads one into them, in the\n"
+        "      settings location in use (as PrefLocation.ini beside the program chooses).\n"
         "  help, --help, -h\n"
         "      Shows this text.\n"
         "\n"
@@ -250,6 +254,8 @@ int CliCommands::runCommand(const QStringList &arguments)
         return shapes(rest);
     if (command == QLatin1String("layouts"))
         return layouts(rest);
+    if (command == QLatin1String("config"))
+        return config(rest);
     m_err << "gridwright-cli: unknown command " << command << "\n\n" << usageText();
     return 2;
 }
@@ -620,6 +626,46 @@ std::unique_ptr<AppSettings> programSettings()
 }
 
 } // namespace
+
+namespace {
+
+// A message of the program's windows as one line: its lines joined by
+// blanks.
+QString oneLine(const QString &text)
+{
+    static const QRegularExpression breaks(QStringLiteral("[\\r\\n]+"));
+    return text.split(breaks, Qt::SkipEmptyParts).join(QLatin1Char(' '));
+}
+
+} // namespace
+
+int CliCommands::config(const QStringList &args)
+{
+    const bool exporting = args.size() == 2 && args[0] == QLatin1String("export");
+    const bool importing = args.size() == 2 && args[0] == QLatin1String("import");
+    if (!exporting && !importing)
+        return usageError(QStringLiteral("usage: gridwright-cli config export|import FILE"));
+    ConfigEnvironment env;
+    if (m_settingsEnvironment) {
+        env = *m_settingsEnvironment;
+    } else {
+        env = ConfigEnvironment::fromSystem();
+        env.exeName = QStringLiteral("gridwright"); // the program's settings, not a file of the tool's own
+    }
+    AppSettings settings(std::move(env));
+    // Warnings met while reading or writing the settings are shown; the
+    // message the transfer stops with is the error.
+    settings.setMessageSink([this](const ConfigMessage &m) { m_err << "gridwright-cli: " << oneLine(m.text) << '\n'; });
+    if (exporting) {
+        // The export saves the settings first, as the program holds them.
+        settings.loadAll();
+        if (const auto stopped = settings.exportConfiguration(args[1]))
+            return fail(oneLine(stopped->text));
+    } else if (const auto stopped = settings.importConfiguration(args[1])) {
+        return fail(oneLine(stopped->text));
+    }
+    return 0;
+}
 
 int CliCommands::exportPuzzle(const QStringList &args)
 {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/config/PrefStore.h"
+
 #include <QStringList>
 #include <QTextStream>
+
+#include <optional>
 
 namespace gw {
 
@@ -19,6 +23,10 @@ public:
 
     int run(const QStringList &arguments);
 
+    // The settings location the config command works on: the program's
+    // (beside the executable, as the program finds it) unless set here.
+    void setSettingsEnvironment(ConfigEnvironment env) { m_settingsEnvironment = std::move(env); }
+
 private:
     int create(const QStringList &args);
     int list(const QStringList &args);
@@ -33,6 +41,7 @@ private:
     int importPuzzle(const QStringList &args);
     int shapes(const QStringList &args);
     int layouts(const QStringList &args);
+    int config(const QStringList &args);
     template <typename Library> int libraryCommand(const QStringList &args, const LibraryKind &kind);
     static QString usageText();
     int fail(const QString &message);
@@ -40,6 +49,7 @@ private:
 
     QTextStream &m_out;
     QTextStream &m_err;
+    std::optional<ConfigEnvironment> m_settingsEnvironment;
 };
 
 } // namespace gw

@@ -88,6 +88,9 @@ TEST_F(IniFileTest, LoadingAndSavingKeepsOddFilesAsTheyWereRead)
         {"windows line ends", "[Misc]\r\nA=1\r\nB=<<<END\r\nx\r\ny\r\nEND\r\n"},
         {"foreign block tag", "[Misc]\nA=<<<STOP\nEND_OF_TEXT\nSTOP\nB=2\n"},
         {"unended block", "[Misc]\nA=<<<END_OF_TEXT\nline\n"},
+        {"empty section header", "[Misc]\nA=1\n[]\n[Next]\nB=2\n"},
+        {"empty header above values", "[Misc]\nA=1\n[]\nB=2\n"},
+        {"empty header above an invalid name", "[Misc]\nA=1\n[]\n\xFF=2\n"},
     };
     for (const auto &c : cases) {
         test::writeFile(path("in.ini"), c.bytes);
