@@ -18,8 +18,6 @@ GW_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # lint
   clang-format clang-tidy
-  # the fuzz targets (clang with libFuzzer and the sanitizers' runtimes)
-  clang libclang-rt-14-dev
   # fonts with real metrics for "Arial" and "Calibri"
   fonts-liberation fonts-crosextra-carlito
   # a display for machines without one, and screenshots
@@ -89,7 +87,24 @@ gw_build() {
 # libFuzzer's coverage and the sanitizers, in a folder of its own.
 GW_FUZZ_BUILD="${GW_FUZZ_BUILD_DIR:-$GW_ROOT/build-fuzz}"
 
+# The fuzz targets need clang with libFuzzer and the sanitizers' runtimes.
+GW_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
 gw_build_fuzz() {
+  local missing=()
+  local p
+  for p in "${GW_FUZZ_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ "${#missing[@]}" -ne 0 ]; then
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+      sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  fi
   CC=clang CXX=clang++ cmake -S "$GW_ROOT" -B "$GW_FUZZ_BUILD" -G Ninja -DGW_FUZZ=ON \
     -DGW_BUILD_TESTS=OFF -DGW_BUILD_BENCH=OFF -DGW_SANITIZE_CORE=OFF >/dev/null
   cmake --build "$GW_FUZZ_BUILD" --parallel "$(nproc)"
