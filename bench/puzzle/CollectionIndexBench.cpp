@@ -44,10 +44,12 @@ void BM_ListSummaries(benchmark::State &state)
         return;
     }
     records.clear();
+    std::size_t listed = 0;
     for (auto _ : state) {
-        auto result = file.summaries();
-        benchmark::DoNotOptimize(result);
+        const auto result = file.summaries();
+        listed += result ? result->size() : 0;
     }
+    state.counters["listed"] = double(listed) / double(state.iterations());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ListSummaries)->Arg(10000)->Unit(benchmark::kMillisecond);
