@@ -5,15 +5,6 @@
 
 #include "core/puzzle/PuzzleCollectionFile.h"
 
-namespace {
-gw::fuzz::FieldMap fields()
-{
-    gw::fuzz::FieldMap map;
-    gw::fuzz::addPuzzleFields(map, 0);
-    return map;
-}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     using namespace gw;
@@ -32,4 +23,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     return 0;
 }
 
-GW_FUZZ_RECORD_MUTATOR(fields, 0, gw::PuzzleRecordFormat::Size)
+GW_FUZZ_RECORD_MUTATOR(gw::fuzz::puzzleFields, 0, gw::PuzzleRecordFormat::Size)

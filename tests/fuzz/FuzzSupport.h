@@ -137,6 +137,14 @@ inline void addPuzzleFields(FieldMap &map, std::size_t base)
     addLayoutFields(map, base + F::PageLayout);
 }
 
+// The fields of a file of puzzle records (collection and play files).
+inline FieldMap puzzleFields()
+{
+    FieldMap map;
+    addPuzzleFields(map, 0);
+    return map;
+}
+
 // Writes an extreme value of the field's kind at `at`.
 inline void writeExtreme(std::uint8_t *at, const Field &field, std::minstd_rand &rng)
 {

@@ -6,20 +6,7 @@
 
 #include "core/render/LayoutMiniature.h"
 
-namespace {
-gw::fuzz::FieldMap fields()
-{
-    gw::fuzz::FieldMap map;
-    gw::fuzz::addPuzzleFields(map, 0);
-    return map;
-}
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    gw::fuzz::startGuiApplication(argc, argv);
-    return 0;
-}
+GW_FUZZ_GUI_INITIALIZE()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -35,4 +22,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     return 0;
 }
 
-GW_FUZZ_RECORD_MUTATOR(fields, 0, gw::PuzzleRecordFormat::Size)
+GW_FUZZ_RECORD_MUTATOR(gw::fuzz::puzzleFields, 0, gw::PuzzleRecordFormat::Size)

@@ -13,3 +13,11 @@ inline void startGuiApplication(int *argc, char ***argv)
 }
 
 } // namespace gw::fuzz
+
+// Defines the target's start-up: the GUI application the drawing needs.
+#define GW_FUZZ_GUI_INITIALIZE()                                                                                       \
+    extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)                                                       \
+    {                                                                                                                  \
+        gw::fuzz::startGuiApplication(argc, argv);                                                                     \
+        return 0;                                                                                                      \
+    }

@@ -127,6 +127,31 @@ void drawLayout(
     }
 }
 
+QImage drawSheet(QSize size, int margin, const PageLayout &layout, const PuzzleRecord *record,
+    LayoutMiniature::Colors colors, LayoutMiniature::Placement placement)
+{
+    QImage picture(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    picture.fill(colors.face);
+    const int pageW = layout.pageWidthPx();
+    const int pageH = layout.pageHeightPx();
+    const QSize room = picture.size() - QSize(2 * margin, 2 * margin);
+    if (pageW < 1 || pageH < 1 || room.width() < 1 || room.height() < 1)
+        return picture;
+    const double scale = std::min(double(room.width()) / pageW, double(room.height()) / pageH);
+    const QSize sheetSize(std::clamp(int(std::lround(pageW * scale)), 1, room.width()),
+        std::clamp(int(std::lround(pageH * scale)), 1, room.height()));
+    QImage sheet(sheetSize, QImage::Format_RGB32);
+    colors.face = Qt::white;
+    drawLayout(sheet, layout, record, colors);
+    const int top = placement == LayoutMiniature::Placement::Top ? margin : (picture.height() - sheetSize.height()) / 2;
+    const QPoint at((picture.width() - sheetSize.width()) / 2, top);
+    QPainter p(&picture);
+    p.drawImage(at, sheet);
+    p.setPen(QColor(160, 160, 160));
+    p.drawRect(QRect(at - QPoint(1, 1), sheetSize + QSize(1, 1)));
+    return picture;
+}
+
 } // namespace
 
 void LayoutMiniature::draw(QImage &target, const PageLayout &layout, const Colors &colors)
@@ -137,6 +162,18 @@ void LayoutMiniature::draw(QImage &target, const PageLayout &layout, const Color
 void LayoutMiniature::draw(QImage &target, const PuzzleRecord &record, bool withGrid, const Colors &colors)
 {
     drawLayout(target, record.pageLayout(), withGrid ? &record : nullptr, colors);
+}
+
+QImage LayoutMiniature::sheet(
+    QSize size, int margin, const PageLayout &layout, const Colors &colors, Placement placement)
+{
+    return drawSheet(size, margin, layout, nullptr, colors, placement);
+}
+
+QImage LayoutMiniature::sheet(
+    QSize size, int margin, const PuzzleRecord &record, const Colors &colors, Placement placement)
+{
+    return drawSheet(size, margin, record.pageLayout(), &record, colors, placement);
 }
 
 } // namespace gw

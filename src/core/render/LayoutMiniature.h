@@ -23,10 +23,21 @@ public:
         static Colors fromSettings(const Settings &settings);
     };
 
-    // DrawLayoutMiniatureOfLayout: a bare layout.
+    // A bare layout.
     static void draw(QImage &target, const PageLayout &layout, const Colors &colors);
-    // DrawLayoutMiniature: a puzzle's layout, with its grid when `withGrid`.
+    // A puzzle's layout, with its grid when `withGrid`.
     static void draw(QImage &target, const PuzzleRecord &record, bool withGrid, const Colors &colors);
+
+    // The windows' picture of a page: a picture of `size` in the face
+    // colour holding the page as a white sheet of its own proportions, kept
+    // `margin` pixels clear of the edges so that its outline shows; centred
+    // or at the top. A page without a size leaves the face alone.
+    enum class Placement { Centred, Top };
+    static QImage sheet(QSize size, int margin, const PageLayout &layout, const Colors &colors,
+        Placement placement = Placement::Centred);
+    // The same for a puzzle's page, with its grid.
+    static QImage sheet(QSize size, int margin, const PuzzleRecord &record, const Colors &colors,
+        Placement placement = Placement::Centred);
 };
 
 } // namespace gw

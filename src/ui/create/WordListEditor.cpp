@@ -154,13 +154,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        p.fillRect(rect(), palette().color(QPalette::Window));
-        if (m_image.isNull())
-            return;
-        const QPoint at((width() - m_image.width()) / 2, 4);
-        p.drawImage(at, m_image);
-        p.setPen(palette().color(QPalette::Mid));
-        p.drawRect(QRect(at - QPoint(1, 1), m_image.size() + QSize(1, 1)));
+        p.drawImage(0, 0, m_image);
     }
     void mouseDoubleClickEvent(QMouseEvent *event) override
     {
@@ -171,21 +165,9 @@ protected:
 private:
     void redraw()
     {
-        const PageLayout layout = m_record.pageLayout();
-        const int pageW = layout.pageWidthPx();
-        const int pageH = layout.pageHeightPx();
-        const QSize room = size() - QSize(8, 8);
-        if (pageW < 1 || pageH < 1 || room.width() < 1 || room.height() < 1) {
-            m_image = QImage();
-        } else {
-            const double scale = std::min(double(room.width()) / pageW, double(room.height()) / pageH);
-            const QSize sheet(
-                std::clamp(int(pageW * scale), 1, room.width()), std::clamp(int(pageH * scale), 1, room.height()));
-            m_image = QImage(sheet, QImage::Format_RGB32);
-            LayoutMiniature::Colors colors = m_colors;
-            colors.face = Qt::white;
-            LayoutMiniature::draw(m_image, m_record, true, colors);
-        }
+        LayoutMiniature::Colors colors = m_colors;
+        colors.face = palette().color(QPalette::Window);
+        m_image = LayoutMiniature::sheet(size(), 4, m_record, colors, LayoutMiniature::Placement::Top);
         update();
     }
 

@@ -348,26 +348,12 @@ void LayoutLibrary::currentChanged()
 
 void LayoutLibrary::drawMiniature()
 {
-    LayoutMiniature::Colors colors = LayoutMiniature::Colors::fromSettings(m_session.settings().settings);
-    m_miniatureImage.fill(colors.face);
-    const int pageW = m_loaded.pageWidthPx();
-    const int pageH = m_loaded.pageHeightPx();
-    if (selectedRecord() >= 0 && pageW >= 1 && pageH >= 1) {
-        // The page as a white sheet of its own proportions, centred in the
-        // frame with a small margin so that its edges show.
-        const QSize room = kMiniatureSize - QSize(2 * kMiniatureMargin, 2 * kMiniatureMargin);
-        const double scale = std::min(double(room.width()) / pageW, double(room.height()) / pageH);
-        const QSize sheetSize(std::clamp(int(std::lround(pageW * scale)), 1, room.width()),
-            std::clamp(int(std::lround(pageH * scale)), 1, room.height()));
-        QImage sheet(sheetSize, QImage::Format_RGB32);
-        colors.face = Qt::white;
-        LayoutMiniature::draw(sheet, m_loaded, colors);
-        QPainter p(&m_miniatureImage);
-        const QPoint at(
-            (kMiniatureSize.width() - sheetSize.width()) / 2, (kMiniatureSize.height() - sheetSize.height()) / 2);
-        p.drawImage(at, sheet);
-        p.setPen(QColor(160, 160, 160));
-        p.drawRect(QRect(at - QPoint(1, 1), sheetSize + QSize(1, 1)));
+    const LayoutMiniature::Colors colors = LayoutMiniature::Colors::fromSettings(m_session.settings().settings);
+    if (selectedRecord() >= 0) {
+        m_miniatureImage = LayoutMiniature::sheet(kMiniatureSize, kMiniatureMargin, m_loaded, colors);
+    } else {
+        m_miniatureImage = QImage(kMiniatureSize, QImage::Format_RGB32);
+        m_miniatureImage.fill(colors.face);
     }
     m_miniature->setPixmap(QPixmap::fromImage(m_miniatureImage));
 }

@@ -302,29 +302,8 @@ void PrintOptionsDialog::showBoxColor()
 
 void PrintOptionsDialog::drawMiniature()
 {
-    LayoutMiniature::Colors colors = LayoutMiniature::Colors::fromSettings(m_settings.settings);
-    QImage image(kMiniatureSize, QImage::Format_RGB32);
-    image.fill(colors.face);
-    const PageLayout layout = m_record.pageLayout();
-    const int pageW = layout.pageWidthPx();
-    const int pageH = layout.pageHeightPx();
-    if (pageW >= 1 && pageH >= 1) {
-        // The page as a white sheet of its own proportions, centred with a
-        // small margin so that its edges show.
-        const QSize room = kMiniatureSize - QSize(2 * kMiniatureMargin, 2 * kMiniatureMargin);
-        const double scale = std::min(double(room.width()) / pageW, double(room.height()) / pageH);
-        const QSize sheetSize(std::clamp(int(std::lround(pageW * scale)), 1, room.width()),
-            std::clamp(int(std::lround(pageH * scale)), 1, room.height()));
-        QImage sheet(sheetSize, QImage::Format_RGB32);
-        colors.face = Qt::white;
-        LayoutMiniature::draw(sheet, m_record, true, colors);
-        QPainter p(&image);
-        const QPoint at(
-            (kMiniatureSize.width() - sheetSize.width()) / 2, (kMiniatureSize.height() - sheetSize.height()) / 2);
-        p.drawImage(at, sheet);
-        p.setPen(QColor(160, 160, 160));
-        p.drawRect(QRect(at - QPoint(1, 1), sheetSize + QSize(1, 1)));
-    }
+    const QImage image = LayoutMiniature::sheet(
+        kMiniatureSize, kMiniatureMargin, m_record, LayoutMiniature::Colors::fromSettings(m_settings.settings));
     m_miniature->setPixmap(QPixmap::fromImage(image));
 }
 
