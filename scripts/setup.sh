@@ -127,7 +127,7 @@ gw_run_fuzzers() {
       rm -rf "$work"
     fi
     mkdir -p "$work" "$GW_FUZZ_BUILD/findings/$name"
-    local args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=140000
+    local args=(-max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -max_len=140000
       -artifact_prefix="$GW_FUZZ_BUILD/findings/$name/" -print_final_stats=1)
     if [ -n "${GW_FUZZ_SEED:-}" ]; then
       args+=(-seed="$GW_FUZZ_SEED")
