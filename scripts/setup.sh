@@ -22,6 +22,8 @@ GW_PACKAGES=(
   fonts-liberation fonts-crosextra-carlito
   # a display for machines without one, and screenshots
   xvfb xauth imagemagick poppler-utils
+  # the desktop entry, metainfo and file type validators; the Debian package
+  desktop-file-utils appstream shared-mime-info dpkg-dev
 )
 
 gw_install_packages() {

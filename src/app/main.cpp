@@ -1,10 +1,12 @@
-#include "app/ReloadListener.h"
+#include "app/InstanceListener.h"
 #include "core/config/AppSettings.h"
 #include "print/QPrinterDevice.h"
 #include "ui/app/MainWindow.h"
 #include "ui/common/UiServices.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
 
 int main(int argc, char *argv[])
 {
@@ -16,6 +18,19 @@ int main(int argc, char *argv[])
                                             .arg(GW_VERSION_MINOR)
                                             .arg(GW_VERSION_RELEASE)
                                             .arg(GW_VERSION_BUILD));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Make crossword puzzles in shapes."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("file"), QStringLiteral("A puzzle collection (.gw3) to open."), QStringLiteral("[file]"));
+    parser.process(app);
+    const QStringList files = parser.positionalArguments();
+    const QString file = files.isEmpty() ? QString() : QFileInfo(files.first()).absoluteFilePath();
+    // A program already running takes the file instead of a second one.
+    if (!file.isEmpty() && gw::InstanceListener::handOver(file))
+        return 0;
 
     // The settings object comes first and goes last.
     gw::AppSettings config(gw::ConfigEnvironment::fromSystem());
@@ -29,10 +44,14 @@ int main(int argc, char *argv[])
         // Printing to a PDF file counts as a printer: a machine without any
         // printer queue still prints.
         window.printerCount = gw::QPrinterDevice::outputCount();
-        // The defaults tool asks for a reload after it reset the settings.
-        gw::ReloadListener reload;
-        QObject::connect(&reload, &gw::ReloadListener::reloadRequested, &window, &gw::MainWindow::reloadSettings);
+        // The defaults tool asks for a reload after it reset the settings; a
+        // second start hands over the file it was given.
+        gw::InstanceListener listener;
+        QObject::connect(&listener, &gw::InstanceListener::reloadRequested, &window, &gw::MainWindow::reloadSettings);
+        QObject::connect(&listener, &gw::InstanceListener::openRequested, &window, &gw::MainWindow::openCollectionFile);
         window.show();
+        if (!file.isEmpty())
+            window.openCollectionFile(file);
         window.openQuickStartIfWanted();
         code = QApplication::exec();
     }

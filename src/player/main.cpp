@@ -1,6 +1,7 @@
 // gridwright-player: the desktop player. Its command line is the play file
 // and the player options the main program's Play Puzzle passes.
 #include "core/play/PlayerOptions.h"
+#include "core/program/InstallLayout.h"
 #include "ui/play/PlayerWindow.h"
 
 #include <QApplication>
@@ -11,7 +12,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gridwright Player"));
     const gw::PlayerOptions options = gw::PlayerOptions::parse(QApplication::arguments().mid(1));
-    gw::PlayerWindow window(options, QApplication::applicationDirPath() + QDir::separator());
+    // The sounds come with the program: beside the player, or in the shared
+    // folder when installed.
+    gw::PlayerWindow window(
+        options, gw::InstallLayout::programFolderFor(QApplication::applicationDirPath()) + QDir::separator());
     // A play file that cannot be opened is reported, and that is all.
     if (!options.playFile.isEmpty() && !window.openPlayFile(options.playFile))
         return 1;

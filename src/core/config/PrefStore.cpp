@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigExport.h"
 #include "core/config/ConfigImport.h"
+#include "core/program/InstallLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -75,7 +76,8 @@ std::optional<QByteArray> parseHex(const QString &text)
 ConfigEnvironment ConfigEnvironment::fromSystem()
 {
     ConfigEnvironment env;
-    env.programFolder = QDir::cleanPath(QCoreApplication::applicationDirPath());
+    env.executableFolder = QDir::cleanPath(QCoreApplication::applicationDirPath());
+    env.programFolder = InstallLayout::programFolderFor(env.executableFolder);
     const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     if (!exe.isEmpty())
         env.exeName = exe;

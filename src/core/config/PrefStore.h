@@ -22,7 +22,13 @@ enum class DataScope { PerUserRoam = 0, PerUserNonRoam = 1, PerMachine = 2 };
 // Where the program and its settings live.
 struct ConfigEnvironment
 {
-    QString programFolder; // folder of the executable, no trailing separator
+    // The folder of the files that come with the program: beside the
+    // executable, or <prefix>/share/gridwright when installed. No trailing
+    // separator.
+    QString programFolder;
+    // The folder of the executables (the player, the tools); empty means the
+    // program folder. No trailing separator.
+    QString executableFolder;
     QString exeName = QStringLiteral("gridwright"); // executable name without extension
     QString programName = QStringLiteral("Gridwright");
     StandardFolders folders;

@@ -39,6 +39,12 @@ PuzzleSession::~PuzzleSession() = default;
 
 QString PuzzleSession::programFolder() const { return m_settings.environment().programFolder + QDir::separator(); }
 
+QString PuzzleSession::executableFolder() const
+{
+    const ConfigEnvironment &env = m_settings.environment();
+    return (env.executableFolder.isEmpty() ? env.programFolder : env.executableFolder) + QDir::separator();
+}
+
 QString PuzzleSession::tempFolder() const
 {
     return ProgramData::runTempFolder(

@@ -49,8 +49,12 @@ public:
     ~PuzzleSession() override;
 
     AppSettings &settings() const { return m_settings; }
-    // Folder of the executable, with a trailing separator.
+    // Folder of the files that come with the program, with a trailing
+    // separator.
     QString programFolder() const;
+    // Folder of the program's executables (the player, the tools), with a
+    // trailing separator.
+    QString executableFolder() const;
     // The folder for play files and other temporary files of this run, with
     // a trailing separator.
     QString tempFolder() const;

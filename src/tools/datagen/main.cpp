@@ -1,6 +1,7 @@
 // gridwright-datagen: builds the files that come with the program from the
 // readable sources under data/: the shape library, the page layout library,
-// the sample collection, the two sample pictures and the player's sounds.
+// the sample collection, the two sample pictures, the player's sounds and
+// the icons' pictures at each size.
 #include "core/io/WholeFileWriter.h"
 #include "tools/datagen/DataSources.h"
 #include "tools/datagen/SoundSynth.h"
@@ -9,8 +10,44 @@
 #include <QFileInfo>
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 
 #include <cstdio>
+
+namespace {
+
+// Draws an SVG icon into a square PNG of `size` pixels.
+bool renderIcon(const QString &svg, const QString &size, const QString &out, QString &error)
+{
+    bool sized = false;
+    const int pixels = size.toInt(&sized);
+    if (!sized || pixels < 1 || pixels > 1024) {
+        error = QStringLiteral("not an icon size: ") + size;
+        return false;
+    }
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid()) {
+        error = QStringLiteral("cannot read the icon ") + svg;
+        return false;
+    }
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+    }
+    QDir().mkpath(QFileInfo(out).absolutePath());
+    if (!image.save(out, "PNG")) {
+        error = QStringLiteral("cannot write ") + out;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -37,9 +74,12 @@ int main(int argc, char *argv[])
             error = written.error().message;
         else
             ok = true;
-    } else
+    } else if (args.size() == 4 && args[0] == QLatin1String("icon"))
+        ok = renderIcon(args[1], args[2], args[3], error);
+    else
         error = QStringLiteral("usage: gridwright-datagen shapes SRC OUT | layouts SRC OUT | "
-                               "puzzles SRCDIR SHAPES LAYOUTS OUT | picture KIND OUT | sound KIND OUT");
+                               "puzzles SRCDIR SHAPES LAYOUTS OUT | picture KIND OUT | sound KIND OUT | "
+                               "icon SVG SIZE OUT");
     if (!ok) {
         std::fprintf(stderr, "gridwright-datagen: %s\n", qPrintable(error));
         return 1;

@@ -33,6 +33,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -211,7 +212,7 @@ void MainWindow::reloadSettings()
 
 void MainWindow::restoreDefaults()
 {
-    const QString tool = programFolder() + QStringLiteral("gridwright-defaults");
+    const QString tool = m_session.executableFolder() + QStringLiteral("gridwright-defaults");
     const QString caption = tr("%1 Restore Defaults Error").arg(kProgram);
     if (!QFileInfo::exists(tool)) {
         UiServices::show(this, caption,
@@ -568,6 +569,29 @@ void MainWindow::switchCollection(const QString &file)
     if (!m_session.switchCollection(file))
         UiServices::show(this, tr("%1 Error: File Does Not Exist").arg(kProgram),
             tr("The file, \"%1\", does not exist.").arg(QDir::toNativeSeparators(file)));
+}
+
+void MainWindow::openCollectionFile(const QString &file)
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    // A window open on the current file (the word list editor, a print)
+    // finishes first; the file opens once it is closed.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this) {
+        modal->raise();
+        modal->activateWindow();
+        QTimer::singleShot(500, this, [this, file] { openCollectionFile(file); });
+        return;
+    }
+    if (!QFileInfo::exists(file)) {
+        switchCollection(file);
+        return;
+    }
+    if (!m_session.openCollection(file))
+        UiServices::show(this, tr("%1 Open Puzzle Collection Error").arg(kProgram),
+            tr("The file selected is not a valid Crossword file."), MessageIcon::Error);
 }
 
 void MainWindow::deletePuzzle()

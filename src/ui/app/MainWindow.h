@@ -59,6 +59,9 @@ public:
     void newCollection();
     void openCollection();
     void switchCollection(const QString &file);
+    // A collection file named on the command line or handed over by a
+    // second start: opened as Open would, and the window comes to the front.
+    void openCollectionFile(const QString &file);
     void deletePuzzle();
     void copyPuzzle();
     void modifyPuzzle();

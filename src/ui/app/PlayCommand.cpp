@@ -36,9 +36,9 @@ PlayCommand::Starter &starter()
 
 void PlayCommand::setStarter(Starter s) { starter() = s ? std::move(s) : Starter(startDetached); }
 
-QString PlayCommand::playerPath(const QString &programFolder)
+QString PlayCommand::playerPath(const QString &executableFolder)
 {
-    return programFolder + QStringLiteral("gridwright-player");
+    return executableFolder + QStringLiteral("gridwright-player");
 }
 
 void PlayCommand::run(QWidget *parent, PuzzleSession &session, const std::optional<QString> &category)
@@ -51,7 +51,7 @@ void PlayCommand::run(QWidget *parent, PuzzleSession &session, const std::option
     if (selected < 0)
         return;
 
-    const QString player = playerPath(session.programFolder());
+    const QString player = playerPath(session.executableFolder());
     if (!QFileInfo(player).isExecutable()) {
         UiServices::show(parent, tr("%1 Error: Player not Installed").arg(kProgram),
             tr("The file, \"%1,\" does not exist.\r\nPlease reinstall the program in order to recreate this file.")

@@ -27,8 +27,9 @@ public:
     // Tests replace the starter; an empty one restores the real one.
     static void setStarter(Starter starter);
 
-    // The player program in a program folder (ending with a separator).
-    static QString playerPath(const QString &programFolder);
+    // The player program in the folder of the executables (ending with a
+    // separator).
+    static QString playerPath(const QString &executableFolder);
 
     // Plays the session's selected puzzle; `category` is the caption of the
     // selected category, nothing when none is selected.

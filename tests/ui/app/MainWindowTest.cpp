@@ -278,6 +278,46 @@ TEST_F(MainWindowTest, RecentFilesAndOpening)
         QStringLiteral("The file, \"%1\", does not exist.").arg(dataFile(QStringLiteral("gone.gw3"))));
 }
 
+TEST_F(MainWindowTest, AFileNamedOnTheCommandLineOpensOrIsReported)
+{
+    const QString start = dataFile(QStringLiteral("Puzzles.gw3"));
+    const QString other = dataFile(QStringLiteral("Other.GW3"));
+    const QString notes = dataFile(QStringLiteral("notes.txt"));
+    for (const QString &f : {start, other})
+        collection(f, {{"A", "one"}});
+    QFile text(notes);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a collection");
+    text.close();
+    const auto w = window();
+    w->switchCollection(start);
+
+    struct Case
+    {
+        QString file;
+        QString caption; // empty: opened without a message
+        QString opened;
+    };
+    const QString gone = dataFile(QStringLiteral("gone.gw3"));
+    const Case cases[] = {
+        {other, QString(), other},
+        {notes, QStringLiteral("Gridwright Open Puzzle Collection Error"), other},
+        {gone, QStringLiteral("Gridwright Error: File Does Not Exist"), other},
+    };
+    for (const Case &c : cases) {
+        const auto before = ui.messages.size();
+        w->openCollectionFile(c.file);
+        if (c.caption.isEmpty()) {
+            EXPECT_EQ(ui.messages.size(), before) << c.file.toStdString();
+        } else {
+            ASSERT_EQ(ui.messages.size(), before + 1) << c.file.toStdString();
+            EXPECT_EQ(ui.messages.back().caption, c.caption);
+        }
+        EXPECT_EQ(w->collectionFile(), c.opened) << c.file.toStdString();
+    }
+    EXPECT_EQ(config->settings.misc.lastFiles[0], start) << "the file open before goes into the recent files";
+}
+
 TEST_F(MainWindowTest, CopyGivesAnUnusedTitle)
 {
     collection(dataFile(QStringLiteral("Puzzles.gw3")), {{"A", "Zoo"}, {"A", "Zoo (1)"}});
