@@ -1,4 +1,5 @@
 #include "core/program/ProgramData.h"
+#include "core/program/InstallLayout.h"
 
 #include "support/TestSupport.h"
 
@@ -27,6 +28,35 @@ TEST(ProgramData, SampleDataIsCopiedOnlyWhenMissing)
     EXPECT_EQ(test::readFile(data + QStringLiteral("Bookcase4.jpg")), "shipped");
     EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("Arc de Triumph.jpg"))) << "not shipped, not copied";
     EXPECT_TRUE(QFileInfo(data + QStringLiteral("Puzzles.gw3")).isWritable());
+}
+
+TEST(ProgramData, TheShippedFilesAreBesideTheProgramOrInTheSharedFolder)
+{
+    struct Case
+    {
+        const char *name;
+        bool besideExecutable; // the shape library beside the executable
+        bool sharedFolder; // <prefix>/share/gridwright exists
+        const char *expected; // relative to the prefix
+    };
+    const Case cases[] = {
+        {"build tree or portable copy", true, false, "bin"},
+        {"installed", false, true, "share/gridwright"},
+        {"a portable copy inside an installation", true, true, "bin"},
+        {"nothing found: beside the executable", false, false, "bin"},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir prefix;
+        const QString bin = prefix.filePath(QStringLiteral("bin"));
+        QDir().mkpath(bin);
+        if (c.besideExecutable)
+            test::writeFile(bin + QStringLiteral("/GWFLAY.DAT"), "shapes");
+        if (c.sharedFolder)
+            QDir().mkpath(prefix.filePath(QLatin1String(InstallLayout::SharedFolder)));
+        EXPECT_EQ(InstallLayout::programFolderFor(bin + QStringLiteral("/")),
+            QDir::cleanPath(prefix.filePath(QLatin1String(c.expected))))
+            << c.name;
+    }
 }
 
 TEST(ProgramData, RemovingAFolderTreeReportsTheSystemsReason)
