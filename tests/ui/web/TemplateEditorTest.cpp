@@ -261,8 +261,9 @@ TEST_F(TemplateEditorTest, ViewPageOpensTheTemplateAfterAskingAboutChanges)
             editor->viewPage();
         }
         EXPECT_EQ(ui.openedUrls.size(), c.opened ? 1u : 0u) << c.name;
-        if (c.opened)
+        if (c.opened) {
             EXPECT_EQ(ui.openedUrls[0], QUrl::fromLocalFile(path)) << c.name;
+        }
         EXPECT_EQ(test::readFile(path), c.file) << c.name;
         ASSERT_EQ(int(ui.messages.size()), c.messages) << c.name;
         if (c.messages == 2) {
