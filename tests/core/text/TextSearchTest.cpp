@@ -34,7 +34,8 @@ TEST(findText, Table)
         {"cat concat cat", "cat", 0, false, true, D::Forward, 0},
         {"cat concat cat", "cat", 11, false, true, D::Backward, 0}, // skips "concat" going back
         {"cats cat_x cat9", "cat", 0, false, true, D::Forward, -1}, // letters, '_' and digits join words
-        {"a <b>bold</b>", "<b>", 0, false, true, D::Forward, 2}, // punctuation is a boundary
+        {"a <b> bold", "<b>", 0, false, true, D::Forward, 2}, // punctuation is a boundary
+        {"a <b>bold", "<b>", 0, false, true, D::Forward, -1}, // ... but a letter after it is not
         {"x-ray xray", "ray", 0, false, true, D::Forward, 2},
         {"caf\xc3\xa9 cafe", "caf", 0, false, true, D::Forward, -1}, // an accented letter is a letter
         {"\xc3\x84rger \xc3\xa4rger", "\xc3\xa4rger", 0, true, false, D::Forward, 6},
@@ -133,7 +134,7 @@ TEST(ReplaceRun, AnswersDecideEachOccurrence)
         {"a.a.a.a", "a", "b", 3, false, {A::Yes}, "a.a.b.b", {4, 6}}, // from the cursor on
         // a replacement holding the text it replaces is not searched again
         {"x x", "x", "xx", 0, false, {A::All}, "xx xx", {0}},
-        {"x x", "x", "", 0, false, {A::Yes}, " ", {0, 0}},
+        {"x x", "x", "", 0, false, {A::Yes}, " ", {0, 1}}, // positions in the text as it is by then
         {"cat concat", "cat", "dog", 0, true, {A::All}, "dog concat", {0}},
         {"Cat cAT", "cat", "dog", 0, false, {A::All}, "dog dog", {0}},
         {"nothing", "cat", "dog", 0, false, {A::Yes}, "nothing", {}},

@@ -75,8 +75,8 @@ TEST_F(TemplateEditorTest, AMissingTemplateOpensEmptyAndSavingCreatesIt)
 
     editor->editor()->insert(QStringLiteral("<p>hello</p>"));
     editor->editor()->setCursorPosition(0, 3);
-    EXPECT_EQ(editor->positionText(), QStringLiteral(" L:1  C:4 "));
     settle(*editor);
+    EXPECT_EQ(editor->positionText(), QStringLiteral(" L:1  C:4 "));
     EXPECT_TRUE(editor->isModified());
     EXPECT_EQ(editor->pathText(), QStringLiteral("*") + QDir::toNativeSeparators(path));
     EXPECT_FALSE(editor->viewPageAction()->isEnabled());
@@ -414,7 +414,8 @@ TEST_F(TemplateEditorTest, TheDialogsKeepTheirHistoriesAndOptions)
     // Stored in the settings; the options last while the program runs.
     const auto reread = sandbox.manager();
     reread->load(SettingsGroup::SearchHistory);
-    EXPECT_EQ(reread->settings.searchHistory.searchHistory, h.searchHistory);
+    EXPECT_EQ(historyFromStored(reread->settings.searchHistory.searchHistory), historyFromStored(h.searchHistory));
+    EXPECT_EQ(reread->settings.searchHistory.searchText, QStringLiteral("Alpha"));
 
     test::whenModal<TextSearchDialog>([](TextSearchDialog &d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Replace"));
@@ -459,6 +460,9 @@ TEST_F(TemplateEditorTest, TheKeysReachTheirCommands)
     QTest::keyClick(e, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(test::readFile(path), QByteArray("ab ab!"));
     for (const Qt::Key key : {Qt::Key_F, Qt::Key_R}) {
+        // The editor is the active window again after the last dialog.
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
         bool opened = false;
         test::whenModal<TextSearchDialog>([&](TextSearchDialog &d) {
             opened = true;
