@@ -47,12 +47,11 @@ protected:
         return editor;
     }
 
-    // Waits until the bar shows what the editor holds.
-    static void settle(TemplateEditor &editor)
+    // Waits (at most two seconds; the bar follows 100 ms after a change)
+    // until the bar shows the expected texts.
+    static bool barShows(TemplateEditor &editor, const QString &position, const QString &path)
     {
-        QTest::qWait(130);
-        QApplication::processEvents();
-        (void)editor;
+        return QTest::qWaitFor([&] { return editor.positionText() == position && editor.pathText() == path; }, 2000);
     }
 
     static QString selected(TemplateEditor &editor) { return editor.editor()->selectedText(); }
@@ -75,10 +74,9 @@ TEST_F(TemplateEditorTest, AMissingTemplateOpensEmptyAndSavingCreatesIt)
 
     editor->editor()->insert(QStringLiteral("<p>hello</p>"));
     editor->editor()->setCursorPosition(0, 3);
-    settle(*editor);
-    EXPECT_EQ(editor->positionText(), QStringLiteral(" L:1  C:4 "));
     EXPECT_TRUE(editor->isModified());
-    EXPECT_EQ(editor->pathText(), QStringLiteral("*") + QDir::toNativeSeparators(path));
+    EXPECT_TRUE(barShows(*editor, QStringLiteral(" L:1  C:4 "), QStringLiteral("*") + QDir::toNativeSeparators(path)))
+        << editor->positionText().toStdString() << editor->pathText().toStdString();
     EXPECT_FALSE(editor->viewPageAction()->isEnabled());
 
     ASSERT_TRUE(editor->save());
@@ -322,8 +320,8 @@ TEST_F(TemplateEditorTest, TextNotFoundIsShownInTheBarWithoutAMessage)
     EXPECT_TRUE(editor->search(QStringLiteral("<p>"), {false, false, false}, SearchDirection::Forward));
     // A change brings the path back.
     editor->editor()->insert(QStringLiteral("x"));
-    settle(*editor);
-    EXPECT_EQ(editor->pathText(), QStringLiteral("*") + QDir::toNativeSeparators(path));
+    EXPECT_TRUE(barShows(*editor, editor->positionText(), QStringLiteral("*") + QDir::toNativeSeparators(path)))
+        << editor->pathText().toStdString();
 }
 
 TEST_F(TemplateEditorTest, YesToAllAsksOnceAndReplacesTheRest)
