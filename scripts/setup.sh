@@ -12,6 +12,8 @@ GW_PACKAGES=(
   qt6-base-dev libqt6opengl6-dev qt6-svg-dev
   # the player's sounds (QSoundEffect; brings libqt6multimedia6 and its plugins)
   qt6-multimedia-dev
+  # the template editor's text component
+  libqscintilla2-qt6-dev
   # libraries
   libexpected-dev libsimpleini-dev
   # tests and benchmarks
