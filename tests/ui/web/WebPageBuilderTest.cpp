@@ -177,7 +177,7 @@ TEST_F(WebPageBuilderTest, CreatePageCleansTheNameRefusesTemplatesAndMakesThePag
     b->authorEdit()->setText(QStringLiteral("Ann"));
 
     // "?" is offered without; No makes nothing.
-    ui.chosenFiles.push_back(out + QStringLiteral("Who?.htm"));
+    ui.chosenFiles.emplace_back(out + QStringLiteral("Who?.htm"));
     ui.answers.push_back(MessageAnswer::No);
     b->createPage();
     ASSERT_EQ(ui.messages.size(), 1u);
@@ -194,7 +194,7 @@ TEST_F(WebPageBuilderTest, CreatePageCleansTheNameRefusesTemplatesAndMakesThePag
     EXPECT_TRUE(ui.dialogs[0].promptOverwrite);
 
     // A template is refused as the page.
-    ui.chosenFiles.push_back(data + QStringLiteral("playablehtml_template.htm"));
+    ui.chosenFiles.emplace_back(data + QStringLiteral("playablehtml_template.htm"));
     b->createPage();
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[1].caption, QStringLiteral("Error: Invalid File"));
@@ -202,7 +202,7 @@ TEST_F(WebPageBuilderTest, CreatePageCleansTheNameRefusesTemplatesAndMakesThePag
         ui.messages[1].text, QStringLiteral("Error: The file you selected is a template file. Choose another file."));
 
     // Yes makes the page under the cleaned name.
-    ui.chosenFiles.push_back(out + QStringLiteral("Who?.htm"));
+    ui.chosenFiles.emplace_back(out + QStringLiteral("Who?.htm"));
     ui.answers.push_back(MessageAnswer::Yes);
     b->createPage();
     ASSERT_EQ(ui.messages.size(), 3u);
@@ -223,7 +223,7 @@ TEST_F(WebPageBuilderTest, CreatePageCleansTheNameRefusesTemplatesAndMakesThePag
 
     // A width that is not a whole number fails the page.
     b->playableWidthEdit()->setText(QStringLiteral("6x0"));
-    ui.chosenFiles.push_back(page);
+    ui.chosenFiles.emplace_back(page);
     b->createPage();
     EXPECT_EQ(ui.dialogs.back().initialFile, page);
     ASSERT_EQ(ui.messages.size(), 4u);
@@ -235,7 +235,7 @@ TEST_F(WebPageBuilderTest, CreatePageCleansTheNameRefusesTemplatesAndMakesThePag
     // The printable page: the printed page as a JPEG of the width asked.
     b->setPlayable(false);
     b->printableWidthEdit()->setText(QStringLiteral("300"));
-    ui.chosenFiles.push_back(out + QStringLiteral("printed"));
+    ui.chosenFiles.emplace_back(out + QStringLiteral("printed"));
     b->createPage();
     EXPECT_EQ(ui.messages.size(), 4u) << ui.messages.back().text.toStdString();
     EXPECT_EQ(test::readFile(out + QStringLiteral("printed.htm")), "<img src=\"printed.jpg\" alt=\"Changed puzzle\">");
@@ -254,7 +254,7 @@ TEST_F(WebPageBuilderTest, ClosingWritesTheFieldsToTheSettingsAndNothingElse)
         b->playableWidthEdit()->setText(QStringLiteral("700"));
         b->printableWidthEdit()->setText(QStringLiteral("wide"));
         b->soundList(PlaySound::Winner)->setCurrentText(QStringLiteral("Applause"));
-        ui.chosenFonts.push_back(QFont(QStringLiteral("Serif"), 20, QFont::Bold));
+        ui.chosenFonts.emplace_back(QFont(QStringLiteral("Serif"), 20, QFont::Bold));
         b->chooseFont(WebPage::Part::FirstHeader);
         b->setPlayable(false);
 
