@@ -606,8 +606,15 @@ void WebPageBuilder::createPage()
     request.title = tr("Save Web Page");
     request.filter = tr("HTML Files (*.htm, *.html)|*.htm;*.html|All Files (*.*)|*.*");
     request.defaultExtension = QStringLiteral(".htm");
-    // On the current page, or the data folder before the first page.
-    request.initialFile = currentPage().isEmpty() ? m_settings.dataFolder() : currentPage();
+    // On the current page; before the first, a page named after the puzzle
+    // in the data folder.
+    request.initialFile = currentPage();
+    if (request.initialFile.isEmpty()) {
+        const QString name = WebPage::cleanPageName(m_job.record().title().remove(QLatin1Char('/'))).trimmed();
+        request.initialFile
+            = QDir(m_settings.dataFolder())
+                  .filePath(name.isEmpty() ? QStringLiteral("puzzle.htm") : name + QStringLiteral(".htm"));
+    }
     request.promptOverwrite = true;
     const auto chosen = UiServices::instance().fileDialog(this, request);
     if (!chosen || chosen->isEmpty())

@@ -192,6 +192,7 @@ TEST_F(WebPageBuilderTest, CreatePageCleansTheNameRefusesTemplatesAndMakesThePag
     EXPECT_EQ(ui.dialogs[0].title, QStringLiteral("Save Web Page"));
     EXPECT_EQ(ui.dialogs[0].filter, QStringLiteral("HTML Files (*.htm, *.html)|*.htm;*.html|All Files (*.*)|*.*"));
     EXPECT_TRUE(ui.dialogs[0].promptOverwrite);
+    EXPECT_EQ(ui.dialogs[0].initialFile, data + QStringLiteral("Barnyard.htm")) << "named after the puzzle";
 
     // A template is refused as the page.
     ui.chosenFiles.emplace_back(data + QStringLiteral("playablehtml_template.htm"));
