@@ -7,6 +7,7 @@
 
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -411,7 +412,8 @@ TEST(Cli, HelpAndUsageFromTheProgram)
         EXPECT_TRUE(run.out.startsWith(QStringLiteral("usage: gridwright-cli COMMAND"))) << run.out.toStdString();
         for (const char *command : {"create --words", "list COLLECTION", "show COLLECTION N", "render COLLECTION N",
                  "--attempts", "--partial-letters", "--skeleton", "--layout", "--partial-answers WORDS", "--dpi N",
-                 "print COLLECTION N [--printer NAME | --pdf FILE] [--answer-key]"})
+                 "print COLLECTION N [--printer NAME | --pdf FILE] [--answer-key]",
+                 "web COLLECTION N --out FOLDER [--template FILE] [--printable]"})
             EXPECT_TRUE(run.out.contains(QString::fromLatin1(command))) << command;
     }
     const struct
@@ -562,6 +564,83 @@ TEST(Cli, ConfigExportAndImport)
         EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
     }
     EXPECT_TRUE(cli({QStringLiteral("--help")}).out.contains(QStringLiteral("config import FILE")));
+}
+
+} // namespace
+} // namespace gw
+
+#include "core/web/WebPage.h"
+#include "support/TestPuzzles.h"
+
+namespace gw {
+namespace {
+
+// Web pages from the command line: a program folder with small templates
+// and the player's files, a collection with one puzzle whose title holds
+// characters a file name must not, and markup.
+TEST(Cli, WebWritesPlayableAndPrintablePages)
+{
+    test::ConfigSandbox sandbox;
+    const QString program = sandbox.path(QStringLiteral("program/"));
+    QDir().mkpath(program);
+    test::writeFile(program + WebPage::PlayableTemplateName,
+        "<title><!---#TITLE#---></title>\n<!---#PN_FILE#--->\n  <!---#PN_AUTHOR#--->\n"
+        "<script><!---#PUZZLEDATA#---></script>\n");
+    test::writeFile(program + WebPage::PrintableTemplateName, "<!---#PUZZLEFILE#--->\n");
+    for (const QString &name : {WebPage::PlayerScript, WebPage::PlayerStyle, WebPage::WinPicture})
+        test::writeFile(program + name, name.toUtf8());
+    const QString collection = sandbox.path(QStringLiteral("Puzzles.gw3"));
+    ASSERT_TRUE(PuzzleCollectionFile(collection).append(test::printablePuzzle()));
+    ASSERT_TRUE(PuzzleCollectionFile(collection)
+                    .append(test::printablePuzzle(QStringLiteral("Farm"), QStringLiteral("Who? <b>"))));
+    const QString out = sandbox.path(QStringLiteral("web"));
+
+    CliRun run = cliWithSettings(
+        sandbox, {QStringLiteral("web"), collection, QStringLiteral("1"), QStringLiteral("--out"), out});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const QString page = out + QStringLiteral("/Who b.htm");
+    EXPECT_EQ(run.out, page + QLatin1Char('\n'));
+    const QByteArray html = test::readFile(page);
+    EXPECT_TRUE(html.startsWith("<title>Crossword Puzzle</title>\n<param name = \"file\" value = \"Who b.gw3\">\n"
+                                "<script>"))
+        << html.toStdString();
+    const QByteArray play = test::readFile(out + QStringLiteral("/Who b.gw3"));
+    EXPECT_TRUE(html.contains(play.toBase64()));
+    EXPECT_EQ(test::readFile(out + QStringLiteral("/crossword-player.js")), "crossword-player.js");
+
+    run = cliWithSettings(sandbox,
+        {QStringLiteral("web"), collection, QStringLiteral("0"), QStringLiteral("--out"), out,
+            QStringLiteral("--printable")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(test::readFile(out + QStringLiteral("/Barnyard.htm")),
+        "<img src=\"Barnyard.jpg\" alt=\"Crossword Puzzle puzzle\">\n");
+    const QImage picture(out + QStringLiteral("/Barnyard.jpg"));
+    EXPECT_EQ(picture.width(), 640);
+
+    // Failures end in one line and exit status 1 (2 for a wrong command line).
+    const QString empty = sandbox.path(QStringLiteral("empty.htm"));
+    test::writeFile(empty, "");
+    const struct
+    {
+        QStringList args;
+        int code;
+        const char *says;
+    } failures[] = {
+        {{QStringLiteral("web"), collection, QStringLiteral("0"), QStringLiteral("--out"), out,
+             QStringLiteral("--template"), sandbox.path(QStringLiteral("none.htm"))},
+            1, "Error: The template file does not exist: "},
+        {{QStringLiteral("web"), collection, QStringLiteral("0"), QStringLiteral("--out"), out,
+             QStringLiteral("--template"), empty},
+            1, "Warning: The Template File is empty."},
+        {{QStringLiteral("web"), collection, QStringLiteral("5"), QStringLiteral("--out"), out}, 1, "holds 2 puzzles"},
+        {{QStringLiteral("web"), collection, QStringLiteral("0")}, 2, "usage: gridwright-cli web"},
+    };
+    for (const auto &f : failures) {
+        run = cliWithSettings(sandbox, f.args);
+        EXPECT_EQ(run.code, f.code) << run.err.toStdString();
+        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(f.says))) << run.err.toStdString();
+    }
 }
 
 } // namespace

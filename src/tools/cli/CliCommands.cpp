@@ -15,8 +15,10 @@
 #include "core/shapes/ShapeLibrary.h"
 #include "core/shapes/ShapesFile.h"
 #include "core/text/Cp1252.h"
+#include "core/web/WebPage.h"
 #include "print/QPrinterDevice.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
@@ -199,6 +201,11 @@ QString CliCommands::usageText()
         "  layouts export N --out FILE.PAG [--library FILE]\n"
         "  layouts import FILE.PAG [--library FILE]\n"
         "      The same for the page layout library (GWFPAGE.DAT; the default layout is marked).\n"
+        "  web COLLECTION N --out FOLDER [--template FILE] [--printable]\n"
+        "      Writes a web page of puzzle N into FOLDER, named after its title: a playable page (the\n"
+        "      player, its files and the sounds beside it) or with --printable a page showing the\n"
+        "      printed page as a JPEG picture. The page options are the program's defaults; the\n"
+        "      template is the one that comes with the program unless --template names another.\n"
         "  config export FILE\n"
         "  config import FILE\n"
         "      Writes the program's settings to a configuration file, or reads one into them, in the\n"
@@ -256,6 +263,8 @@ int CliCommands::runCommand(const QStringList &arguments)
         return layouts(rest);
     if (command == QLatin1String("config"))
         return config(rest);
+    if (command == QLatin1String("web"))
+        return web(rest);
     m_err << "gridwright-cli: unknown command " << command << "\n\n" << usageText();
     return 2;
 }
@@ -879,6 +888,91 @@ template <typename Library> int CliCommands::libraryCommand(const QStringList &a
         return 0;
     }
     return usageError(usage);
+}
+
+} // namespace gw
+
+namespace gw {
+
+namespace {
+
+// A page's file name from a puzzle's title: without the characters a file
+// name or a page's address must not hold.
+QString pageNameOf(const QString &title)
+{
+    QString name = title;
+    static const QString refused = QStringLiteral("\"#*/<>?|\\:");
+    name.removeIf([](QChar c) { return refused.contains(c) || c.unicode() < 0x20; });
+    name = name.trimmed();
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    return (name.isEmpty() ? QStringLiteral("puzzle") : name) + QStringLiteral(".htm");
+}
+
+} // namespace
+
+int CliCommands::web(const QStringList &args)
+{
+    const Options o
+        = Options::parse(args, {QStringLiteral("out"), QStringLiteral("template")}, {QStringLiteral("printable")});
+    if (!o.error.isEmpty())
+        return usageError(o.error);
+    const auto out = o.value(QStringLiteral("out"));
+    if (o.positional.size() != 2 || !out)
+        return usageError(
+            QStringLiteral("usage: gridwright-cli web COLLECTION N --out FOLDER [--template FILE] [--printable]"));
+    PuzzleRecord record;
+    if (const int refused = readPrintable(o.positional[0], o.positional[1], record))
+        return refused;
+
+    ConfigEnvironment env;
+    if (m_settingsEnvironment) {
+        env = *m_settingsEnvironment;
+    } else {
+        env = ConfigEnvironment::fromSystem();
+        env.exeName = QStringLiteral("gridwright");
+    }
+    const AppSettings settings(env);
+    const Settings &defaults = settings.defaults();
+    const bool printable = o.flag(QStringLiteral("printable"));
+    const QString programFolder = QDir(env.programFolder).absolutePath() + QLatin1Char('/');
+
+    WebPage::Job job;
+    job.kind = printable ? WebPage::Kind::Printable : WebPage::Kind::Playable;
+    job.html = defaults.html;
+    job.puzzleOptions = defaults.puzzleOptions;
+    job.jpegQuality = defaults.graphics.jpegQuality;
+    job.programFolder = programFolder;
+    job.dataFolder = QFileInfo(o.positional[0]).absolutePath() + QLatin1Char('/');
+    job.programName = env.programName;
+    job.templateFile
+        = o.value(QStringLiteral("template"))
+              .value_or(programFolder + (printable ? WebPage::PrintableTemplateName : WebPage::PlayableTemplateName));
+    job.pageFile = QDir(*out).absoluteFilePath(pageNameOf(record.title()));
+    if (WebPage::isTemplateFile(job.pageFile, {job.templateFile}))
+        return fail(QStringLiteral("%1 is the template; choose another folder").arg(job.pageFile));
+
+    PrintJob printJob = commandLineJob(record, o.positional[0]);
+    job.record = record;
+    job.acrossLabel = printJob.acrossLabel;
+    job.downLabel = printJob.downLabel;
+    job.collectionFile = o.positional[0];
+    job.selectedRecord = o.positional[1].toLongLong();
+    job.askMissingPicture = [this](const PlayFile::MissingPicture &picture) {
+        m_err << "gridwright-cli: " << oneLine(PlayFile::missingPictureMessage(picture)) << '\n';
+        return true;
+    };
+    DocumentWriter writer;
+    printJob.attachTo(writer);
+    job.savePicture
+        = [&writer](const QString &file, int width, int quality) { return writer.saveJpeg(width, quality, file); };
+    const auto made = WebPage::make(job);
+    if (!made)
+        return fail(oneLine(made.error().text));
+    m_out << made->page << '\n';
+    for (const QString &warning : printJob.result().overflowWarnings())
+        m_err << warning << '\n';
+    return 0;
 }
 
 } // namespace gw

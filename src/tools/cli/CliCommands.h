@@ -42,6 +42,7 @@ private:
     int shapes(const QStringList &args);
     int layouts(const QStringList &args);
     int config(const QStringList &args);
+    int web(const QStringList &args);
     template <typename Library> int libraryCommand(const QStringList &args, const LibraryKind &kind);
     static QString usageText();
     int fail(const QString &message);

@@ -391,6 +391,7 @@ void PrintOptionsDialog::viewPrint()
     if (!PrintStatusWindow::run(m_settings, writer, printJob, this))
         return;
     PrintPreview preview(m_settings, writer, printJob, m_printer, this);
+    preview.setSession(&m_session);
     m_runPreview(preview);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
 #include "ui/render/ImageSizeDialog.h"
+#include "ui/web/WebPageBuilder.h"
 
 #include <QAction>
 #include <QDir>
@@ -80,6 +81,10 @@ PrintPreview::PrintPreview(
     textButton->setPopupMode(QToolButton::InstantPopup);
     textButton->setMenu(textMenu);
     m_toolbar->addWidget(textButton);
+    m_saveWeb = m_toolbar->addAction(
+        QIcon::fromTheme(QStringLiteral("text-html")), tr("Save Web"), this, &PrintPreview::saveWeb);
+    m_saveWeb->setToolTip(tr("Save Web"));
+    m_saveWeb->setEnabled(false);
     m_toolbar->addSeparator();
     QAction *exit = m_toolbar->addAction(tr("E&xit"), this, &PrintPreview::reject);
     exit->setShortcut(QKeySequence(tr("Ctrl+X")));
@@ -277,6 +282,20 @@ void PrintPreview::saveImage()
         UiServices::show(this, tr("%1 Image Error").arg(kProgram),
             tr("Could not save the image due to the following error:\r\n\r\n") + saved.error().message,
             MessageIcon::Error);
+}
+
+void PrintPreview::setSession(PuzzleSession *session)
+{
+    m_session = session;
+    m_saveWeb->setEnabled(session != nullptr);
+}
+
+void PrintPreview::saveWeb()
+{
+    if (!m_session)
+        return;
+    WebPageBuilder builder(*m_session, m_job, m_writer, this);
+    builder.exec();
 }
 
 void PrintPreview::copyImage()

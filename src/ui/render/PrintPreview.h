@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPrinter;
@@ -17,6 +18,7 @@ namespace gw {
 class AppSettings;
 class DocumentWriter;
 class PrintJob;
+class PuzzleSession;
 
 // "Puzzle Preview": the page of a print job as the document writer drew
 // it. Zooming redraws the page at the new size; the page is printed,
@@ -42,11 +44,18 @@ public:
     // The zoom edit's text; anything but a number is ignored.
     void setZoomText(const QString &text);
 
+    // The session of the puzzle printed: its program folder and the puzzle
+    // selected in the main window, which Save Web needs; Save Web is
+    // disabled without one.
+    void setSession(PuzzleSession *session);
+
     // Commands.
     void print();
     void saveImage();
     void copyImage();
     void exportText(ClueTextExport::Column column);
+    // Opens the web page builder on the page.
+    void saveWeb();
 
     // For tests.
     double zoomPercent() const;
@@ -56,6 +65,7 @@ public:
     QSlider *zoomSlider() const { return m_slider; }
     QLabel *pixelWidthLabel() const { return m_pixelWidth; }
     QToolBar *toolBar() const { return m_toolbar; }
+    QAction *saveWebAction() const { return m_saveWeb; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -70,7 +80,9 @@ private:
     DocumentWriter &m_writer;
     PrintJob &m_job;
     QPrinter &m_printer;
+    PuzzleSession *m_session = nullptr;
     QToolBar *m_toolbar = nullptr;
+    QAction *m_saveWeb = nullptr;
     QScrollArea *m_scroll = nullptr;
     QLabel *m_page = nullptr;
     QSlider *m_slider = nullptr;

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "core/config/Settings.h"
+#include "core/io/FileError.h"
+#include "core/play/PlayFile.h"
+#include "core/play/PlaySound.h"
+#include "core/puzzle/PuzzleRecord.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <tl/expected.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace gw {
+
+class PageLayout;
+
+// Web pages of a puzzle, made from an HTML template by replacing its marker
+// tags ("<!---#NAME#--->" and "/*---#NAME#---*/"):
+//   - a playable page: the puzzle is solved in the browser by the program's
+//     JavaScript player, which reads the play file written beside the page
+//     (and embedded in it, base64, where the template asks for it);
+//   - a printable page: a JPEG picture of the printed page.
+// Every text put into a page is HTML-escaped and pure ASCII, so a title or
+// a header holding markup shows as text, whatever the template's charset.
+namespace WebPage {
+
+enum class Kind { Playable, Printable };
+
+// What the window reports: a message box's caption and text. An empty text
+// means the user stopped the command and nothing is to be shown.
+struct Problem
+{
+    enum class Icon { Error, Warning };
+    QString caption;
+    QString text;
+    Icon icon = Icon::Error;
+
+    bool silent() const { return text.isEmpty(); }
+};
+
+// The files that come with the program, in the program folder.
+inline const QString PlayableTemplateName = QStringLiteral("PlayableHTML_Template.htm");
+inline const QString PrintableTemplateName = QStringLiteral("PrintableHTML_Template.htm");
+inline const QString SecondPlayableTemplateName = QStringLiteral("PlayableHTML_GWK_Template.htm");
+inline const QString PlayerScript = QStringLiteral("crossword-player.js");
+inline const QString PlayerStyle = QStringLiteral("crossword-player.css");
+inline const QString WinPicture = QStringLiteral("win.png");
+
+// A template's size limit in bytes.
+inline constexpr qint64 MaxTemplateBytes = 200000;
+// The widest picture or player a page gets, in pixels.
+inline constexpr int MaxImageWidth = 20000;
+
+// The RGB value (0xRRGGBB) of a system colour number (the nn of a font
+// colour 0xFF0000nn), or nothing when it is unknown.
+using SystemColors = std::function<std::optional<std::uint32_t>(int index)>;
+
+// The fonts, texts and Center boxes of the first header, second header,
+// first footer and second footer.
+enum class Part { FirstHeader, SecondHeader, FirstFooter, SecondFooter };
+
+// Everything one page is made from.
+struct Job
+{
+    Kind kind = Kind::Playable;
+    Settings::Html html; // the window's fields; the widths as whole numbers
+    Settings::PuzzleOptions puzzleOptions; // the word separators and "Down Label"
+    int jpegQuality = 100;
+    QString templateFile;
+    QString pageFile;
+    QString programFolder; // with a trailing separator
+    QString dataFolder; // with a trailing separator
+    QString programName = QStringLiteral("Gridwright");
+    QString companyName = QStringLiteral("Quillborne Software Solutions");
+    SystemColors systemColors;
+
+    // The print job's working record and header labels.
+    PuzzleRecord record;
+    QString acrossLabel = QStringLiteral("Across");
+    QString downLabel = QStringLiteral("Down");
+
+    // The puzzle selected in the main window, read again for the page size
+    // of the playable page; a record number below 0 takes the working
+    // record's layout.
+    QString collectionFile;
+    qint64 selectedRecord = -1;
+
+    // Asked about each picture of the layout that cannot be found (the play
+    // file); without a question the page goes on without it.
+    PlayFile::MissingPictureQuestion askMissingPicture;
+    SoundPicker pickSound;
+
+    // Writes the printed page as a JPEG file of that width and quality (the
+    // print job's document writer).
+    std::function<FileStatus(const QString &file, int width, int quality)> savePicture;
+};
+
+// What was written.
+struct Made
+{
+    QString page;
+    QString playFile; // playable pages
+    QString picture; // printable pages
+    QStringList copied; // files copied beside the page
+};
+
+// Makes the page of `job.kind`.
+tl::expected<Made, Problem> make(const Job &job);
+
+// A template setting as a path: a name without a folder is taken in the
+// data folder.
+QString templatePath(const QString &setting, const QString &dataFolder);
+
+// The bytes of a template, or the problem to report (no file, an empty
+// file, a file over MaxTemplateBytes, a read error).
+tl::expected<QByteArray, Problem> readTemplate(const QString &path, const QString &programName);
+
+// Copies the shipped templates into place when missing: the playable and
+// printable templates to their settings' paths, the second playable
+// template into the data folder. A template the program folder does not
+// hold is skipped.
+std::optional<Problem> copyTemplateFiles(const QString &programFolder, const QString &dataFolder,
+    const QString &playableTemplate, const QString &printableTemplate, const QString &programName);
+
+// The chosen page's path without the characters a page name must not
+// hold (" # * / < > ? |), taken out of the file name; the folder stays.
+QString cleanPageName(const QString &path);
+// Whether `path` names one of the templates (letter case aside).
+bool isTemplateFile(const QString &path, const QStringList &templates);
+// `path` with ".htm" added when it has no extension.
+QString withPageExtension(const QString &path);
+
+// The message of a page that could not be made, around the reason.
+Problem createFailure(
+    Kind kind, const QString &reason, const QString &page, const QString &templateFile, const QString &programName);
+// The reason given when a width field is not a whole number.
+QString notAWholeNumber(const QString &text);
+
+// Text as it goes into a page: & < > " ' and every character outside
+// printable ASCII as character references.
+QByteArray escape(const QString &text);
+// The style text of a header's or footer's font.
+QByteArray fontStyle(const FontSetting &font, bool center, const SystemColors &systemColors = {});
+// 1 dash, 2 slash, 4 plus, 8 star, 16 other.
+int separatorMask(const Settings::PuzzleOptions &options);
+// The player's height for a width: the page's height to its width.
+int playableHeight(int width, const PageLayout &layout);
+// Clears the header, footer and player tags that stayed in a playable page:
+// the spaces before each, then each at the start of a line with its line
+// break (CR LF, or LF alone).
+void removeUnusedTags(QByteArray &page);
+
+// The caption of the builder's messages for the program.
+QString captionOf(const QString &programName, const QString &operation);
+
+} // namespace WebPage
+
+} // namespace gw
