@@ -590,13 +590,15 @@
       tools.append(this.button('start-over', 'Start Over'));
       bar.append(tools);
 
-      this.clueBar = el('div', { class: 'gw-cluebar', 'aria-hidden': 'true' });
+      this.clueBar = el('div', { class: 'gw-cluebar', id: 'gw-cluebar-' + (++playerCount) });
       this.clueBarLabel = el('span', { class: 'gw-cluebar-label' });
       this.clueBarText = el('span', { class: 'gw-cluebar-text' });
       this.clueBar.append(this.clueBarLabel, this.clueBarText);
 
       const main = el('div', { class: 'gw-main' });
       this.wrap = el('div', { class: 'gw-grid-wrap' });
+      // The square size is known before the grid is laid out the first time.
+      this.fit();
       this.grid = this.buildGrid();
       this.input = el('input', {
         class: 'gw-input', type: 'text', autocomplete: 'off', autocorrect: 'off', autocapitalize: 'characters',
@@ -613,7 +615,6 @@
       this.dialog = el('div', { class: 'gw-overlay', hidden: '' });
       this.root.append(this.dialog);
       this.bindEvents(bar);
-      this.fit();
       if (typeof ResizeObserver === 'function') new ResizeObserver(() => this.fit()).observe(this.root);
       else window.addEventListener('resize', () => this.fit());
     }
@@ -647,21 +648,28 @@
       this.root.style.setProperty('--gw-rows', b.rows);
       this.cells = new Array(CELLS + 1);
       const frag = document.createDocumentFragment();
+      // Copies of three model squares are quicker to make than new ones.
+      const letter = el('div', { class: 'gw-cell', role: 'gridcell', tabindex: '-1' });
+      const blank = el('div', { class: 'gw-blank', 'aria-hidden': 'true' });
+      const shape = el('div', { class: 'gw-blank gw-shape', 'aria-hidden': 'true' });
+      const rowModel = el('div', { class: 'gw-row', role: 'row' });
       for (let row = 1; row <= b.rows; ++row) {
-        const line = el('div', { class: 'gw-row', role: 'row' });
+        const line = rowModel.cloneNode(false);
         for (let col = 1; col <= b.cols; ++col) {
           const cell = cellAt(row, col);
           let e;
           if (b.isLetterCell(cell)) {
-            e = el('div', { class: 'gw-cell', role: 'gridcell', tabindex: '-1', 'data-row': row, 'data-col': col });
-            if (b.number[cell]) e.setAttribute('data-num', b.number[cell]);
+            e = letter.cloneNode(false);
+            e.dataset.row = row;
+            e.dataset.col = col;
+            if (b.number[cell]) e.dataset.num = b.number[cell];
             this.cells[cell] = e;
           } else {
-            e = el('div', { class: b.square[cell] ? 'gw-blank gw-shape' : 'gw-blank', 'aria-hidden': 'true' });
+            e = (b.square[cell] ? shape : blank).cloneNode(false);
           }
-          line.append(e);
+          line.appendChild(e);
         }
-        frag.append(line);
+        frag.appendChild(line);
       }
       grid.append(frag);
       this.labels = new Array(CELLS + 1);
@@ -705,7 +713,7 @@
       const room = this.root.clientWidth;
       if (!room) return;
       const cols = Math.max(this.board.cols, 1);
-      const max = parseInt(getComputedStyle(this.root).getPropertyValue('--gw-max-grid'), 10) || 640;
+      const max = parseInt(this.root.style.getPropertyValue('--gw-max-grid'), 10) || 640;
       const size = clamp(Math.floor(Math.min(room, max) / cols), 24, 48);
       if (size !== this.cellSize) {
         this.cellSize = size;
@@ -829,7 +837,7 @@
     }
 
     placeInput() {
-      const cell = this.cells && this.cells[this.board.cursor];
+      const cell = this.touch && this.cells && this.cells[this.board.cursor];
       if (!cell) return;
       this.input.style.top = cell.offsetTop + 'px';
       this.input.style.left = cell.offsetLeft + 'px';
@@ -845,8 +853,11 @@
         case 'check-letter': return this.reportCheck(b.check([b.cursor]));
         case 'check-word': return this.reportCheck(b.check(b.wordCells()));
         case 'check-puzzle': return this.reportCheck(b.check(b.editable));
-        case 'reveal-letter': b.reveal([b.cursor]); return this.update(true);
-        case 'reveal-word': b.reveal(b.wordCells()); return this.update(true);
+        case 'reveal-letter':
+        case 'reveal-word':
+          b.reveal(name === 'reveal-letter' ? [b.cursor] : b.wordCells());
+          this.update(true);
+          return this.focusCursor();
         case 'give-up':
           return this.ask('Do you want to give up and see the answers?', 'Give Up', 'Keep Playing').then((yes) => {
             if (!yes) return this.focusCursor();
@@ -1079,8 +1090,14 @@
         if (b.revealed[cell]) label += ', revealed';
         if (e.getAttribute('aria-label') !== label) e.setAttribute('aria-label', label);
         const tab = cell === b.cursor ? '0' : '-1';
-        if (e.getAttribute('tabindex') !== tab) e.setAttribute('tabindex', tab);
+        if (e.getAttribute('tabindex') !== tab) {
+          e.setAttribute('tabindex', tab);
+          // The square being typed is described by the clue bar.
+          if (cell === b.cursor) e.setAttribute('aria-describedby', this.clueBar.id);
+          else e.removeAttribute('aria-describedby');
+        }
       }
+      if (this.timer) this.timer.textContent = clock(this.seconds);
       this.renderClues();
       this.placeInput();
       for (const button of this.root.querySelectorAll('.gw-toolbar button')) {
@@ -1112,16 +1129,21 @@
         this.clueBarLabel.textContent = label;
         this.clueBarText.textContent = w.clue;
       }
-      for (const index of [current, crossing]) {
-        const item = this.clueItems[index];
-        if (item) keepInView(item);
+      if (this.shownWord !== undefined && (this.shownWord !== current || this.shownCrossing !== crossing)) {
+        for (const index of [current, crossing]) {
+          const item = this.clueItems[index];
+          if (item) keepInView(item);
+        }
       }
+      this.shownWord = current;
+      this.shownCrossing = crossing;
     }
   }
 
   // What the hidden field holds between keys, so that a Backspace on a
   // phone's keyboard still has something to delete.
   const SENTINEL = '\u200b';
+  let playerCount = 0;
 
   // Scrolls a clue's list (not the page) so that the clue shows.
   function keepInView(item) {

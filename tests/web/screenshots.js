@@ -44,6 +44,23 @@ const sizes = { phone: { width: 390, height: 844 }, desktop: { width: 1280, heig
       await p.locator('[data-command="give-up"]').click();
       await p.locator('[role="alertdialog"] button', { hasText: 'Give Up' }).click();
       await shot('given-up');
+      await p.locator('[data-command="start-over"]').click();
+      await p.locator('[role="alertdialog"] button', { hasText: 'Start Over' }).click();
+      for (const w of words) {
+        await cellOf(w.squares[0]).click();
+        if (!(await p.locator('.gw-cluebar-label').textContent()).endsWith(w.across ? 'Across' : 'Down')) {
+          await p.keyboard.press('Space');
+        }
+        for (const s of w.squares) {
+          if (!(await cellOf(s).textContent())) {
+            await cellOf(s).click();
+            await p.keyboard.type(s.letter);
+          }
+        }
+      }
+      await p.waitForSelector('.gw-win');
+      await p.waitForTimeout(200);
+      await shot('solved');
       await context.close();
     }
   }

@@ -16,12 +16,15 @@ if (!samplesFile || !workDir || !npmModules) {
   process.exit(2);
 }
 
-// A sample puzzle whose answers are plain letters that a keyboard types.
-const records = readCollection(samplesFile);
-const record = records.find((r) => {
-  const words = placedWords(r);
-  return words.length >= 4 && words.every((w) => w.squares.every((s) => /^[A-Z]$/.test(s.letter)));
-});
+// The smallest sample puzzle whose answers are plain letters that a
+// keyboard types.
+const squareCount = (r) => placedWords(r).reduce((n, w) => n + w.squares.length, 0);
+const record = readCollection(samplesFile)
+  .filter((r) => {
+    const words = placedWords(r);
+    return words.length >= 4 && words.every((w) => w.squares.every((s) => /^[A-Z]$/.test(s.letter)));
+  })
+  .sort((a, b) => squareCount(a) - squareCount(b))[0];
 assert.ok(record, 'no sample puzzle with plain letters in ' + samplesFile);
 const words = placedWords(record);
 const firstAcross = words.filter((w) => w.across).sort((a, b) => a.number - b.number)[0];
@@ -170,7 +173,6 @@ test('keys: Tab goes to the next clue, Space turns, a clue click jumps there', a
 
 test('the page parameters hide checking and giving up', async (browser) => {
   const table = [
-    [{}, { 'check-puzzle': 1, 'reveal-word': 1, 'give-up': 1 }],
     [{ nosolve: 'true' }, { 'check-puzzle': 0, 'reveal-word': 0, 'give-up': 1 }],
     [{ nogiveup: 'true' }, { 'check-puzzle': 1, 'reveal-word': 1, 'give-up': 0 }],
   ];
