@@ -178,7 +178,8 @@
           this.separator[cell] = sepBytes.has(byte(cell)) ? 1 : 0;
         }
         if (this.number[cells[0]] === 0) this.number[cells[0]] = e.number;
-        this.words.push({ entry: e.entry, number: e.number, direction: e.across ? ACROSS : DOWN, clue: e.clue, cells });
+        const clue = record.showLetterCount ? e.clue + ' (' + cells.length + ')' : e.clue;
+        this.words.push({ entry: e.entry, number: e.number, direction: e.across ? ACROSS : DOWN, clue, cells });
       }
       // Across first, then down, each by number (a stable sort).
       this.words = this.words
@@ -706,15 +707,16 @@
       return box;
     }
 
-    // Squares as large as the room allows, between a size that can be
-    // tapped and one that still reads as a puzzle; a grid wider than the
-    // screen scrolls inside its own box, never the page.
+    // Squares as large as the room allows (at most 48 pixels), so that the
+    // whole grid shows; when that would make them too small to tap, larger
+    // squares in a grid that scrolls inside its own box, never the page.
     fit() {
       const room = this.root.clientWidth;
       if (!room) return;
       const cols = Math.max(this.board.cols, 1);
       const max = parseInt(this.root.style.getPropertyValue('--gw-max-grid'), 10) || 640;
-      const size = clamp(Math.floor(Math.min(room, max) / cols), 24, 48);
+      const fitting = Math.floor(Math.min(room, max) / cols);
+      const size = fitting >= 20 ? Math.min(fitting, 48) : 28;
       if (size !== this.cellSize) {
         this.cellSize = size;
         this.root.style.setProperty('--gw-cell', size + 'px');

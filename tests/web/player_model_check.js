@@ -71,6 +71,14 @@ check('without the separator the dash is a square to type', () => {
   assert.strictEqual(b.editable.length, 5 + 3 + 3);
 });
 
+check('clues carry the letter count when the puzzle asks for it', () => {
+  const counted = Buffer.from(small);
+  counted[player.FORMAT.ShowLetterCount] = 1;
+  const clues = (rec) => new player.Board(player.parseRecord(rec), '-').words.map((w) => w.clue);
+  assert.deepStrictEqual(clues(small), ['clue 1', 'clue 3', 'clue 2']);
+  assert.deepStrictEqual(clues(counted), ['clue 1 (5)', 'clue 3 (3)', 'clue 2 (4)']);
+});
+
 check('checks mark wrong letters only, reveal fixes them, a full right grid is solved', () => {
   const b = new player.Board(player.parseRecord(small), '-');
   for (const c of 'ABCD') b.type(c);

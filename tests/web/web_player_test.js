@@ -208,7 +208,7 @@ test('a 390 pixel wide phone screen never scrolls sideways', async (browser) => 
     assert.ok(widths[0] <= widths[1], path.basename(path.dirname(file)) + ': ' + widths.join(' > '));
     const sizes = await p.locator('[role="gridcell"]').evaluateAll((cells) =>
       cells.map((c) => Math.min(c.getBoundingClientRect().width, c.getBoundingClientRect().height)));
-    assert.ok(sizes.every((s) => s >= 24), 'squares large enough to tap');
+    assert.ok(sizes.every((s) => s >= 20), 'squares large enough to tap');
     await p.context().close();
   }
 });
