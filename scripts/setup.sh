@@ -79,6 +79,36 @@ gw_install_xword_parser() {
   fi
 }
 
+# The browser tests of the web player drive Debian's chromium through
+# playwright-core (no browser download) and check the shipped templates with
+# html-validate; both npm packages at fixed versions, in the build folder.
+GW_PLAYWRIGHT_VERSION=1.66.0
+GW_HTML_VALIDATE_VERSION=10.9.0
+gw_install_web_test_tools() {
+  if ! command -v chromium >/dev/null 2>&1; then
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+      sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends chromium \
+      || echo "warning: could not install chromium; the tools.web_player tests will be skipped" >&2
+  fi
+  local prefix="$GW_BUILD/npm"
+  local modules="$prefix/node_modules"
+  if [ -f "$modules/playwright-core/package.json" ] \
+      && grep -q "\"version\": \"$GW_PLAYWRIGHT_VERSION\"" "$modules/playwright-core/package.json" \
+      && [ -f "$modules/html-validate/package.json" ] \
+      && grep -q "\"version\": \"$GW_HTML_VALIDATE_VERSION\"" "$modules/html-validate/package.json"; then
+    return 0
+  fi
+  mkdir -p "$prefix"
+  if ! npm install --prefix "$prefix" --no-audit --no-fund --loglevel=error \
+      "playwright-core@$GW_PLAYWRIGHT_VERSION" "html-validate@$GW_HTML_VALIDATE_VERSION"; then
+    echo "warning: could not install playwright-core and html-validate; the tools.web_player tests will be skipped" >&2
+  fi
+}
+
 gw_configure() {
   cmake -S "$GW_ROOT" -B "$GW_BUILD" -G Ninja "$@"
 }

@@ -10,10 +10,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
+#include <QRadialGradient>
 #include <QRandomGenerator>
 
 #include <cmath>
@@ -481,6 +484,90 @@ bool DataSources::buildPicture(const QString &kind, const QString &out, QString 
     }
     p.end();
     if (!image.save(out, "JPEG", 90)) {
+        error = QStringLiteral("cannot write %1").arg(out);
+        return false;
+    }
+    return true;
+}
+
+bool DataSources::buildWinPicture(const QString &out, QString &error)
+{
+    // A gold star with a ribbon on a sunburst, confetti around it, and
+    // "Well done!" underneath; transparent outside the round badge.
+    const int size = 320;
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(size / 2.0, size / 2.0 - 34);
+
+    QRadialGradient glow(centre, 150);
+    glow.setColorAt(0, QColor(255, 244, 200));
+    glow.setColorAt(1, QColor(255, 214, 120));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(QPointF(size / 2.0, size / 2.0), 156, 156);
+    p.setBrush(QColor(255, 255, 255, 90));
+    for (int ray = 0; ray < 16; ray += 2) {
+        QPainterPath wedge;
+        wedge.moveTo(centre);
+        wedge.arcTo(QRectF(centre.x() - 150, centre.y() - 150, 300, 300), ray * 22.5, 22.5);
+        wedge.closeSubpath();
+        p.drawPath(wedge);
+    }
+
+    QRandomGenerator random(7);
+    const QColor confetti[] = {QColor(230, 57, 70), QColor(42, 157, 143), QColor(69, 123, 235), QColor(244, 162, 97),
+        QColor(155, 93, 229), QColor(46, 196, 182)};
+    for (int k = 0; k < 70; ++k) {
+        const double angle = random.bounded(360.0) * M_PI / 180.0;
+        const double radius = 70 + random.bounded(80.0);
+        const QPointF at(size / 2.0 + radius * std::cos(angle), size / 2.0 + radius * std::sin(angle));
+        p.save();
+        p.translate(at);
+        p.rotate(random.bounded(180.0));
+        p.setBrush(confetti[k % 6]);
+        if (k % 3 == 0)
+            p.drawEllipse(QPointF(0, 0), 4, 4);
+        else
+            p.drawRoundedRect(QRectF(-6, -2.5, 12, 5), 1.5, 1.5);
+        p.restore();
+    }
+
+    // Ribbon tails behind the star.
+    p.setBrush(QColor(214, 40, 57));
+    p.drawPolygon(QPolygonF({centre + QPointF(-36, 30), centre + QPointF(-54, 96), centre + QPointF(-38, 88),
+        centre + QPointF(-26, 102), centre + QPointF(-8, 40)}));
+    p.setBrush(QColor(29, 100, 200));
+    p.drawPolygon(QPolygonF({centre + QPointF(36, 30), centre + QPointF(54, 96), centre + QPointF(38, 88),
+        centre + QPointF(26, 102), centre + QPointF(8, 40)}));
+
+    QPolygonF star;
+    for (int k = 0; k < 10; ++k) {
+        const double r = k % 2 == 0 ? 82 : 36;
+        const double a = (-90 + k * 36) * M_PI / 180.0;
+        star << centre + QPointF(r * std::cos(a), r * std::sin(a));
+    }
+    QLinearGradient gold(centre + QPointF(0, -80), centre + QPointF(0, 70));
+    gold.setColorAt(0, QColor(255, 226, 92));
+    gold.setColorAt(1, QColor(240, 160, 20));
+    p.setBrush(gold);
+    p.setPen(QPen(QColor(176, 110, 10), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolygon(star);
+
+    // "Well done!" on a cream band below the ribbons.
+    const QRectF band(58, size - 76, size - 116, 44);
+    p.setPen(QPen(QColor(176, 110, 10), 3));
+    p.setBrush(QColor(255, 252, 240));
+    p.drawRoundedRect(band, 22, 22);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(28);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(150, 45, 20));
+    p.drawText(band, Qt::AlignCenter, QStringLiteral("Well done!"));
+    p.end();
+    if (!image.save(out, "PNG")) {
         error = QStringLiteral("cannot write %1").arg(out);
         return false;
     }

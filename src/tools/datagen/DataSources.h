@@ -24,6 +24,8 @@ public:
         const QString &folder, const QString &shapes, const QString &layouts, const QString &out, QString &error);
     // A sample picture drawn with QPainter ("arch" or "bookcase").
     static bool buildPicture(const QString &kind, const QString &out, QString &error);
+    // The congratulation picture of the web player ("win.png").
+    static bool buildWinPicture(const QString &out, QString &error);
 };
 
 } // namespace gw

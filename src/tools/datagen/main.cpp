@@ -1,7 +1,8 @@
 // gridwright-datagen: builds the files that come with the program from the
 // readable sources under data/: the shape library, the page layout library,
-// the sample collection, the two sample pictures, the player's sounds and
-// the icons' pictures at each size.
+// the sample collection, the two sample pictures, the web player's
+// congratulation picture, the player's sounds and the icons' pictures at
+// each size.
 #include "core/io/WholeFileWriter.h"
 #include "tools/datagen/DataSources.h"
 #include "tools/datagen/SoundSynth.h"
@@ -65,6 +66,8 @@ int main(int argc, char *argv[])
         ok = gw::DataSources::buildPuzzles(args[1], args[2], args[3], args[4], error);
     else if (args.size() == 3 && args[0] == QLatin1String("picture"))
         ok = gw::DataSources::buildPicture(args[1], args[2], error);
+    else if (args.size() == 2 && args[0] == QLatin1String("win"))
+        ok = gw::DataSources::buildWinPicture(args[1], error);
     else if (args.size() == 3 && args[0] == QLatin1String("sound")) {
         const QByteArray wav = gw::SoundSynth::wavFile(args[1]);
         QDir().mkpath(QFileInfo(args[2]).absolutePath());
@@ -78,7 +81,7 @@ int main(int argc, char *argv[])
         ok = renderIcon(args[1], args[2], args[3], error);
     else
         error = QStringLiteral("usage: gridwright-datagen shapes SRC OUT | layouts SRC OUT | "
-                               "puzzles SRCDIR SHAPES LAYOUTS OUT | picture KIND OUT | sound KIND OUT | "
+                               "puzzles SRCDIR SHAPES LAYOUTS OUT | picture KIND OUT | win OUT | sound KIND OUT | "
                                "icon SVG SIZE OUT");
     if (!ok) {
         std::fprintf(stderr, "gridwright-datagen: %s\n", qPrintable(error));
