@@ -7,7 +7,7 @@
 # file type and icons where desktops look for them. `cpack -G DEB` (run by
 # scripts/package) makes the Debian package of the same layout.
 
-install(TARGETS gridwright gridwright-player gridwright-cli gridwright-defaults
+install(TARGETS gridwright gridwright-player gridwright-cli gridwright-defaults gridwright-bugreport
   RUNTIME DESTINATION ${GW_INSTALL_BIN})
 
 set(CPACK_PACKAGE_NAME gridwright)

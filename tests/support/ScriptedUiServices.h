@@ -24,6 +24,8 @@ public:
 
     std::deque<MessageAnswer> answers; // default: Ok / No
     std::deque<std::optional<QString>> chosenFiles; // default: cancelled
+    std::deque<std::optional<QString>> chosenFolders; // default: cancelled
+    std::vector<QString> folderTitles;
     std::deque<std::optional<QColor>> chosenColors;
     std::deque<std::optional<QFont>> chosenFonts;
     std::vector<MessageRequest> messages;
@@ -46,6 +48,16 @@ public:
         const MessageAnswer a = answers.front();
         answers.pop_front();
         return a;
+    }
+    std::optional<QString> folderDialog(QWidget *, const QString &title, const QString &) override
+    {
+        folderTitles.push_back(title);
+        if (chosenFolders.empty())
+            return std::nullopt;
+        std::optional<QString> f;
+        f.swap(chosenFolders.front());
+        chosenFolders.pop_front();
+        return f;
     }
     std::optional<QColor> colorDialog(QWidget *, const QColor &) override { return next(chosenColors); }
     std::optional<QFont> fontDialog(QWidget *, const QFont &) override { return next(chosenFonts); }

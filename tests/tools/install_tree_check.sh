@@ -13,10 +13,13 @@ prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 
 missing=0
-for f in bin/gridwright bin/gridwright-cli bin/gridwright-player bin/gridwright-defaults \
+for f in bin/gridwright bin/gridwright-cli bin/gridwright-player bin/gridwright-defaults bin/gridwright-bugreport \
     share/gridwright/Puzzles.gw3 share/gridwright/GWFLAY.DAT share/gridwright/GWFPAGE.DAT \
     share/gridwright/gwkQuickStart.html share/gridwright/help/Contents.htm \
     share/gridwright/Multimedia/Winner/Congrats.wav \
+    share/gridwright/crossword-player.js share/gridwright/crossword-player.css share/gridwright/win.png \
+    share/gridwright/PlayableHTML_Template.htm share/gridwright/PrintableHTML_Template.htm \
+    share/gridwright/PlayableHTML_GWK_Template.htm \
     share/applications/gridwright.desktop share/metainfo/org.gridwright.Gridwright.metainfo.xml \
     share/mime/packages/gridwright.xml \
     share/icons/hicolor/scalable/apps/gridwright.svg \

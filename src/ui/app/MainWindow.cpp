@@ -1,5 +1,7 @@
 #include "ui/app/MainWindow.h"
 
+#include "core/errors/BugReporter.h"
+#include "core/errors/ErrorLog.h"
 #include "core/exchange/PuzzleExchange.h"
 #include "core/program/ProgramData.h"
 #include "core/program/ProgramVersion.h"
@@ -15,6 +17,7 @@
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
 #include "ui/create/WordListEditor.h"
+#include "ui/errors/ProgramInformationWindow.h"
 #include "ui/layout/LayoutLibrary.h"
 #include "ui/render/PrintOptionsDialog.h"
 #include "ui/shapes/ShapeChooser.h"
@@ -29,10 +32,12 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QSysInfo>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -111,6 +116,8 @@ MainWindow::MainWindow(AppSettings &config, QWidget *parent)
     , m_config(config)
     , m_session(config)
     , m_runWordListEditor([](WordListEditor &editor) { editor.exec(); })
+    , m_runPreferences([](PreferencesDialog &dialog) { dialog.exec(); })
+    , m_startProgram(BugReporter::start)
 {
     setObjectName(QStringLiteral("MainWin"));
     setProperty("helpKeyword", QStringLiteral("main_window"));
@@ -151,6 +158,11 @@ MainWindow::MainWindow(AppSettings &config, QWidget *parent)
     connect(&m_session, &PuzzleSession::recentFilesChanged, this, [this] { updateReopenMenu(); });
     connect(&m_session, &PuzzleSession::indexChanged, this, [this] { showIndex(); });
     connect(&m_session, &PuzzleSession::indexFailed, this, [this](const IndexError &e) { reportIndexError(e); });
+    // New appearance fonts show at once, whoever stored them.
+    connect(&m_config, &AppSettings::changed, this, [this](SettingsGroup group) {
+        if (group == SettingsGroup::Appearance)
+            AppearanceFonts::apply(this, m_config.settings.appearance);
+    });
 
     // F1 opens the help page of the window it is pressed in.
     qApp->installEventFilter(new HelpKey(programFolder(), this));
@@ -294,8 +306,9 @@ void MainWindow::buildMenus()
     addCommand(options, C::AddToDictionary, tr("&Add to Dictionary..."), QKeySequence(tr("Ctrl+T")));
     addCommand(options, C::ExcludeFromDictionary, tr("&Exclude From Dictionary..."), QKeySequence(tr("Ctrl+U")));
     options->addSeparator();
-    addCommand(options, C::ConfigureBugReporter, tr("Configure &Bug Reporter..."));
-    addCommand(options, C::Preferences, tr("&Preferences..."));
+    on(addCommand(options, C::ConfigureBugReporter, tr("Configure &Bug Reporter...")),
+        [this] { configureBugReporter(); });
+    on(addCommand(options, C::Preferences, tr("&Preferences...")), [this] { preferences(); });
 
     QMenu *tools = menuBar()->addMenu(tr("&Tools"));
     on(addCommand(tools, C::RestoreDefaults, tr("&Restore Program Defaults...")), [this] { restoreDefaults(); });
@@ -325,10 +338,11 @@ void MainWindow::buildMenus()
     help->addSeparator();
     on(addCommand(help, C::About, tr("&About...")), [this] { about(); });
 
-    // Ctrl+Alt+Shift+Meta+3 opens the program information window (its own
-    // issue); the shortcut is reserved here.
-    addAction(
-        addCommand(nullptr, C::ProgramInformation, QString(), QKeySequence(QStringLiteral("Ctrl+Alt+Shift+Meta+3"))));
+    // Ctrl+Alt+Shift+Meta+3 opens the program information window.
+    QAction *information
+        = addCommand(nullptr, C::ProgramInformation, QString(), QKeySequence(QStringLiteral("Ctrl+Alt+Shift+Meta+3")));
+    addAction(information);
+    on(information, [this] { showProgramInformation(); });
 
     m_popup = new QMenu(this);
     m_popup->addAction(action(C::ModifyPuzzle));
@@ -800,6 +814,105 @@ void MainWindow::exportConfiguration()
     QGuiApplication::restoreOverrideCursor();
     if (message)
         UiServices::show(this, message->caption, message->text, MessageIcon::Error);
+}
+
+QList<DictionaryChoice> MainWindow::dictionaryChoices() const
+{
+    // Every language the program knows is offered until the spelling
+    // engine can tell which dictionaries are installed.
+    return allDictionaryLanguages();
+}
+
+void MainWindow::preferences()
+{
+    PreferencesDialog::Options options;
+    options.settings = m_config.settings;
+    options.defaults = m_config.defaults();
+    options.dictionaries = dictionaryChoices();
+    options.showFonts = m_config.settings.advOptions.selectFonts;
+    options.programFolder = programFolder();
+    options.playSound = soundPlayer;
+    options.positions = &m_config;
+    PreferencesDialog dialog(
+        options,
+        [this](const Settings &edited) {
+            PreferencesDialog::copyEdited(edited, m_config.settings);
+            m_config.saveAll();
+            // Read back as every start reads them: a folder typed without
+            // its trailing separator is stored so, but used with it.
+            m_config.loadAll();
+        },
+        this);
+    AppearanceFonts::apply(&dialog, m_config.settings.appearance);
+    m_runPreferences(dialog);
+    prepareProgramData();
+}
+
+QString MainWindow::bugReporter() const
+{
+    return BugReporter::locate(
+        m_session.executableFolder(), m_config.environment().folders.commonProgramFiles, m_config.isPortable());
+}
+
+void MainWindow::configureBugReporter()
+{
+    m_startProgram(bugReporter(), BugReporter::configureArguments(kProgram, kWebBase));
+}
+
+void MainWindow::offerCrashReport(const QString &logFile)
+{
+    const MessageAnswer answer = UiServices::show(this, kProgram,
+        tr("%1 ended unexpectedly the last time it ran. The error log was saved as:\r\n    %2\r\n\r\n"
+           "Do you want to open the bug reporter to send the report?")
+            .arg(kProgram, QDir::toNativeSeparators(logFile)),
+        MessageIcon::Question, MessageButtons::YesNo);
+    if (answer == MessageAnswer::Yes)
+        m_startProgram(bugReporter(), BugReporter::reportArguments(kProgram, logFile, QString()));
+}
+
+void MainWindow::showProgramInformation()
+{
+    if (ProgramInformationWindow *open = ProgramInformationWindow::openWindow()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    const ProgramVersion v = currentProgramVersion();
+    const Settings &s = m_config.settings;
+    ProgramInformationWindow::Facts f;
+    f.productName = kProgram;
+    f.programVersion = kProgram + versionLabel(v)
+        + QStringLiteral(" (%1.%2.%3.%4)").arg(v.major).arg(v.minor).arg(v.release).arg(v.build);
+    f.programFolder = programFolder();
+    f.settingsLocation
+        = m_config.locationName() + QStringLiteral(" (") + m_config.locationPath(DataScope::PerUserRoam) + u')';
+    f.systemName = QSysInfo::prettyProductName();
+    f.reportNumber = s.program.reportNumber;
+    f.crashFolder = s.filePaths.errorPath;
+    f.trace = m_errorLog ? m_errorLog->trace() : QString();
+    f.otherVariables = {{tr("Number of Uses"), QString::number(s.program.uses)},
+        {tr("Printers"), QString::number(printerCount)}, {QStringLiteral("ScaleX"), QString::number(screenScaleX)},
+        {QStringLiteral("ScaleY"), QString::number(screenScaleY)}};
+    const StandardFolders &d = m_config.environment().folders;
+    const QString autostart = QStringLiteral("/autostart");
+    f.folders = {{QStringLiteral("My Documents"), d.documents}, {QStringLiteral("Shared Documents"), d.commonDocuments},
+        {QStringLiteral("Common Documents"), d.commonDocuments}, {QStringLiteral("Application Data"), d.roamingAppData},
+        {QStringLiteral("Local Application Data"), d.localAppData},
+        {QStringLiteral("Common Application Data"), d.commonAppData},
+        {QStringLiteral("Common Application Data #2"), d.commonAppData},
+        {QStringLiteral("Program Files"), d.programFiles},
+        {QStringLiteral("Common Program Files"), d.commonProgramFiles},
+        {QStringLiteral("Common Program Files #2"), d.commonProgramFiles},
+        {QStringLiteral("Temporary directory"), d.temp}, {QStringLiteral("Desktop"), d.desktop},
+        {QStringLiteral("Startup directory"), d.roamingAppData + autostart},
+        {QStringLiteral("Common Startup directory"), d.commonAppData + autostart}};
+    f.printers = QPrinterInfo::availablePrinterNames();
+    f.printers << tr("PDF file");
+    const int current = int(f.printers.indexOf(QPrinterInfo::defaultPrinterName()));
+    f.currentPrinter = current >= 0 ? current + 1 : int(f.printers.size());
+    auto *window = new ProgramInformationWindow(f, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
 }
 
 void MainWindow::prepareProgramData()

@@ -3,6 +3,7 @@
 #include "core/config/AppSettings.h"
 #include "core/puzzle/PuzzleSession.h"
 #include "ui/app/MainCommand.h"
+#include "ui/config/PreferencesDialog.h"
 
 #include <QMainWindow>
 
@@ -17,8 +18,9 @@ class QToolButton;
 class QTreeWidget;
 
 namespace gw {
+class ErrorLog;
 class WordListEditor;
-}
+} // namespace gw
 
 namespace gw {
 
@@ -75,9 +77,37 @@ public:
     void importConfiguration();
     void exportConfiguration();
     void restoreDefaults();
+    // Options > Preferences: the dialog, then the settings it stored are
+    // saved and the data prepared again.
+    void preferences();
+    // Starts the bug-report program in its set-up mode.
+    void configureBugReporter();
+    // After a crash: offers to open the bug-report program on the log the
+    // crash left.
+    void offerCrashReport(const QString &logFile);
+    // The bug-report program this installation uses.
+    QString bugReporter() const;
+    // The error log whose trace the program information shows (main sets
+    // it).
+    void setErrorLog(const ErrorLog *log) { m_errorLog = log; }
+    // Opens the "Program Information" window, or brings the open one up.
+    void showProgramInformation();
+    // The dictionary languages the preferences offer.
+    QList<DictionaryChoice> dictionaryChoices() const;
     // Opens the quick start guide at start-up unless the user turned it off.
     void openQuickStartIfWanted();
     bool quickStartAvailable() const;
+
+    // Plays a sound file for the preferences' play buttons (main sets it;
+    // without one the buttons stay disabled).
+    std::function<void(const QString &file)> soundPlayer;
+    // Starts a program beside this one; true when it started. Tests
+    // replace it.
+    using ProgramStarter = std::function<bool(const QString &program, const QStringList &arguments)>;
+    void setProgramStarter(ProgramStarter starter) { m_startProgram = std::move(starter); }
+    // How the preferences dialog is run; by default modally.
+    using PreferencesRunner = std::function<void(PreferencesDialog &)>;
+    void setPreferencesRunner(PreferencesRunner runner) { m_runPreferences = std::move(runner); }
 
     // How the word list editor is run; by default modally. Tests drive the
     // editor here.
@@ -133,6 +163,9 @@ private:
     QAction *m_printButton = nullptr;
     std::array<QAction *, MainCommandCount> m_actions{};
     WordListEditorRunner m_runWordListEditor;
+    PreferencesRunner m_runPreferences;
+    ProgramStarter m_startProgram;
+    const ErrorLog *m_errorLog = nullptr;
     bool m_shown = false;
 };
 

@@ -59,7 +59,9 @@ bool HelpKey::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+        // A window with a help key of its own ("ownHelpKey") handles F1 itself.
+        if (widget && key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier
+            && !widget->window()->property("ownHelpKey").toBool()) {
             HelpPages::show(widget->window(), m_programFolder, HelpPages::keywordOf(widget));
             return true;
         }

@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -126,6 +127,12 @@ std::optional<QString> QtUiServices::fileDialog(QWidget *parent, const FileDialo
     if (r.extensionFromFilter)
         return withDefaultExtension(chosen, filterExtension(dialog.selectedNameFilter()));
     return withDefaultExtension(chosen, r.defaultExtension);
+}
+
+std::optional<QString> QtUiServices::folderDialog(QWidget *parent, const QString &title, const QString &initial)
+{
+    const QString chosen = QFileDialog::getExistingDirectory(parent, title, initial);
+    return chosen.isEmpty() ? std::nullopt : std::optional<QString>(QDir::toNativeSeparators(chosen));
 }
 
 std::optional<QColor> QtUiServices::colorDialog(QWidget *parent, const QColor &initial)

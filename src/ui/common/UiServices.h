@@ -48,6 +48,10 @@ public:
     // The chosen file, or nothing when cancelled.
     virtual std::optional<QString> fileDialog(QWidget *parent, const FileDialogRequest &request) = 0;
 
+    // A folder chosen in the folder browser titled `title`, starting in
+    // `initial`; nothing when cancelled.
+    virtual std::optional<QString> folderDialog(QWidget *parent, const QString &title, const QString &initial) = 0;
+
     // A colour, or nothing when cancelled.
     virtual std::optional<QColor> colorDialog(QWidget *parent, const QColor &initial) = 0;
     // A font, or nothing when cancelled.
@@ -90,6 +94,7 @@ class QtUiServices : public UiServices
 public:
     MessageAnswer message(QWidget *parent, const MessageRequest &request) override;
     std::optional<QString> fileDialog(QWidget *parent, const FileDialogRequest &request) override;
+    std::optional<QString> folderDialog(QWidget *parent, const QString &title, const QString &initial) override;
     std::optional<QColor> colorDialog(QWidget *parent, const QColor &initial) override;
     std::optional<QFont> fontDialog(QWidget *parent, const QFont &initial) override;
     bool pageSetupDialog(QWidget *parent, QPrinter &printer) override;

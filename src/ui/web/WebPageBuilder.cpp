@@ -7,6 +7,7 @@
 #include "ui/common/AppearanceFonts.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
+#include "ui/web/TemplateEditor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -573,7 +574,7 @@ void WebPageBuilder::editTemplate()
     if (templateEditorRunner())
         templateEditorRunner()(this, currentTemplate());
     else
-        UiServices::instance().openUrl(QUrl::fromLocalFile(currentTemplate()));
+        TemplateEditor::edit(this, m_settings, currentTemplate());
     enableDisable();
 }
 

@@ -42,8 +42,8 @@ class WebPageBuilder : public QDialog
 public:
     WebPageBuilder(PuzzleSession &session, const PrintJob &job, DocumentWriter &writer, QWidget *parent = nullptr);
 
-    // Opens the template editor on a template; without one the template is
-    // opened in the program the system chooses.
+    // Replaces the template editor (`TemplateEditor::edit`) that Template
+    // opens; tests set one, an empty one restores the editor.
     using TemplateEditorRunner = std::function<void(QWidget *parent, const QString &path)>;
     static void setTemplateEditorRunner(TemplateEditorRunner runner);
     // Plays a sound file once; without one the file is opened in the

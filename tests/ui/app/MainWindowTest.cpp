@@ -1,5 +1,5 @@
 #include "ui/app/MainWindow.h"
-#include "app/ReloadListener.h"
+#include "app/InstanceListener.h"
 #include "core/create/FitSlots.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/shapes/ShapeLibrary.h"
@@ -445,9 +445,9 @@ TEST_F(MainWindowTest, RestoreDefaultsToolResetsAndTheWindowReloads)
 {
     collection(dataFile(QStringLiteral("Puzzles.gw3")), {{"A", "one"}});
     const auto w = window();
-    ReloadListener listener;
+    InstanceListener listener{QString()}; // no instance lock
     ASSERT_TRUE(listener.isListening());
-    QObject::connect(&listener, &ReloadListener::reloadRequested, w.get(), &MainWindow::reloadSettings);
+    QObject::connect(&listener, &InstanceListener::reloadRequested, w.get(), &MainWindow::reloadSettings);
     config->settings.puzzleOptions.acrossLabel = QStringLiteral("Horizontal");
     config->saveAll();
     QProcess tool;
