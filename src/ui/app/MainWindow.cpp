@@ -18,6 +18,7 @@
 #include "ui/layout/LayoutLibrary.h"
 #include "ui/render/PrintOptionsDialog.h"
 #include "ui/shapes/ShapeChooser.h"
+#include "ui/spelling/SpellingCommands.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -290,8 +291,10 @@ void MainWindow::buildMenus()
     addCommand(edit, C::PuzzleWords, tr("Puzzle &Words..."), QKeySequence(tr("Ctrl+F")));
 
     QMenu *options = menuBar()->addMenu(tr("&Options"));
-    addCommand(options, C::AddToDictionary, tr("&Add to Dictionary..."), QKeySequence(tr("Ctrl+T")));
-    addCommand(options, C::ExcludeFromDictionary, tr("&Exclude From Dictionary..."), QKeySequence(tr("Ctrl+U")));
+    on(addCommand(options, C::AddToDictionary, tr("&Add to Dictionary..."), QKeySequence(tr("Ctrl+T"))),
+        [this] { SpellingCommands::maintainDictionary(this, m_session, DictionaryMaintenanceDialog::Mode::Accept); });
+    on(addCommand(options, C::ExcludeFromDictionary, tr("&Exclude From Dictionary..."), QKeySequence(tr("Ctrl+U"))),
+        [this] { SpellingCommands::maintainDictionary(this, m_session, DictionaryMaintenanceDialog::Mode::Refuse); });
     options->addSeparator();
     addCommand(options, C::ConfigureBugReporter, tr("Configure &Bug Reporter..."));
     addCommand(options, C::Preferences, tr("&Preferences..."));
