@@ -318,14 +318,20 @@ void WordListEditor::build()
     entryRow->addWidget(m_add);
     fieldsLayout->addRow(label(tr("&Entry:"), m_word), entryRow);
 
-    auto *gridButtons = new QHBoxLayout;
-    gridButtons->addWidget(m_delete);
-    gridButtons->addWidget(m_spell);
-    gridButtons->addWidget(m_thesaurus);
-    gridButtons->addSpacing(12);
-    gridButtons->addWidget(m_letterCount);
-    gridButtons->addWidget(m_shrink);
-    gridButtons->addStretch(1);
+    // The buttons on one line and the two options below them, so the list
+    // keeps its width beside the shape panel.
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(m_delete);
+    buttonRow->addWidget(m_spell);
+    buttonRow->addWidget(m_thesaurus);
+    buttonRow->addStretch(1);
+    auto *optionRow = new QHBoxLayout;
+    optionRow->addWidget(m_letterCount);
+    optionRow->addWidget(m_shrink);
+    optionRow->addStretch(1);
+    auto *gridButtons = new QVBoxLayout;
+    gridButtons->addLayout(buttonRow);
+    gridButtons->addLayout(optionRow);
 
     auto *listPanel = new QWidget(this);
     auto *listLayout = new QVBoxLayout(listPanel);
@@ -558,15 +564,15 @@ void WordListEditor::spellCheck()
     std::vector<SpellCheckRun::Row> rows;
     for (int r = 0; r < m_grid->rowCount(); ++r)
         rows.push_back({m_grid->item(r, WordColumn)->text(), m_grid->item(r, ClueColumn)->text()});
-    if (!SpellingCommands::spellCheck(this, m_session, rows))
-        return;
-    for (int r = 0; r < m_grid->rowCount() && std::size_t(r) < rows.size(); ++r) {
-        if (m_grid->item(r, WordColumn)->text().trimmed() != rows[std::size_t(r)].word.trimmed())
-            m_grid->item(r, WordColumn)->setText(rows[std::size_t(r)].word);
-        if (m_grid->item(r, ClueColumn)->text() != rows[std::size_t(r)].clue)
-            m_grid->item(r, ClueColumn)->setText(rows[std::size_t(r)].clue);
-    }
-    setModified();
+    SpellingCommands::spellCheck(this, m_session, rows, [&] {
+        for (int r = 0; r < m_grid->rowCount() && std::size_t(r) < rows.size(); ++r) {
+            if (m_grid->item(r, WordColumn)->text().trimmed() != rows[std::size_t(r)].word.trimmed())
+                m_grid->item(r, WordColumn)->setText(rows[std::size_t(r)].word);
+            if (m_grid->item(r, ClueColumn)->text() != rows[std::size_t(r)].clue)
+                m_grid->item(r, ClueColumn)->setText(rows[std::size_t(r)].clue);
+        }
+        setModified();
+    });
 }
 
 void WordListEditor::lookUpSynonyms()

@@ -70,7 +70,8 @@ bool thesaurusAvailable(PuzzleSession &session)
     return false;
 }
 
-bool spellCheck(QWidget *parent, PuzzleSession &session, std::vector<SpellCheckRun::Row> &rows)
+bool spellCheck(QWidget *parent, PuzzleSession &session, std::vector<SpellCheckRun::Row> &rows,
+    const std::function<void()> &applyChanges)
 {
     AppSettings &settings = session.settings();
     const auto paths = searchPaths(session);
@@ -117,6 +118,8 @@ bool spellCheck(QWidget *parent, PuzzleSession &session, std::vector<SpellCheckR
         return dialog.decision();
     });
     const bool changed = run.checkList(rows);
+    if (changed && applyChanges)
+        applyChanges();
     if (run.addError())
         UiServices::show(parent, tr("Error"),
             tr("Could not add the word to the dictionary due to the following error:\r\n") + run.addError()->message,

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,8 +31,10 @@ bool thesaurusLoading(PuzzleSession &session);
 bool thesaurusAvailable(PuzzleSession &session);
 
 // Checks every word, then every clue; changed texts are written back into
-// the rows. True when any row changed.
-bool spellCheck(QWidget *parent, PuzzleSession &session, std::vector<SpellCheckRun::Row> &rows);
+// the rows, and `applyChanges` (when given) shows them before the closing
+// message. True when any row changed.
+bool spellCheck(QWidget *parent, PuzzleSession &session, std::vector<SpellCheckRun::Row> &rows,
+    const std::function<void()> &applyChanges = {});
 
 struct Replacement
 {

@@ -12,8 +12,8 @@
 namespace gw {
 namespace {
 
-// An engine that knows a fixed set of words (in lower case) and suggests
-// the words of a table.
+// An engine that knows a fixed set of words (in lower case, accepted
+// capitalised too, as Hunspell does) and suggests the words of a table.
 class FakeEngine : public SpellEngine
 {
 public:
@@ -23,7 +23,12 @@ public:
     QHash<QString, QStringList> table{{QStringLiteral("kepper"), {QStringLiteral("keeper")}},
         {QStringLiteral("knwon"), {QStringLiteral("known")}},
         {QStringLiteral("bruther's"), {QStringLiteral("brother's")}}};
-    bool accepts(const QString &word) override { return known.contains(word); }
+    bool accepts(const QString &word) override
+    {
+        const QString lower = word.toLower();
+        const bool capitalised = word.size() > 0 && word.mid(1) == lower.mid(1);
+        return known.contains(word) || (capitalised && known.contains(lower));
+    }
     QStringList suggest(const QString &word) override { return table.value(word); }
     void addWord(const QString &word) override { known.insert(word); }
 };
