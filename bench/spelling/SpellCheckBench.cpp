@@ -1,7 +1,8 @@
 // How long a spell check of a full word list takes once the dictionary is
 // loaded: 200 words and clues from the shipped samples, checked with the
-// English (U.S.) word list, first clean, then with five misspelt words
-// (whose suggestions are part of the cost). Prints the loading time and the
+// English (U.S.) word list: as shipped (British spellings and names are
+// unknown to it, and their suggestions are part of the cost), with those
+// words accepted (the check alone), then with five misspelt words. Prints the loading time and the
 // best of five runs of each, in milliseconds.
 #include "core/spelling/Dictionaries.h"
 #include "core/spelling/SpellCheckRun.h"
@@ -55,14 +56,17 @@ std::vector<SpellCheckRun::Row> sampleRows()
     return rows;
 }
 
-double bestRun(SpellingSession &session, const std::vector<SpellCheckRun::Row> &rows, int *asked)
+double bestRun(
+    SpellingSession &session, const std::vector<SpellCheckRun::Row> &rows, int *asked, QStringList *unknown = nullptr)
 {
     double best = 1e9;
     for (int round = 0; round < 5; ++round) {
         std::vector<SpellCheckRun::Row> copy = rows;
         *asked = 0;
-        SpellCheckRun run(session, [&](const QString &, const QStringList &) {
+        SpellCheckRun run(session, [&](const QString &word, const QStringList &) {
             ++*asked;
+            if (unknown && !unknown->contains(word))
+                unknown->append(word);
             return SpellCheckRun::Decision{SpellCheckRun::Decision::Kind::Ignore, {}};
         });
         const auto start = Clock::now();
@@ -93,9 +97,18 @@ int main()
         return 1;
     std::vector<SpellCheckRun::Row> rows = sampleRows();
     int asked = 0;
+    QStringList unknown;
+    const double first = bestRun(session, rows, &asked, &unknown);
+    std::printf("checking %zu words and clues as shipped: %.1f ms (%d words unknown to the dictionary, each with "
+                "its suggestions)\n",
+        rows.size(), first, asked);
+    // With those words in the personal list the list is clean: what a check
+    // costs between the questions.
+    for (const QString &word : unknown)
+        if (!session.addAccepted(word))
+            return 1;
     const double clean = bestRun(session, rows, &asked);
-    std::printf(
-        "checking %zu words and clues: %.1f ms (%d words unknown to the dictionary)\n", rows.size(), clean, asked);
+    std::printf("checking %zu words and clues, all known: %.1f ms\n", rows.size(), clean);
 
     for (std::size_t i = 0; i < 5 && i * 40 < rows.size(); ++i)
         rows[i * 40].word = rows[i * 40].word + QStringLiteral("QX");
