@@ -11,14 +11,12 @@ DictionaryEncoding::DictionaryEncoding(const QByteArray &name)
 {
     QByteArray squeezed = m_name;
     squeezed.replace('-', "").replace('_', "");
+    const bool latin1 = squeezed == "ISO88591" || squeezed == "LATIN1" || squeezed.isEmpty();
     if (squeezed == "UTF8")
         m_kind = Kind::Utf8;
-    else if (squeezed == "ISO88591" || squeezed == "LATIN1" || squeezed.isEmpty())
-        m_kind = Kind::Latin1;
-    else if (QStringDecoder(m_name.constData()).isValid() && QStringEncoder(m_name.constData()).isValid())
+    else if (!latin1 && QStringDecoder(m_name.constData()).isValid() && QStringEncoder(m_name.constData()).isValid())
         m_kind = Kind::Other;
-    else
-        m_kind = Kind::Latin1;
+    // Anything else is read as ISO-8859-1 (m_kind's default).
 }
 
 std::optional<QByteArray> DictionaryEncoding::encode(const QString &text) const
