@@ -16,6 +16,10 @@ GW_PACKAGES=(
   libqscintilla2-qt6-dev
   # libraries
   libexpected-dev libsimpleini-dev
+  # spelling (Hunspell) and the thesaurus (MyThes) with their word lists and thesauri
+  libhunspell-dev libmythes-dev
+  hunspell-en-us hunspell-en-gb hunspell-es hunspell-it hunspell-fr hunspell-de-de hunspell-nl hunspell-sv
+  mythes-en-us mythes-es mythes-it mythes-fr mythes-de mythes-sv
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # lint

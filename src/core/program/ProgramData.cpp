@@ -1,5 +1,7 @@
 #include "core/program/ProgramData.h"
 
+#include "core/spelling/Dictionaries.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +24,19 @@ void copySampleData(const QString &programFolder, const QString &dataFolder)
     if (QDir(dataFolder).canonicalPath() != QDir(programFolder).canonicalPath()) {
         for (const char *name : {"GWFLAY.DAT", "GWFPAGE.DAT", "Arc de Triumph.jpg", "Bookcase4.jpg"})
             copyMissing(QString::fromLatin1(name));
+    }
+}
+
+void copyPersonalLists(const QString &previousFolder, const QString &dataFolder, int dictionary)
+{
+    if (previousFolder.isEmpty() || QDir(previousFolder).canonicalPath() == QDir(dataFolder).canonicalPath())
+        return;
+    const Dictionaries::Language &language = Dictionaries::language(dictionary);
+    for (const QString &name : {language.acceptedFile, language.refusedFile}) {
+        const QString source = QDir(previousFolder).filePath(name);
+        const QString target = QDir(dataFolder).filePath(name);
+        if (QFileInfo::exists(source) && !QFileInfo::exists(target) && QFile::copy(source, target))
+            QFile(target).setPermissions(QFile(target).permissions() | QFileDevice::WriteOwner);
     }
 }
 

@@ -15,6 +15,11 @@ namespace ProgramData {
 // writable. Both folders end with a separator.
 void copySampleData(const QString &programFolder, const QString &dataFolder);
 
+// Copies the personal word lists of the language (accepted and refused
+// words) from the data folder used before into the new one, where they exist
+// there and are missing here; copies are made writable.
+void copyPersonalLists(const QString &previousFolder, const QString &dataFolder, int dictionary);
+
 // The folder for the play files and other temporary files of this run,
 // below the given temporary folder, with a trailing separator.
 QString runTempFolder(const QString &temporaryFolder);

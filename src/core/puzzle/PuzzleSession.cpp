@@ -8,6 +8,7 @@
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/puzzle/PuzzleRecordFormat.h"
 #include "core/puzzle/RecentFiles.h"
+#include "core/spelling/Dictionaries.h"
 #include "core/text/UniqueName.h"
 
 #include <QDir>
@@ -232,9 +233,19 @@ OpenStatus PuzzleSession::switchCollection(const QString &file)
 
 IndexStatus PuzzleSession::prepareProgramData()
 {
+    // Languages whose files are missing fall back to ones that are present.
+    auto &language = m_settings.settings.language;
+    const Dictionaries::LanguageChoice corrected = Dictionaries::correctedChoice(
+        {language.dictionary, language.thesaurus}, Dictionaries::SearchPaths::standard(programFolder()));
+    if (corrected.dictionary != language.dictionary || corrected.thesaurus != language.thesaurus) {
+        language.dictionary = corrected.dictionary;
+        language.thesaurus = corrected.thesaurus;
+        m_settings.save(SettingsGroup::Language);
+    }
     const QString data = m_settings.dataFolder();
     ProgramData::copySampleData(programFolder(), data);
     if (m_settings.settings.filePaths.lastPuzzleFilesDir != data) {
+        ProgramData::copyPersonalLists(m_settings.settings.filePaths.lastPuzzleFilesDir, data, language.dictionary);
         m_settings.settings.filePaths.lastPuzzleFilesDir = data;
         m_settings.save(SettingsGroup::FilePaths);
     }

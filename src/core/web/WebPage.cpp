@@ -133,8 +133,9 @@ void fillCommon(QByteArray &page, const Job &job, bool centerPuzzle)
     const QString author = h.author.trimmed();
     if (!author.isEmpty())
         page.replace(tag("AUTHOR"), "<meta name=\"author\" content=\"" + escape(author) + "\">");
-    if (!h.webTitle.isEmpty())
-        page.replace(tag("TITLE"), escape(h.webTitle));
+    // Without a title the tag goes too: left as a comment inside <title>,
+    // browsers would show the comment's text as the page's title.
+    page.replace(tag("TITLE"), escape(h.webTitle));
     for (int i = 0; i < int(Parts.size()); ++i)
         page.replace(styleTag(Parts[std::size_t(i)].style), fontStyle(fontOf(h, i), centerOf(h, i), job.systemColors));
     for (int i = 0; i < int(Parts.size()); ++i) {

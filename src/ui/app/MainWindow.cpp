@@ -7,6 +7,7 @@
 #include "core/program/ProgramVersion.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/puzzle/RecentFiles.h"
+#include "core/spelling/Dictionaries.h"
 #include "core/text/Cp1252.h"
 #include "ui/app/AboutDialog.h"
 #include "ui/app/PlayCommand.h"
@@ -21,6 +22,7 @@
 #include "ui/layout/LayoutLibrary.h"
 #include "ui/render/PrintOptionsDialog.h"
 #include "ui/shapes/ShapeChooser.h"
+#include "ui/spelling/SpellingCommands.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -303,8 +305,10 @@ void MainWindow::buildMenus()
     addCommand(edit, C::PuzzleWords, tr("Puzzle &Words..."), QKeySequence(tr("Ctrl+F")));
 
     QMenu *options = menuBar()->addMenu(tr("&Options"));
-    addCommand(options, C::AddToDictionary, tr("&Add to Dictionary..."), QKeySequence(tr("Ctrl+T")));
-    addCommand(options, C::ExcludeFromDictionary, tr("&Exclude From Dictionary..."), QKeySequence(tr("Ctrl+U")));
+    on(addCommand(options, C::AddToDictionary, tr("&Add to Dictionary..."), QKeySequence(tr("Ctrl+T"))),
+        [this] { SpellingCommands::maintainDictionary(this, m_session, DictionaryMaintenanceDialog::Mode::Accept); });
+    on(addCommand(options, C::ExcludeFromDictionary, tr("&Exclude From Dictionary..."), QKeySequence(tr("Ctrl+U"))),
+        [this] { SpellingCommands::maintainDictionary(this, m_session, DictionaryMaintenanceDialog::Mode::Refuse); });
     options->addSeparator();
     on(addCommand(options, C::ConfigureBugReporter, tr("Configure &Bug Reporter...")),
         [this] { configureBugReporter(); });
@@ -818,9 +822,12 @@ void MainWindow::exportConfiguration()
 
 QList<DictionaryChoice> MainWindow::dictionaryChoices() const
 {
-    // Every language the program knows is offered until the spelling
-    // engine can tell which dictionaries are installed.
-    return allDictionaryLanguages();
+    // Only the languages whose word lists are installed.
+    QList<DictionaryChoice> choices;
+    for (const Dictionaries::InstalledLanguage &l :
+        Dictionaries::installedLanguages(Dictionaries::SearchPaths::standard(programFolder())))
+        choices.append({l.name, l.code, l.hasThesaurus, l.thesaurusNote});
+    return choices;
 }
 
 void MainWindow::preferences()

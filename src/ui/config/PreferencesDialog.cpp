@@ -126,7 +126,7 @@ int indexOfText(const QComboBox *box, const QString &text)
 
 QList<DictionaryChoice> allDictionaryLanguages()
 {
-    return {{QStringLiteral("English (U.S.)"), 1}, {QStringLiteral("English (U.K.)"), 2},
+    return {{QStringLiteral("English (U.S.)"), 1, true, {}}, {QStringLiteral("English (U.K.)"), 2, true, {}},
         {QStringLiteral("Spanish"), 3}, {QStringLiteral("Italian"), 4}, {QStringLiteral("French"), 5},
         {QStringLiteral("German"), 6}, {QStringLiteral("Dutch"), 7}, {QStringLiteral("Swedish"), 8}};
 }
@@ -367,7 +367,13 @@ void PreferencesDialog::buildLanguage()
     addSection(layout, tr("Thesaurus"));
     m_thesaurus = new QComboBox;
     m_thesaurus->setObjectName(QStringLiteral("cmbxThesaurus"));
-    m_thesaurus->addItems({tr("Choose at Thesaurus Use Time"), tr("English (U.S.)"), tr("English (U.K.)")});
+    m_thesaurus->addItem(tr("Choose at Thesaurus Use Time"), 0);
+    for (const DictionaryChoice &d : m_options.dictionaries) {
+        if (d.hasThesaurus)
+            m_thesaurus->addItem(
+                d.thesaurusNote.isEmpty() ? d.name : d.name + QStringLiteral(" (") + d.thesaurusNote + QLatin1Char(')'),
+                d.language);
+    }
     layout->addWidget(m_thesaurus);
     layout->addStretch(1);
 }
@@ -545,7 +551,7 @@ void PreferencesDialog::load(const Settings &s)
     }
     const int dictionary = m_dictionary->findData(s.language.dictionary);
     m_dictionary->setCurrentIndex(std::max(dictionary, 0));
-    m_thesaurus->setCurrentIndex(s.language.thesaurus >= 0 && s.language.thesaurus < 3 ? s.language.thesaurus : 0);
+    m_thesaurus->setCurrentIndex(std::max(m_thesaurus->findData(s.language.thesaurus), 0));
     loadPuzzleOptions(s.puzzleOptions);
     loadPlayer(s.puzzlePlayer);
     m_quickStart->setChecked(!s.loadQuickStart);
@@ -575,7 +581,7 @@ Settings PreferencesDialog::edited() const
     for (std::size_t i = 0; i < 12; ++i)
         s.keyboard.intKeys[i] = QStringLiteral("0%1").arg(kFirstIntChar + std::max(m_intKeys[i]->currentIndex(), 0));
     s.language.dictionary = m_dictionary->currentData().toInt();
-    s.language.thesaurus = std::max(m_thesaurus->currentIndex(), 0);
+    s.language.thesaurus = m_thesaurus->currentData().toInt();
 
     auto &p = s.puzzleOptions;
     p.acrossLabel = m_acrossLabel->text();
@@ -664,7 +670,7 @@ void PreferencesDialog::resetPage()
         }
     } else if (page == tr("Language")) {
         m_dictionary->setCurrentIndex(std::max(m_dictionary->findData(d.language.dictionary), 0));
-        m_thesaurus->setCurrentIndex(d.language.thesaurus >= 0 && d.language.thesaurus < 3 ? d.language.thesaurus : 0);
+        m_thesaurus->setCurrentIndex(std::max(m_thesaurus->findData(d.language.thesaurus), 0));
     } else if (page == tr("Puzzle Options")) {
         Settings::PuzzleOptions p;
         p.acrossLabel = QStringLiteral("Across");

@@ -29,6 +29,10 @@ struct DictionaryChoice
 {
     QString name;
     int language = 0;
+    // Whether the thesaurus list offers the language too, and what it says
+    // beside it (a language that borrows another's thesaurus).
+    bool hasThesaurus = false;
+    QString thesaurusNote;
     friend bool operator==(const DictionaryChoice &, const DictionaryChoice &) = default;
 };
 

@@ -6,6 +6,7 @@
 #include "core/puzzle/PuzzleSession.h"
 #include "core/render/LayoutMiniature.h"
 #include "core/shapes/ShapeLibrary.h"
+#include "core/spelling/SpellingLoader.h"
 #include "core/text/Cp1252.h"
 #include "ui/app/ToolbarIcons.h"
 #include "ui/common/UiServices.h"
@@ -16,6 +17,7 @@
 #include "ui/create/WordImportDialog.h"
 #include "ui/layout/LayoutLibrary.h"
 #include "ui/shapes/ShapeChooser.h"
+#include "ui/spelling/SpellingCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -273,13 +275,17 @@ void WordListEditor::build()
     m_delete->setObjectName(QStringLiteral("btnDelete"));
     m_delete->setAutoDefault(false);
     connect(m_delete, &QPushButton::clicked, this, [this] { deleteRows(); });
-    // Spelling and the thesaurus arrive with the dictionaries.
     m_spell = new QPushButton(tr("Spell Check"), this);
     m_spell->setObjectName(QStringLiteral("btnSpell"));
-    m_spell->setVisible(false);
+    m_spell->setAutoDefault(false);
+    connect(m_spell, &QPushButton::clicked, this, [this] { spellCheck(); });
     m_thesaurus = new QPushButton(tr("Thesaurus"), this);
     m_thesaurus->setObjectName(QStringLiteral("btnThes"));
-    m_thesaurus->setVisible(false);
+    m_thesaurus->setAutoDefault(false);
+    connect(m_thesaurus, &QPushButton::clicked, this, [this] { lookUpSynonyms(); });
+    // The word lists load in the background; the buttons say so meanwhile.
+    connect(&SpellingLoader::instance(), &SpellingLoader::loaded, this, [this] { updateButtons(); });
+    SpellingCommands::preload(m_session);
     m_letterCount = new QCheckBox(tr("Show Le&tter Count in Puzzle Clues"), this);
     m_letterCount->setObjectName(QStringLiteral("cbxLetterCount"));
     connect(m_letterCount, &QCheckBox::clicked, this, [this](bool on) {
@@ -312,14 +318,20 @@ void WordListEditor::build()
     entryRow->addWidget(m_add);
     fieldsLayout->addRow(label(tr("&Entry:"), m_word), entryRow);
 
-    auto *gridButtons = new QHBoxLayout;
-    gridButtons->addWidget(m_delete);
-    gridButtons->addWidget(m_spell);
-    gridButtons->addWidget(m_thesaurus);
-    gridButtons->addSpacing(12);
-    gridButtons->addWidget(m_letterCount);
-    gridButtons->addWidget(m_shrink);
-    gridButtons->addStretch(1);
+    // The buttons on one line and the two options below them, so the list
+    // keeps its width beside the shape panel.
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(m_delete);
+    buttonRow->addWidget(m_spell);
+    buttonRow->addWidget(m_thesaurus);
+    buttonRow->addStretch(1);
+    auto *optionRow = new QHBoxLayout;
+    optionRow->addWidget(m_letterCount);
+    optionRow->addWidget(m_shrink);
+    optionRow->addStretch(1);
+    auto *gridButtons = new QVBoxLayout;
+    gridButtons->addLayout(buttonRow);
+    gridButtons->addLayout(optionRow);
 
     auto *listPanel = new QWidget(this);
     auto *listLayout = new QVBoxLayout(listPanel);
@@ -537,6 +549,50 @@ void WordListEditor::updateButtons()
     m_add->setEnabled(
         !m_word->text().trimmed().isEmpty() && !m_clue->text().trimmed().isEmpty() && m_grid->rowCount() < MaxRows);
     m_delete->setEnabled(m_grid->currentRow() >= 0);
+    const bool spellLoading = SpellingCommands::dictionaryLoading(m_session);
+    m_spell->setText(spellLoading ? tr("Loading...") : tr("Spell Check"));
+    m_spell->setEnabled(!spellLoading);
+    const bool thesaurusLoading = SpellingCommands::thesaurusLoading(m_session);
+    m_thesaurus->setText(thesaurusLoading ? tr("Loading...") : tr("Thesaurus"));
+    m_thesaurus->setEnabled(
+        !thesaurusLoading && m_grid->currentRow() >= 0 && SpellingCommands::thesaurusAvailable(m_session));
+}
+
+void WordListEditor::spellCheck()
+{
+    commitCellEdit();
+    std::vector<SpellCheckRun::Row> rows;
+    for (int r = 0; r < m_grid->rowCount(); ++r)
+        rows.push_back({m_grid->item(r, WordColumn)->text(), m_grid->item(r, ClueColumn)->text()});
+    SpellingCommands::spellCheck(this, m_session, rows, [&] {
+        for (int r = 0; r < m_grid->rowCount() && std::size_t(r) < rows.size(); ++r) {
+            if (m_grid->item(r, WordColumn)->text().trimmed() != rows[std::size_t(r)].word.trimmed())
+                m_grid->item(r, WordColumn)->setText(rows[std::size_t(r)].word);
+            if (m_grid->item(r, ClueColumn)->text() != rows[std::size_t(r)].clue)
+                m_grid->item(r, ClueColumn)->setText(rows[std::size_t(r)].clue);
+        }
+        setModified();
+    });
+}
+
+void WordListEditor::lookUpSynonyms()
+{
+    commitCellEdit();
+    const int row = m_grid->currentRow();
+    if (row < 0)
+        return;
+    QTableWidgetItem *word = m_grid->item(row, WordColumn);
+    const auto replacement = SpellingCommands::lookUp(this, m_session, word->text());
+    if (!replacement)
+        return;
+    if (replacement->target == ThesaurusDialog::Target::Word) {
+        // Puzzle words are kept in capitals.
+        const bool capitals = word->text() == word->text().toUpper();
+        word->setText((capitals ? replacement->text.toUpper() : replacement->text).left(PuzzleRecordFormat::WordCap));
+    } else {
+        m_grid->item(row, ClueColumn)->setText(replacement->text.left(PuzzleRecordFormat::ClueCap));
+    }
+    setModified();
 }
 
 void WordListEditor::drawPicture()

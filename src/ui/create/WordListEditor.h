@@ -60,6 +60,10 @@ public:
     void chooseLayout();
     void importWords();
     void exportWords();
+    // Checks the spelling of every word and clue (Spell Check).
+    void spellCheck();
+    // Looks up the focused row's word in the thesaurus (Thesaurus).
+    void lookUpSynonyms();
     // Types the character of key 1..12 into the text field with the focus.
     void typeCharacterKey(int key);
 

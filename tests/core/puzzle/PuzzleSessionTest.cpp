@@ -2,6 +2,7 @@
 
 #include "core/config/AppSettings.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
+#include "core/spelling/Dictionaries.h"
 
 #include "support/ConfigSandbox.h"
 #include "support/TestPuzzles.h"
@@ -219,6 +220,32 @@ TEST_F(PuzzleSessionTest, TemporaryFolderFollowsThePortableLocation)
     portable->loadAll();
     const PuzzleSession onStick(*portable);
     EXPECT_EQ(onStick.tempFolder(), sandbox.path(QStringLiteral("program/Data/Temp/Quillborne Software/Crossword/")));
+}
+
+TEST_F(PuzzleSessionTest, PreparingTheDataCorrectsLanguagesToInstalledOnesAndBringsThePersonalLists)
+{
+    const auto paths = Dictionaries::SearchPaths::standard(session->programFolder());
+    if (!Dictionaries::findDictionary(1, paths) || !Dictionaries::findDictionary(7, paths)
+        || !Dictionaries::findThesaurus(1, paths))
+        GTEST_SKIP() << "the Debian packages hunspell-en-us, hunspell-nl and mythes-en-us are not installed";
+    ASSERT_FALSE(Dictionaries::findThesaurus(7, paths)) << "a Dutch thesaurus appeared; pick another language";
+    // Dutch has a word list but no thesaurus; code 42 is no language.
+    settings->settings.language.dictionary = 7;
+    settings->settings.language.thesaurus = 7;
+    const QString before = sandbox.path(QStringLiteral("before")) + QLatin1Char('/');
+    QDir().mkpath(before);
+    test::writeFile(before + QStringLiteral("IncDutch.tlx"), "GRACHT\r\n");
+    settings->settings.filePaths.lastPuzzleFilesDir = before;
+    ASSERT_TRUE(session->prepareProgramData());
+    EXPECT_EQ(settings->settings.language.dictionary, 7);
+    EXPECT_EQ(settings->settings.language.thesaurus, 1);
+    EXPECT_EQ(test::readFile(dataFile(QStringLiteral("IncDutch.tlx"))), "GRACHT\r\n");
+
+    settings->settings.language.dictionary = 42;
+    ASSERT_TRUE(session->prepareProgramData());
+    EXPECT_EQ(settings->settings.language.dictionary, 1);
+    settings->loadAll();
+    EXPECT_EQ(settings->settings.language.dictionary, 1) << "the correction is stored";
 }
 
 } // namespace

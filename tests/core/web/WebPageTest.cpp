@@ -289,11 +289,13 @@ TEST(WebPage, PrintablePageRendersThePictureAndKeepsUnusedTags)
         test::writeFile(file, "jpeg");
         return FileStatus{};
     };
-    f.setTemplate("<!---#TOPHORIZONTALLINE#--->\r\n<!---#BOTTOMHORIZONTALLINE#--->\r\n"
+    f.setTemplate("<title><!---#TITLE#---></title><!---#TOPHORIZONTALLINE#--->\r\n<!---#BOTTOMHORIZONTALLINE#--->\r\n"
                   "<!---#PUZZLEFILE#--->\r\n  <!---#FIRSTHEADER#--->\r\n");
     const QByteArray page = f.make();
-    EXPECT_EQ(
-        page, "<hr>\r\n<!---#BOTTOMHORIZONTALLINE#--->\r\n<img src=\"printed.jpg\">\r\n  <!---#FIRSTHEADER#--->\r\n");
+    // An empty title leaves no comment for the browser to show as the title.
+    EXPECT_EQ(page,
+        "<title></title><hr>\r\n<!---#BOTTOMHORIZONTALLINE#--->\r\n<img src=\"printed.jpg\">\r\n  "
+        "<!---#FIRSTHEADER#--->\r\n");
     EXPECT_EQ(f.result.page, f.out + QStringLiteral("sub/printed.htm"));
     EXPECT_EQ(pictureFile, f.out + QStringLiteral("sub/printed.jpg"));
     EXPECT_EQ(pictureWidth, 500);

@@ -266,6 +266,20 @@ TEST_F(PreferencesTest, DictionaryListOffersTheInstalledLanguages)
     o.settings.language.dictionary = 8;
     PreferencesDialog other(o, {});
     EXPECT_EQ(child<QComboBox>(&other, "cmbxDictionaryLanguage")->currentIndex(), 0);
+
+    // The thesaurus list: the languages with a thesaurus, a borrowed one
+    // said so, stored by language code.
+    o.dictionaries = {{QStringLiteral("English (U.S.)"), 1, true, {}},
+        {QStringLiteral("English (U.K.)"), 2, true, QStringLiteral("uses the English (U.S.) thesaurus")},
+        {QStringLiteral("Dutch"), 7, false, {}}, {QStringLiteral("German"), 6, true, {}}};
+    o.settings.language.thesaurus = 6;
+    PreferencesDialog third(o, {});
+    auto *thesaurus = child<QComboBox>(&third, "cmbxThesaurus");
+    ASSERT_EQ(thesaurus->count(), 4);
+    EXPECT_EQ(thesaurus->itemText(2), QStringLiteral("English (U.K.) (uses the English (U.S.) thesaurus)"));
+    EXPECT_EQ(thesaurus->currentText(), QStringLiteral("German"));
+    thesaurus->setCurrentIndex(2);
+    EXPECT_EQ(third.edited().language.thesaurus, 2);
 }
 
 TEST_F(PreferencesTest, StoredValuesOutOfRangeShowTheFirstEntry)

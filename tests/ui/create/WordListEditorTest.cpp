@@ -136,7 +136,7 @@ TEST_F(WordListEditorTest, AnExistingListOpensWithItsTextsRowsAndOwnShapeAndIsCh
     EXPECT_EQ(session->shapeBuffer().name(), QStringLiteral("<Current Puzzle>"));
     EXPECT_EQ(session->shapeBuffer().width(), 11);
     EXPECT_FALSE(e->pagePicture().isNull());
-    EXPECT_FALSE(e->spellButton()->isVisible());
+    EXPECT_TRUE(e->spellButton()->isVisible());
     EXPECT_FALSE(e->action(WordListEditor::Command::AddWords)->isVisible());
     EXPECT_EQ(
         e->action(WordListEditor::Command::Close)->toolTip(), QStringLiteral("Close Modify Existing Puzzle dialog"));
