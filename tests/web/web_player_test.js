@@ -1,25 +1,29 @@
 // The web player in headless chromium, on pages made from the shipped
 // templates with a puzzle of the sample collection.
-// Usage: node web_player_test.js SAMPLES.gw3 WORKDIR NODE_MODULES [WIN_PNG]
+// Usage: node web_player_test.js SAMPLES.gw3 WORKDIR NODE_MODULES [WIN_PNG [GRIDWRIGHT_CLI]]
+// With the command-line tool given, one page is also made by the program's
+// own web page builder (`gridwright-cli web`) and solved.
 'use strict';
 
 const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
+const { execFileSync } = require('child_process');
 const { launch, serveFolder } = require('./browser');
 const { buildPage } = require('./page-builder');
 const { readCollection, placedWords, title, withClue } = require('./records');
 
-const [samplesFile, workDir, npmModules, winPicture] = process.argv.slice(2);
+const [samplesFile, workDir, npmModules, winPicture, cliProgram] = process.argv.slice(2);
 if (!samplesFile || !workDir || !npmModules) {
-  console.error('usage: node web_player_test.js SAMPLES.gw3 WORKDIR NODE_MODULES [WIN_PNG]');
+  console.error('usage: node web_player_test.js SAMPLES.gw3 WORKDIR NODE_MODULES [WIN_PNG [GRIDWRIGHT_CLI]]');
   process.exit(2);
 }
 
 // The smallest sample puzzle whose answers are plain letters that a
 // keyboard types.
 const squareCount = (r) => placedWords(r).reduce((n, w) => n + w.squares.length, 0);
-const record = readCollection(samplesFile)
+const samples = readCollection(samplesFile);
+const record = samples
   .filter((r) => {
     const words = placedWords(r);
     return words.length >= 4 && words.every((w) => w.squares.every((s) => /^[A-Z]$/.test(s.letter)));
@@ -278,6 +282,22 @@ test('a damaged or missing play file gives a readable message', async (browser) 
     await p.context().close();
   }
 });
+
+if (cliProgram) {
+  test('a page made by the program itself from a sample is solved', async (browser) => {
+    const outDir = path.join(workDir, 'program');
+    execFileSync(cliProgram, ['web', samplesFile, String(samples.indexOf(record)), '--out', outDir],
+      { env: Object.assign({}, process.env, { QT_QPA_PLATFORM: 'offscreen' }) });
+    const pages = fs.readdirSync(outDir).filter((f) => f.endsWith('.htm'));
+    assert.strictEqual(pages.length, 1, 'one page: ' + pages.join(', '));
+    for (const f of ['crossword-player.js', 'crossword-player.css', 'win.png'])
+      assert.ok(fs.existsSync(path.join(outDir, f)), f + ' is beside the page');
+    const p = await open(browser, fileUrl(path.join(outDir, pages[0])));
+    await solve(p);
+    assert.match(await statusText(p), /Congratulations/);
+    assert.deepStrictEqual(p.errors, []);
+  });
+}
 
 (async () => {
   const browser = await launch(npmModules);
