@@ -69,9 +69,9 @@ int main(int argc, char *argv[])
         window.printerCount = gw::QPrinterDevice::outputCount();
         // The play buttons of the preferences and the web page builder.
         QSoundEffect sound;
-        window.soundPlayer = [&sound](const QString &file) {
+        window.soundPlayer = [&sound](const QString &soundFile) {
             sound.stop();
-            sound.setSource(QUrl::fromLocalFile(file));
+            sound.setSource(QUrl::fromLocalFile(soundFile));
             sound.play();
         };
         gw::WebPageBuilder::setSoundPlayer(window.soundPlayer);

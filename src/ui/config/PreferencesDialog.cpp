@@ -127,8 +127,9 @@ int indexOfText(const QComboBox *box, const QString &text)
 QList<DictionaryChoice> allDictionaryLanguages()
 {
     return {{QStringLiteral("English (U.S.)"), 1, true, {}}, {QStringLiteral("English (U.K.)"), 2, true, {}},
-        {QStringLiteral("Spanish"), 3}, {QStringLiteral("Italian"), 4}, {QStringLiteral("French"), 5},
-        {QStringLiteral("German"), 6}, {QStringLiteral("Dutch"), 7}, {QStringLiteral("Swedish"), 8}};
+        {QStringLiteral("Spanish"), 3, false, {}}, {QStringLiteral("Italian"), 4, false, {}},
+        {QStringLiteral("French"), 5, false, {}}, {QStringLiteral("German"), 6, false, {}},
+        {QStringLiteral("Dutch"), 7, false, {}}, {QStringLiteral("Swedish"), 8, false, {}}};
 }
 
 PreferencesDialog::PreferencesDialog(Options options, Store store, QWidget *parent)

@@ -252,7 +252,7 @@ TEST_F(PreferencesTest, ResetPageAsksAndPutsTheDefaultsIntoThatPageOnly)
 TEST_F(PreferencesTest, DictionaryListOffersTheInstalledLanguages)
 {
     PreferencesDialog::Options o = options();
-    o.dictionaries = {{QStringLiteral("English (U.S.)"), 1}, {QStringLiteral("German"), 6}};
+    o.dictionaries = {{QStringLiteral("English (U.S.)"), 1, false, {}}, {QStringLiteral("German"), 6, false, {}}};
     o.settings.language.dictionary = 6;
     PreferencesDialog d(o, {});
     auto *box = child<QComboBox>(&d, "cmbxDictionaryLanguage");
