@@ -6,6 +6,7 @@
 #include "core/render/PrintJob.h"
 #include "ui/render/PrintOptionsDialog.h"
 #include "ui/render/PrintPreview.h"
+#include "ui/web/TemplateEditor.h"
 
 #include "support/ConfigSandbox.h"
 #include "support/ModalScript.h"
@@ -164,10 +165,15 @@ TEST_F(WebPageBuilderTest, ModesAndWhatIsEnabled)
     WebPageBuilder::setTemplateEditorRunner({});
     EXPECT_EQ(edited, data + WebPage::PrintableTemplateName);
     EXPECT_TRUE(b->createAction()->isEnabled());
-    // Without an editor the template opens in the system's program.
+    // Without a replacement the program's template editor opens on it.
+    QString editorPath;
+    test::whenModal<TemplateEditor>([&](TemplateEditor &editor) {
+        editorPath = editor.path();
+        editor.reject();
+    });
     b->editTemplate();
-    ASSERT_EQ(ui.openedUrls.size(), 1u);
-    EXPECT_EQ(ui.openedUrls[0].toLocalFile(), data + WebPage::PrintableTemplateName);
+    EXPECT_EQ(editorPath, data + WebPage::PrintableTemplateName);
+    EXPECT_TRUE(ui.openedUrls.empty());
 }
 
 TEST_F(WebPageBuilderTest, CreatePageCleansTheNameRefusesTemplatesAndMakesThePage)
