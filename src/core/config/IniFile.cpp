@@ -153,6 +153,10 @@ FileStatus IniFile::save(const QString &path) const
             }
         }
     }
+    // The reader drops a byte-order mark at the very start of the file; one
+    // that begins a name of the unnamed section stays part of the name.
+    if (out.startsWith("\xEF\xBB\xBF"))
+        out.prepend('\n');
     return WholeFileWriter::write(path, out);
 }
 

@@ -91,6 +91,12 @@ TEST_F(IniFileTest, LoadingAndSavingKeepsOddFilesAsTheyWereRead)
         {"empty section header", "[Misc]\nA=1\n[]\n[Next]\nB=2\n"},
         {"empty header above values", "[Misc]\nA=1\n[]\nB=2\n"},
         {"empty header above an invalid name", "[Misc]\nA=1\n[]\n\xFF=2\n"},
+        // The unnamed section is written first: a byte-order mark starting
+        // its first name would land at the start of the file, where the
+        // reader drops it.
+        {"mark before a name without a section",
+            "[Misc]\nA=1\n[]\n\xEF\xBB\xBF"
+            "B=2\nC=3\n"},
     };
     for (const auto &c : cases) {
         test::writeFile(path("in.ini"), c.bytes);
