@@ -2,6 +2,7 @@
 
 #include "core/config/PrefStore.h"
 #include "core/play/PlaySound.h"
+#include "ui/common/FontSettings.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
 
@@ -53,37 +54,6 @@ std::array<int *, 7> colorFields(Settings::Appearance &a)
 std::array<QString *, 4> soundFields(Settings::SoundNames &s)
 {
     return {&s.winner, &s.didNotWin, &s.rightAnswer, &s.wrongAnswer};
-}
-
-// 0x00BBGGRR as stored.
-QColor toColor(int value)
-{
-    const auto c = std::uint32_t(value);
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
-
-int fromColor(const QColor &c) { return c.red() | c.green() << 8 | c.blue() << 16; }
-
-QFont toFont(const FontSetting &f)
-{
-    QFont font(f.name);
-    if (f.size > 0)
-        font.setPointSize(f.size);
-    font.setBold(f.style & 1);
-    font.setUnderline(f.style & 2);
-    font.setItalic(f.style & 4);
-    font.setStrikeOut(f.style & 8);
-    return font;
-}
-
-FontSetting fromFont(const QFont &font, int color)
-{
-    FontSetting f;
-    f.name = font.family();
-    f.size = font.pointSize() > 0 ? font.pointSize() : 8;
-    f.color = color;
-    f.style = (font.bold() ? 1 : 0) | (font.underline() ? 2 : 0) | (font.italic() ? 4 : 0) | (font.strikeOut() ? 8 : 0);
-    return f;
 }
 
 // A bold heading followed by a line to the page's right edge.
@@ -706,7 +676,7 @@ void PreferencesDialog::showColor(int index)
 {
     QLabel *swatch = m_swatches[std::size_t(index)];
     QPalette p = swatch->palette();
-    p.setColor(QPalette::Window, toColor(m_colors[std::size_t(index)]));
+    p.setColor(QPalette::Window, FontSettings::color(m_colors[std::size_t(index)]));
     swatch->setPalette(p);
 }
 
@@ -714,7 +684,7 @@ void PreferencesDialog::showFontSample(int index)
 {
     QLabel *sample = m_fontSamples[std::size_t(index)];
     const FontSetting &f = m_fonts[std::size_t(index)];
-    QFont font = toFont(f);
+    QFont font = FontSettings::font(f);
     const QString text = f.name + QLatin1Char(' ');
     // Smaller until it fits the row, then cut until it fits the width.
     const int rowHeight = 24;
@@ -730,8 +700,9 @@ void PreferencesDialog::showFontSample(int index)
 
 void PreferencesDialog::chooseColor(int index)
 {
-    if (const auto chosen = UiServices::instance().colorDialog(this, toColor(m_colors[std::size_t(index)]))) {
-        m_colors[std::size_t(index)] = fromColor(*chosen);
+    if (const auto chosen
+        = UiServices::instance().colorDialog(this, FontSettings::color(m_colors[std::size_t(index)]))) {
+        m_colors[std::size_t(index)] = FontSettings::storedColor(*chosen);
         showColor(index);
     }
 }
@@ -739,8 +710,8 @@ void PreferencesDialog::chooseColor(int index)
 void PreferencesDialog::chooseFont(int index)
 {
     FontSetting &f = m_fonts[std::size_t(index)];
-    if (const auto chosen = UiServices::instance().fontDialog(this, toFont(f))) {
-        f = fromFont(*chosen, f.color);
+    if (const auto chosen = UiServices::instance().fontDialog(this, FontSettings::font(f))) {
+        f = FontSettings::setting(*chosen, f.color, 8);
         showFontSample(index);
         updateEnabling();
     }

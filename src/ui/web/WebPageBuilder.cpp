@@ -5,6 +5,7 @@
 #include "core/render/DocumentWriter.h"
 #include "core/render/PrintJob.h"
 #include "ui/common/AppearanceFonts.h"
+#include "ui/common/FontSettings.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
 #include "ui/web/TemplateEditor.h"
@@ -49,24 +50,6 @@ WebPageBuilder::SoundPlayer &soundPlayer()
 {
     static WebPageBuilder::SoundPlayer player;
     return player;
-}
-
-QFont fontOf(const FontSetting &f)
-{
-    QFont font(f.name);
-    if (f.size > 0)
-        font.setPointSize(f.size);
-    font.setBold(f.style & 1);
-    font.setUnderline(f.style & 2);
-    font.setItalic(f.style & 4);
-    font.setStrikeOut(f.style & 8);
-    return font;
-}
-
-FontSetting settingOf(const QFont &font, int color)
-{
-    return {font.family(), font.pointSize() > 0 ? font.pointSize() : 10, color,
-        (font.bold() ? 1 : 0) | (font.underline() ? 2 : 0) | (font.italic() ? 4 : 0) | (font.strikeOut() ? 8 : 0)};
 }
 
 // The palette's colour for a system colour number, as the fonts of the
@@ -516,11 +499,11 @@ void WebPageBuilder::writeSettings()
 void WebPageBuilder::showPartFont(WebPage::Part part)
 {
     PartControls &p = m_parts[std::size_t(part)];
-    p.text->setFont(fontOf(p.setting));
+    p.text->setFont(FontSettings::font(p.setting));
     QPalette palette = p.text->palette();
     const auto c = std::uint32_t(p.setting.color);
     if ((c & 0xFF000000u) == 0)
-        palette.setColor(QPalette::Text, QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
+        palette.setColor(QPalette::Text, FontSettings::color(p.setting.color));
     else
         palette.setColor(QPalette::Text, QApplication::palette().color(QPalette::Text));
     p.text->setPalette(palette);
@@ -581,10 +564,10 @@ void WebPageBuilder::editTemplate()
 void WebPageBuilder::chooseFont(WebPage::Part part)
 {
     PartControls &p = m_parts[std::size_t(part)];
-    const auto chosen = UiServices::instance().fontDialog(this, fontOf(p.setting));
+    const auto chosen = UiServices::instance().fontDialog(this, FontSettings::font(p.setting));
     if (!chosen)
         return;
-    p.setting = settingOf(*chosen, p.setting.color);
+    p.setting = FontSettings::setting(*chosen, p.setting.color, 10);
     showPartFont(part);
     somethingChanged();
 }
