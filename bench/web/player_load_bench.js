@@ -64,12 +64,17 @@ function bigRecord() {
   for (let k = 0; k < loads; ++k) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
     const page = await context.newPage();
-    await page.goto('file://' + file);
-    await page.waitForSelector('html[data-gw-ready]');
-    const ready = await page.evaluate(() => {
-      const mark = performance.getEntriesByName('gw-ready')[0];
-      return { at: mark.startTime, cells: document.querySelectorAll('[role="gridcell"]').length };
-    });
+    // Nothing of the test driver runs in the page while it loads: no
+    // selector polling, one look once the page has loaded.
+    await page.goto('file://' + file, { waitUntil: 'load' });
+    const ready = await page.evaluate(() => new Promise((resolve) => {
+      const report = () => resolve({
+        at: performance.getEntriesByName('gw-ready')[0].startTime,
+        cells: document.querySelectorAll('[role="gridcell"]').length,
+      });
+      if (document.documentElement.hasAttribute('data-gw-ready')) report();
+      else document.addEventListener('gw-ready', report, { once: true });
+    }));
     if (k === 0) console.log(ready.cells + ' squares');
     times.push(ready.at);
     await context.close();

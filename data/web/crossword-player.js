@@ -72,6 +72,20 @@
   function decodeByte(b) {
     return cp1252()[b];
   }
+  let textDecoder; // undefined: not tried yet; null: not available
+  function decodeBytes(bytes) {
+    if (textDecoder === undefined) {
+      try {
+        textDecoder = new TextDecoder('windows-1252');
+      } catch (e) {
+        textDecoder = null;
+      }
+    }
+    if (textDecoder) return textDecoder.decode(bytes);
+    let s = '';
+    for (let k = 0; k < bytes.length; ++k) s += decodeByte(bytes[k]);
+    return s;
+  }
   function encodeChar(c) {
     cp1252();
     const b = encodeTable.get(c);
@@ -99,12 +113,7 @@
     const F = FORMAT;
     const view = new DataView(bytes.buffer, bytes.byteOffset, F.Size);
     const i16 = (offset) => view.getInt16(offset, true);
-    const str = (offset, cap) => {
-      const n = Math.min(bytes[offset], cap);
-      let s = '';
-      for (let k = 0; k < n; ++k) s += decodeByte(bytes[offset + 1 + k]);
-      return s;
-    };
+    const str = (offset, cap) => decodeBytes(bytes.subarray(offset + 1, offset + 1 + Math.min(bytes[offset], cap)));
     const entry = (base, size, i) => base + size * (i - 1);
     const record = {
       title: str(F.Title, F.TitleCap),
@@ -446,13 +455,19 @@
   // unreplaced tag, nothing, or text that is not base64).
   function embeddedBytes(element) {
     if (!element) return null;
-    const text = element.textContent.replace(/\s+/g, '');
-    if (!text || text.length % 4 !== 0 || !/^[A-Za-z0-9+/]+={0,2}$/.test(text)) return null;
+    const text = element.textContent;
     try {
-      const binary = atob(text);
-      const bytes = new Uint8Array(binary.length);
-      for (let k = 0; k < binary.length; ++k) bytes[k] = binary.charCodeAt(k);
-      return bytes;
+      let bytes;
+      if (typeof Uint8Array.fromBase64 === 'function') {
+        bytes = Uint8Array.fromBase64(text, { lastChunkHandling: 'strict' });
+      } else {
+        const compact = text.replace(/\s+/g, '');
+        if (compact.length % 4 !== 0 || !/^[A-Za-z0-9+/]*={0,2}$/.test(compact)) return null;
+        const binary = atob(compact);
+        bytes = new Uint8Array(binary.length);
+        for (let k = 0; k < binary.length; ++k) bytes[k] = binary.charCodeAt(k);
+      }
+      return bytes.length ? bytes : null;
     } catch (e) {
       return null;
     }
@@ -648,6 +663,12 @@
       this.root.style.setProperty('--gw-cols', b.cols);
       this.root.style.setProperty('--gw-rows', b.rows);
       this.cells = new Array(CELLS + 1);
+      this.labels = new Array(CELLS + 1);
+      // What render() last gave each square, so that it compares with
+      // these instead of reading the page back.
+      this.drawn = { cls: new Array(CELLS + 1), text: new Array(CELLS + 1), label: new Array(CELLS + 1) };
+      const acrossLabel = this.params.acrossLabel;
+      const downLabel = this.params.downLabel;
       const frag = document.createDocumentFragment();
       // Copies of three model squares are quicker to make than new ones.
       const letter = el('div', { class: 'gw-cell', role: 'gridcell', tabindex: '-1' });
@@ -661,10 +682,17 @@
           let e;
           if (b.isLetterCell(cell)) {
             e = letter.cloneNode(false);
-            e.dataset.row = row;
-            e.dataset.col = col;
-            if (b.number[cell]) e.dataset.num = b.number[cell];
+            e.setAttribute('data-row', row);
+            e.setAttribute('data-col', col);
+            if (b.number[cell]) e.setAttribute('data-num', b.number[cell]);
             this.cells[cell] = e;
+            this.drawn.cls[cell] = 'gw-cell';
+            this.drawn.text[cell] = '';
+            const a = b.across[cell];
+            const d = b.down[cell];
+            let label = a >= 0 ? b.words[a].number + ' ' + acrossLabel : '';
+            if (d >= 0) label += (label ? ', ' : '') + b.words[d].number + ' ' + downLabel;
+            this.labels[cell] = label + ', row ' + row + ', column ' + col;
           } else {
             e = (b.square[cell] ? shape : blank).cloneNode(false);
           }
@@ -673,15 +701,6 @@
         frag.appendChild(line);
       }
       grid.append(frag);
-      this.labels = new Array(CELLS + 1);
-      for (let cell = 1; cell <= CELLS; ++cell) {
-        if (!this.cells[cell]) continue;
-        const parts = [];
-        for (const [through, label] of [[b.across, this.params.acrossLabel], [b.down, this.params.downLabel]]) {
-          if (through[cell] >= 0) parts.push(b.words[through[cell]].number + ' ' + label);
-        }
-        this.labels[cell] = parts.join(', ') + ', row ' + rowOf(cell) + ', column ' + colOf(cell);
-      }
       return grid;
     }
 
@@ -692,13 +711,17 @@
         const section = el('section', { class: 'gw-clue-section' });
         const heading = el('h3', { class: 'gw-clue-heading' }, label);
         const list = el('ol', { class: 'gw-clue-list', 'aria-label': label + ' clues' });
+        // Copies of one model item are quicker to make than new ones.
+        const model = el('li', { class: 'gw-clue' });
+        model.append(el('span', { class: 'gw-clue-number' }), el('span', { class: 'gw-clue-text' }));
         this.board.words.forEach((w, index) => {
           if (w.direction !== direction) return;
-          const item = el('li', { class: 'gw-clue', 'data-word': index });
-          item.append(el('span', { class: 'gw-clue-number' }, String(w.number)),
-            el('span', { class: 'gw-clue-text' }, w.clue));
+          const item = model.cloneNode(true);
+          item.setAttribute('data-word', index);
+          item.firstChild.textContent = String(w.number);
+          item.lastChild.textContent = w.clue;
           this.clueItems[index] = item;
-          list.append(item);
+          list.appendChild(item);
         });
         if (!list.children.length) continue;
         section.append(heading, list);
@@ -1082,22 +1105,31 @@
         }
         if (b.wrong[cell]) cls += ' gw-wrong';
         if (b.revealed[cell]) cls += ' gw-revealed';
-        if (e.className !== cls) e.className = cls;
+        const drawn = this.drawn;
+        if (drawn.cls[cell] !== cls) e.className = drawn.cls[cell] = cls;
         const shown = b.shown(cell);
-        if (e.textContent !== shown) e.textContent = shown;
+        if (drawn.text[cell] !== shown) e.textContent = drawn.text[cell] = shown;
         let label = this.labels[cell];
         if (b.separator[cell]) label += ', separator ' + shown;
         else label += shown ? ', letter ' + shown : ', empty';
         if (b.wrong[cell]) label += ', marked wrong';
         if (b.revealed[cell]) label += ', revealed';
-        if (e.getAttribute('aria-label') !== label) e.setAttribute('aria-label', label);
-        const tab = cell === b.cursor ? '0' : '-1';
-        if (e.getAttribute('tabindex') !== tab) {
-          e.setAttribute('tabindex', tab);
-          // The square being typed is described by the clue bar.
-          if (cell === b.cursor) e.setAttribute('aria-describedby', this.clueBar.id);
-          else e.removeAttribute('aria-describedby');
+        if (drawn.label[cell] !== label) e.setAttribute('aria-label', (drawn.label[cell] = label));
+      }
+      // Only the square being typed takes the focus by Tab, and the clue bar
+      // describes it.
+      if (this.tabCell !== b.cursor) {
+        const before = this.cells[this.tabCell];
+        if (before) {
+          before.setAttribute('tabindex', '-1');
+          before.removeAttribute('aria-describedby');
         }
+        const now = this.cells[b.cursor];
+        if (now) {
+          now.setAttribute('tabindex', '0');
+          now.setAttribute('aria-describedby', this.clueBar.id);
+        }
+        this.tabCell = b.cursor;
       }
       if (this.timer) this.timer.textContent = clock(this.seconds);
       this.renderClues();
