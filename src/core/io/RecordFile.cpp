@@ -50,6 +50,27 @@ FileStatus checkedRead(QFile &file, void *data, qint64 size)
     return {};
 }
 
+// Copies bytes from..to of `file` to `out`, a megabyte at a time.
+FileStatus copyBytes(QFile &file, WholeFileWriter &out, qint64 from, qint64 to)
+{
+    constexpr qint64 Chunk = qint64(1) << 20;
+    if (from >= to)
+        return {};
+    if (!file.seek(from))
+        return fileError(file.errorString());
+    QByteArray buffer;
+    for (qint64 at = from; at < to;) {
+        const qint64 size = std::min(Chunk, to - at);
+        buffer.resize(qsizetype(size));
+        if (auto ok = checkedRead(file, buffer.data(), size); !ok)
+            return ok;
+        if (auto ok = out.append(buffer); !ok)
+            return ok;
+        at += size;
+    }
+    return {};
+}
+
 QIODevice::OpenMode writeMode(RecordFile::Create create)
 {
     // Unbuffered, so that a full disk is reported by the write that met it.
@@ -176,26 +197,34 @@ FileStatus RecordFile::remove(qint64 n) const
     WholeFileWriter out(m_path);
     if (auto ok = out.open(); !ok)
         return ok;
-    QByteArray buffer;
-    const auto copy = [&](qint64 from, qint64 to) -> FileStatus {
-        constexpr qint64 Chunk = qint64(1) << 20;
-        if (!file.seek(from))
-            return fileError(file.errorString());
-        for (qint64 at = from; at < to;) {
-            const qint64 size = std::min(Chunk, to - at);
-            buffer.resize(qsizetype(size));
-            if (auto ok = checkedRead(file, buffer.data(), size); !ok)
-                return ok;
-            if (auto ok = out.append(buffer); !ok)
-                return ok;
-            at += size;
-        }
-        return {};
-    };
-    if (auto ok = copy(0, n * m_recordSize); !ok)
+    if (auto ok = copyBytes(file, out, 0, n * m_recordSize); !ok)
         return ok;
-    if (auto ok = copy((n + 1) * m_recordSize, records * m_recordSize); !ok)
+    if (auto ok = copyBytes(file, out, (n + 1) * m_recordSize, records * m_recordSize); !ok)
         return ok;
+    file.close();
+    return out.commit();
+}
+
+FileStatus RecordFile::appendAll(qint64 count, const RecordSource &next) const
+{
+    // Opening the file for writing first gives the system's reason when it
+    // may not be changed, and creates a missing file.
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadWrite))
+        return fileError(file.errorString());
+    WholeFileWriter out(m_path);
+    if (auto ok = out.open(); !ok)
+        return ok;
+    if (auto ok = copyBytes(file, out, 0, (file.size() / m_recordSize) * m_recordSize); !ok)
+        return ok;
+    QByteArray buffer(qsizetype(m_recordSize), '\0');
+    for (qint64 i = 0; i < count; ++i) {
+        auto *data = reinterpret_cast<std::uint8_t *>(buffer.data());
+        if (auto ok = next(i, std::span<std::uint8_t>(data, std::size_t(m_recordSize))); !ok)
+            return ok;
+        if (auto ok = out.append(buffer); !ok)
+            return ok;
+    }
     file.close();
     return out.commit();
 }

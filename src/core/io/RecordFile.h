@@ -47,6 +47,14 @@ public:
     // Writes records after the last whole record, in order.
     FileStatus append(std::span<const std::uint8_t> bytes, Create create) const;
     FileStatus appendMany(std::span<const std::span<const std::uint8_t>> records, Create create) const;
+    // Appends records all or none (creating the file when missing): the
+    // file's whole records and the new ones go to a new file beside it, which
+    // replaces it only when whole, so a failure or a crash leaves the old
+    // file. A trailing partial record is dropped.
+    // Record i (0..count-1) is put into `out` by `next`, which may read it
+    // from another file; an error it returns ends the append.
+    using RecordSource = std::function<FileStatus(qint64 i, std::span<std::uint8_t> out)>;
+    FileStatus appendAll(qint64 count, const RecordSource &next) const;
 
     // Deletes record n: every later record moves down by one. The file is
     // rewritten beside the old one and replaces it only when whole, so a

@@ -2,6 +2,8 @@
 
 #include "core/io/ByteFields.h"
 
+#include <algorithm>
+
 namespace gw {
 
 namespace F = PuzzleRecordFormat;
@@ -75,11 +77,11 @@ FileResult<qint64> PuzzleCollectionFile::save(
 
 FileStatus PuzzleCollectionFile::appendPuzzles(const std::vector<PuzzleRecord> &records) const
 {
-    std::vector<std::span<const std::uint8_t>> spans;
-    spans.reserve(records.size());
-    for (const PuzzleRecord &r : records)
-        spans.push_back(r.bytes());
-    return m_file.appendMany(spans, RecordFile::Create::Yes);
+    return m_file.appendAll(qint64(records.size()), [&](qint64 i, std::span<std::uint8_t> out) -> FileStatus {
+        const auto bytes = records[std::size_t(i)].bytes();
+        std::copy(bytes.begin(), bytes.end(), out.begin());
+        return {};
+    });
 }
 
 } // namespace gw

@@ -47,7 +47,8 @@ public:
     // number written.
     FileResult<qint64> save(
         const PuzzleRecord &record, qint64 currentIndex, bool isNew, RecordFile::Create create) const;
-    // Appends records (creating the file when missing).
+    // Appends records all or none (creating the file when missing): a
+    // failure or a crash part-way leaves the file as it was.
     FileStatus appendPuzzles(const std::vector<PuzzleRecord> &records) const;
     // Deletes record n, later records moving down by one; a failure or a
     // crash leaves the file as it was (a missing file is created and then holds

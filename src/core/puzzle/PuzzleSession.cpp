@@ -5,6 +5,7 @@
 #include "core/create/FitSlots.h"
 #include "core/layout/PageLayoutFile.h"
 #include "core/program/ProgramData.h"
+#include "core/program/ProgramVersion.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/puzzle/PuzzleRecordFormat.h"
 #include "core/puzzle/RecentFiles.h"
@@ -130,6 +131,29 @@ ExchangeResult<ImportedPuzzle> PuzzleSession::importPuzzle(const QString &file)
     m_reselect = Reselection{true, imported->category, imported->title};
     reloadIndex();
     return imported;
+}
+
+FileStatus PuzzleSession::importPuzzles(
+    const QString &source, const std::vector<qint64> &records, const Reselection &then)
+{
+    if (auto ok = PuzzleTransfer::importRecords(source, records, collectionFile()); !ok)
+        return ok;
+    m_reselect = then;
+    reloadIndex();
+    return {};
+}
+
+tl::expected<void, OlderImportError> PuzzleSession::importOlderPuzzle(const QString &file)
+{
+    PuzzleRecord record = m_record;
+    const auto appended = PuzzleTransfer::importOlderFile(
+        file, record, defaultPageLayout(), versionLabel(currentProgramVersion()), collectionFile());
+    if (!appended)
+        return tl::unexpected(appended.error());
+    setCurrent(record, *appended, false);
+    m_reselect = Reselection{true, record.category(), record.title()};
+    reloadIndex();
+    return {};
 }
 
 FileStatus PuzzleSession::openPuzzle(qint64 record)

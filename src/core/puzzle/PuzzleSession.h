@@ -4,6 +4,7 @@
 #include "core/io/FileError.h"
 #include "core/puzzle/PuzzleIndex.h"
 #include "core/puzzle/PuzzleRecord.h"
+#include "core/puzzle/PuzzleTransfer.h"
 #include "core/puzzle/Reselection.h"
 #include "core/shapes/ShapeRecord.h"
 
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace gw {
 
@@ -111,6 +113,17 @@ public:
     // then selects it and rebuilds the index. Nothing is added when the
     // file is refused or cannot be read.
     ExchangeResult<ImportedPuzzle> importPuzzle(const QString &file);
+
+    // Appends puzzles of another collection file (record numbers, in the
+    // order given) to the open file, whole and all or none; then selects as
+    // told and rebuilds the index.
+    FileStatus importPuzzles(const QString &source, const std::vector<qint64> &records, const Reselection &then);
+    // Converts the puzzle of an older-format (.GWK) file into the current
+    // record (the default page layout, category "Version 2.0 Puzzles",
+    // generated, every word used) and appends it to the open file; then
+    // selects it and rebuilds the index. A file refused or unreadable adds
+    // nothing.
+    tl::expected<void, OlderImportError> importOlderPuzzle(const QString &file);
 
     // Which file is open. The file that was open goes into the recent
     // files, unless it is the one opened again.

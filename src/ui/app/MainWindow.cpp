@@ -6,6 +6,7 @@
 #include "core/program/ProgramData.h"
 #include "core/program/ProgramVersion.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
+#include "core/puzzle/PuzzleTransfer.h"
 #include "core/puzzle/RecentFiles.h"
 #include "core/spelling/Dictionaries.h"
 #include "core/text/Cp1252.h"
@@ -20,6 +21,7 @@
 #include "ui/create/WordListEditor.h"
 #include "ui/errors/ProgramInformationWindow.h"
 #include "ui/layout/LayoutLibrary.h"
+#include "ui/puzzle/PuzzleTransferDialog.h"
 #include "ui/render/PrintOptionsDialog.h"
 #include "ui/shapes/ShapeChooser.h"
 #include "ui/spelling/SpellingCommands.h"
@@ -272,7 +274,7 @@ void MainWindow::buildMenus()
     file->addSeparator();
     on(addCommand(file, C::ImportPuzzle, tr("&Import..."), QKeySequence(tr("Ctrl+I"))), [this] { importPuzzle(); });
     on(addCommand(file, C::ExportPuzzles, tr("&Export Puzzles..."), QKeySequence(tr("Ctrl+E"))),
-        [this] { exportPuzzle(); });
+        [this] { exportPuzzles(); });
     file->addSeparator();
     on(addCommand(file, C::PrintPuzzle, tr("Print Puzzle"), QKeySequence(tr("Ctrl+P"))),
         [this] { printPuzzle(tr("Print puzzle")); });
@@ -709,19 +711,8 @@ void MainWindow::printPuzzle(const QString &caption)
 void MainWindow::printerSetup() { UiServices::instance().pageSetupDialog(this, printer()); }
 
 namespace {
-// The crossword files of other programs; the format follows the extension.
-FileDialogRequest crosswordDialog(FileDialogRequest::Mode mode, const QString &title)
-{
-    FileDialogRequest request;
-    request.mode = mode;
-    request.title = title;
-    request.filter = mode == FileDialogRequest::Mode::Open
-        ? MainWindow::tr("Crossword Files (*.ipuz;*.puz)|*.ipuz;*.puz|ipuz (*.ipuz)|*.ipuz|Across Lite (*.puz)|*.puz")
-        : MainWindow::tr("ipuz (*.ipuz)|*.ipuz|Across Lite (*.puz)|*.puz");
-    request.defaultExtension = QStringLiteral("ipuz");
-    request.promptOverwrite = mode == FileDialogRequest::Mode::Save;
-    return request;
-}
+// The files of other crossword programs, after Gridwright's own.
+const QString kExchangeFilters = QStringLiteral("ipuz (*.ipuz)|*.ipuz|Across Lite (*.puz)|*.puz");
 } // namespace
 
 void MainWindow::exportPuzzle()
@@ -739,45 +730,135 @@ void MainWindow::exportPuzzle()
             MessageIcon::Error);
         return;
     }
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.title = tr("Export Puzzle");
+    request.filter = tr("Crossword Files (*.gw3)|*.gw3|") + kExchangeFilters;
+    request.defaultExtension = QStringLiteral(".gw3");
+    request.promptOverwrite = true;
+    request.extensionFromFilter = true;
+    const auto chosen = chooseRememberedFile(this, request, m_config, &Settings::Misc::lastExportPuzzleFile);
+    if (!chosen)
+        return;
+    const QString failed = tr("The following error occurred while exporting the puzzle:\r\n");
+    if (!exchangeFormatOf(*chosen)) {
+        // The record as it is, alone in a collection file.
+        if (auto ok = PuzzleTransfer::exportRecord(*record, *chosen); !ok)
+            UiServices::show(this, caption, failed + ok.error().message, MessageIcon::Error);
+        return;
+    }
     if (!record->canBeOutput()) {
         UiServices::show(this, caption,
             tr("A puzzle has never been generated for this word/clue list. Please create the puzzle first"),
             MessageIcon::Error);
         return;
     }
-    const auto chosen = chooseRememberedFile(this, crosswordDialog(FileDialogRequest::Mode::Save, tr("Export Puzzle")),
-        m_config, &Settings::Misc::lastExportPuzzleFile);
-    if (!chosen)
-        return;
     if (auto ok = exportPuzzleFile(*record, *chosen); !ok) {
         UiServices::show(this, caption,
-            ok.error().kind == ExchangeError::Kind::Refused
-                ? ok.error().message
-                : tr("The following error occurred while exporting the puzzle:\r\n") + ok.error().message,
+            ok.error().kind == ExchangeError::Kind::Refused ? ok.error().message : failed + ok.error().message,
             MessageIcon::Error);
     }
 }
 
+void MainWindow::exportPuzzles()
+{
+    const QString source = collectionFile();
+    PuzzleTransferDialog dialog(
+        m_config, PuzzleTransferDialog::Direction::Export, source, PuzzleTransfer::listPuzzles(source),
+        [&](const std::vector<qint64> &records, const QString &target) {
+            return PuzzleTransfer::exportRecords(source, records, target);
+        },
+        this, source);
+    dialog.exec();
+}
+
 void MainWindow::importPuzzle()
 {
-    const auto chosen = chooseRememberedFile(this, crosswordDialog(FileDialogRequest::Mode::Open, tr("Import Puzzles")),
-        m_config, &Settings::Misc::lastImportPuzzleFile);
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Open;
+    request.title = tr("Import Puzzles");
+    request.filter = tr("Gridwright Files (*.GW3)|*.GW3|16 bit Gridwright Files (*.GWK)|*.GWK|")
+        + tr("Crossword Files (*.ipuz;*.puz)|*.ipuz;*.puz|") + kExchangeFilters;
+    request.defaultExtension = QStringLiteral("GW3");
+    const auto chosen = chooseRememberedFile(this, request, m_config, &Settings::Misc::lastImportPuzzleFile);
     if (!chosen)
         return;
-    const auto imported = m_session.importPuzzle(*chosen);
-    if (!imported) {
-        const ExchangeError &e = imported.error();
-        if (e.kind == ExchangeError::Kind::Refused)
-            UiServices::show(this, tr("%1 Import Puzzle Error").arg(kProgram), e.message, MessageIcon::Error);
-        else
-            UiServices::show(this, tr("%1 Import Error").arg(kProgram),
-                (e.kind == ExchangeError::Kind::Read
-                        ? tr("The puzzle could not be imported due to the following error:\r\n\r\n")
-                        : tr("Could not save the puzzle due to the following error:\r\n\r\n"))
-                    + e.message,
-                MessageIcon::Error);
+    const QString refused = tr("%1 Import Puzzle Error").arg(kProgram);
+    switch (PuzzleTransfer::importKindOf(*chosen)) {
+    case ImportKind::OlderFormat:
+        importOlderPuzzle(*chosen);
+        break;
+    case ImportKind::Exchange:
+        importExchangePuzzle(*chosen);
+        break;
+    case ImportKind::Unknown:
+        UiServices::show(
+            this, refused, tr("The file selected is not a valid Gridwright file."), MessageIcon::Information);
+        return;
+    case ImportKind::Collection: {
+        if (PuzzleTransfer::sameFile(*chosen, collectionFile())) {
+            UiServices::show(
+                this, refused, tr("Import File cannot be the same as the currently open file."), MessageIcon::Error);
+            return;
+        }
+        const QString source = *chosen;
+        PuzzleTransferDialog dialog(
+            m_config, PuzzleTransferDialog::Direction::Import, source, PuzzleTransfer::listPuzzles(source),
+            [&](const std::vector<qint64> &records, const QString &) {
+                // The category and puzzle shown stay selected.
+                const auto category = m_categories->selectedItems();
+                const auto puzzle = m_puzzles->selectedItems();
+                const QString selectedCategory = category.isEmpty() ? QString() : category.first()->text(0);
+                const QString selectedTitle = puzzle.isEmpty() ? QString() : puzzle.first()->text(0);
+                const Reselection then = Reselection::afterAppend(category.isEmpty() ? nullptr : &selectedCategory,
+                    captionsOf(m_categories), puzzle.isEmpty() ? nullptr : &selectedTitle, captionsOf(m_puzzles));
+                return m_session.importPuzzles(source, records, then);
+            },
+            this);
+        dialog.exec();
+        break;
+    }
     }
     updateActions();
+}
+
+void MainWindow::importOlderPuzzle(const QString &file)
+{
+    const auto imported = m_session.importOlderPuzzle(file);
+    if (imported)
+        return;
+    const OlderImportError &e = imported.error();
+    switch (e.kind) {
+    case OlderImportError::Kind::Corrupt:
+        UiServices::show(this, tr("%1 Import Puzzle Error").arg(kProgram),
+            tr("Puzzle file is corrupt or incompatible. Import aborted."), MessageIcon::Error);
+        break;
+    case OlderImportError::Kind::Read:
+        UiServices::show(this, tr("%1 Import Error").arg(kProgram),
+            tr("The puzzle could not be imported due to the following error:\r\n\r\n") + e.message, MessageIcon::Error);
+        break;
+    case OlderImportError::Kind::Write:
+        UiServices::show(this, tr("%1 Import Error").arg(kProgram),
+            tr("Could not save the puzzle due to the following error:\r\n\r\n") + e.message, MessageIcon::Error);
+        break;
+    }
+}
+
+void MainWindow::importExchangePuzzle(const QString &file)
+{
+    const auto imported = m_session.importPuzzle(file);
+    if (imported)
+        return;
+    const ExchangeError &e = imported.error();
+    if (e.kind == ExchangeError::Kind::Refused)
+        UiServices::show(this, tr("%1 Import Puzzle Error").arg(kProgram), e.message, MessageIcon::Error);
+    else
+        UiServices::show(this, tr("%1 Import Error").arg(kProgram),
+            (e.kind == ExchangeError::Kind::Read
+                    ? tr("The puzzle could not be imported due to the following error:\r\n\r\n")
+                    : tr("Could not save the puzzle due to the following error:\r\n\r\n"))
+                + e.message,
+            MessageIcon::Error);
 }
 
 namespace {

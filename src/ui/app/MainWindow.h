@@ -70,9 +70,15 @@ public:
     void newPuzzle();
     void printPuzzle(const QString &caption);
     void printerSetup();
-    // Writes the selected puzzle into an ipuz or Across Lite file.
+    // Writes the selected puzzle into a collection file of its own, or an
+    // ipuz or Across Lite file, as the chosen file's extension says.
     void exportPuzzle();
-    // Appends the crossword of an ipuz or Across Lite file to the open file.
+    // Chooses puzzles of the open file and writes them into a new
+    // collection file.
+    void exportPuzzles();
+    // Adds puzzles to the open file: chosen puzzles of another collection
+    // file, the puzzle of an older-format file, or the crossword of an ipuz
+    // or Across Lite file, as the chosen file's extension says.
     void importPuzzle();
     void importConfiguration();
     void exportConfiguration();
@@ -130,6 +136,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The two imports File › Import hands on by the chosen file's extension.
+    void importOlderPuzzle(const QString &file);
+    void importExchangePuzzle(const QString &file);
     void buildMenus();
     void buildToolbar();
     QAction *addCommand(QMenu *menu, MainCommand command, const QString &caption, const QKeySequence &shortcut = {});

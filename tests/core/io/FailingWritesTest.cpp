@@ -84,7 +84,7 @@ TEST(FailingWrites, EverySaveReportsTheSystemsReasonAndKeepsTheOtherData)
                 return errorOf(
                     PuzzleCollectionFile(f).save(patterned<PuzzleRecord>(99), 0, true, RecordFile::Create::No));
             }},
-        {"collection: append puzzles", QStringLiteral("Puzzles.gw3"), recordsFile<PuzzleRecord>(3), PuzzleSize, -1,
+        {"collection: append puzzles", QStringLiteral("Puzzles.gw3"), recordsFile<PuzzleRecord>(3), 0, -1,
             [](const QString &f) {
                 return errorOf(
                     PuzzleCollectionFile(f).appendPuzzles({patterned<PuzzleRecord>(98), patterned<PuzzleRecord>(99)}));

@@ -181,11 +181,13 @@ TEST_F(CollectionTest, ReadOnlyFileReportsTheSystemErrorAndIsUnchanged)
     EXPECT_EQ(test::readFile(file.path()), before);
 }
 
-TEST_F(CollectionTest, WriteFailureIsReportedAndEarlierRecordsSurvive)
+TEST_F(CollectionTest, WriteFailureIsReportedAndAnAppendIsAllOrNone)
 {
     // A file size limit makes writes fail the way a full disk does, for root
-    // too: the write that crosses it reports the system's error.
+    // too: the write that crosses it reports the system's error, and the
+    // records appended with it are not there, the earlier ones are.
     fill({{"X", "a"}});
+    const QByteArray before = test::readFile(file.path());
     const auto result = [&] {
         test::FileSizeLimit limit(2 * 69623 + 100);
         return file.appendPuzzles({puzzle({}, QStringLiteral("b")), puzzle({}, QStringLiteral("c"))});
@@ -193,10 +195,10 @@ TEST_F(CollectionTest, WriteFailureIsReportedAndEarlierRecordsSurvive)
 
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error().message, QStringLiteral("File too large"));
+    EXPECT_EQ(test::readFile(file.path()), before);
     const auto index = file.buildIndex();
-    ASSERT_GE(index.index.puzzleCount(), 2);
+    ASSERT_EQ(index.index.puzzleCount(), 1);
     EXPECT_EQ(index.index.titles()[0].title, QStringLiteral("a"));
-    EXPECT_EQ(index.index.titles()[1].title, QStringLiteral("b"));
 }
 
 TEST_F(CollectionTest, UnreadableFileReportsAReadError)

@@ -73,12 +73,13 @@ TEST_F(MainWindowExchangeTest, ExportWritesTheSelectedPuzzleInTheFormatOfItsExte
     const QString ipuz = dir.filePath(QStringLiteral("tiny.ipuz"));
     ui.chosenFiles = {puz, ipuz};
     window->action(MainCommand::ExportPuzzle)->trigger();
-    window->action(MainCommand::ExportPuzzles)->trigger();
+    window->action(MainCommand::ExportPuzzle)->trigger();
     ASSERT_EQ(ui.dialogs.size(), 2u);
     const FileDialogRequest &request = ui.dialogs[0];
     EXPECT_EQ(request.mode, FileDialogRequest::Mode::Save);
     EXPECT_EQ(request.title, QStringLiteral("Export Puzzle"));
-    EXPECT_EQ(request.filter, QStringLiteral("ipuz (*.ipuz)|*.ipuz|Across Lite (*.puz)|*.puz"));
+    EXPECT_EQ(
+        request.filter, QStringLiteral("Crossword Files (*.gw3)|*.gw3|ipuz (*.ipuz)|*.ipuz|Across Lite (*.puz)|*.puz"));
     EXPECT_TRUE(request.promptOverwrite);
     EXPECT_EQ(ui.dialogs[1].initialFile, puz) << "the dialog opens on the file used last";
     EXPECT_EQ(config->settings.misc.lastExportPuzzleFile, ipuz);
@@ -94,23 +95,26 @@ TEST_F(MainWindowExchangeTest, ExportWritesTheSelectedPuzzleInTheFormatOfItsExte
 
 TEST_F(MainWindowExchangeTest, ExportRefusalsAreReportedAndWriteNothing)
 {
-    // File › Export Puzzles with no puzzle selected asks for none.
+    // Export Puzzle with no puzzle selected asks for no file.
     window->puzzleList()->clearSelection();
-    window->action(MainCommand::ExportPuzzles)->trigger();
+    window->exportPuzzle();
     EXPECT_TRUE(ui.dialogs.empty());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Gridwright Export Puzzle Error"));
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("No puzzle selected. Please select a puzzle first."));
     ui.messages.clear();
 
-    // A puzzle never generated is refused before a file is asked for.
+    // A puzzle never generated is refused for the other programs' files
+    // (a collection file of its own could hold it).
     select(QStringLiteral("Small"), QStringLiteral("Unfinished"));
+    const QString unfinished = dir.filePath(QStringLiteral("unfinished.ipuz"));
+    ui.chosenFiles = {unfinished};
     window->action(MainCommand::ExportPuzzle)->trigger();
-    EXPECT_TRUE(ui.dialogs.empty());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Gridwright Export Puzzle Error"));
     EXPECT_EQ(ui.messages[0].text,
         QStringLiteral("A puzzle has never been generated for this word/clue list. Please create the puzzle first"));
+    EXPECT_FALSE(QFileInfo::exists(unfinished));
 
     // A character an Across Lite file cannot hold.
     select(QStringLiteral("Small"), QStringLiteral("Oeuvre"));
@@ -146,7 +150,8 @@ TEST_F(MainWindowExchangeTest, ImportAddsThePuzzleToTheOpenFileAndSelectsIt)
     EXPECT_EQ(ui.dialogs[0].mode, FileDialogRequest::Mode::Open);
     EXPECT_EQ(ui.dialogs[0].title, QStringLiteral("Import Puzzles"));
     EXPECT_EQ(ui.dialogs[0].filter,
-        QStringLiteral("Crossword Files (*.ipuz;*.puz)|*.ipuz;*.puz|ipuz (*.ipuz)|*.ipuz|Across Lite (*.puz)|*.puz"));
+        QStringLiteral("Gridwright Files (*.GW3)|*.GW3|16 bit Gridwright Files (*.GWK)|*.GWK|"
+                       "Crossword Files (*.ipuz;*.puz)|*.ipuz;*.puz|ipuz (*.ipuz)|*.ipuz|Across Lite (*.puz)|*.puz"));
     EXPECT_EQ(ui.dialogs[1].initialFile, ipuz);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(selected(window->categoryList()), QStringLiteral("Imported"));

@@ -15,6 +15,7 @@
 #include "support/TestPuzzles.h"
 #include "support/TestShapes.h"
 #include "support/TestSupport.h"
+#include "support/TreeLists.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -77,20 +78,8 @@ protected:
             out << list->topLevelItem(i)->text(0);
         return out;
     }
-    static QString selected(QTreeWidget *list)
-    {
-        const auto items = list->selectedItems();
-        return items.isEmpty() ? QString() : items.first()->text(0);
-    }
-    static void select(QTreeWidget *list, const QString &caption)
-    {
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            if (list->topLevelItem(i)->text(0) == caption) {
-                list->clearSelection();
-                list->topLevelItem(i)->setSelected(true);
-            }
-        }
-    }
+    static QString selected(QTreeWidget *list) { return test::selectedCaption(list); }
+    static void select(QTreeWidget *list, const QString &caption) { test::selectCaption(list, caption); }
 
     test::ConfigSandbox sandbox;
     test::ScriptedUiServices ui;
