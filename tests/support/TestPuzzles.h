@@ -3,6 +3,10 @@
 #include "core/layout/PageLayout.h"
 #include "core/puzzle/PuzzleRecord.h"
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 namespace gw::test {
 
 // A new puzzle on the built-in layout with a category and a title.
@@ -97,6 +101,51 @@ inline PuzzleRecord solvablePuzzle()
     r.setWordCount(4);
     r.setAcrossCount(2);
     r.setDownCount(2);
+    r.setGenerated(true);
+    return r;
+}
+
+struct Word
+{
+    const char *text;
+    int start;
+    bool across;
+    int number = 0;
+};
+
+// A generated puzzle drawn as rows: '#' is no square, '.' an empty square,
+// anything else a letter. The entries are given in record order, the
+// across ones first.
+inline PuzzleRecord drawn(const std::vector<const char *> &rows, const std::vector<Word> &words)
+{
+    PuzzleRecord r = test::puzzle(QStringLiteral("Tests"), QStringLiteral("Drawn"));
+    int row = 0;
+    for (const char *line : rows) {
+        ++row;
+        const std::string text(line);
+        r.setGridWidth(std::int16_t(text.size()));
+        for (int c = 1; c <= int(text.size()); ++c) {
+            const char ch = text[std::size_t(c - 1)];
+            r.setCellAt(row, c, ch == '#' ? 0 : (ch == '.' ? ' ' : std::uint8_t(ch)));
+        }
+    }
+    r.setGridHeight(std::int16_t(row));
+    int i = 0;
+    int across = 0;
+    for (const Word &w : words) {
+        ++i;
+        r.setWord(i, QString::fromLatin1(w.text));
+        r.setClue(i, QStringLiteral("Clue ") + QString::fromLatin1(w.text));
+        r.setStartCell(i, std::int16_t(w.start));
+        r.setWordLength(i, std::int16_t(std::strlen(w.text)));
+        r.setAcross(i, w.across);
+        r.setClueNumber(i, std::int16_t(w.number));
+        r.setUsed(i, true);
+        across += w.across ? 1 : 0;
+    }
+    r.setWordCount(std::int16_t(i));
+    r.setAcrossCount(std::int16_t(across));
+    r.setDownCount(std::int16_t(i - across));
     r.setGenerated(true);
     return r;
 }

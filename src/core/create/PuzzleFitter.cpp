@@ -1,5 +1,6 @@
 #include "core/create/PuzzleFitter.h"
 
+#include "core/create/EntryOrder.h"
 #include "core/create/FitRandom.h"
 #include "core/io/ByteFields.h"
 #include "core/text/Cp1252.h"
@@ -385,25 +386,7 @@ void Attempt::finish()
     std::stable_partition(entries, entries + n, [](const Entry &e) { return e.placed; });
     m_wordCount = int(std::count_if(entries, entries + n, [](const Entry &e) { return e.placed; }));
     const int m = m_wordCount;
-    std::stable_sort(entries, entries + m, [](const Entry &a, const Entry &b) { return a.startCell < b.startCell; });
-    int number = 0;
-    for (int i = 0; i < m; ++i) {
-        if (i == 0 || entries[i].startCell != entries[i - 1].startCell)
-            ++number;
-        entries[i].clueNumber = std::int16_t(number);
-    }
-    // Across before down: every pass swaps a down entry with the one after
-    // it, whatever that one is.
-    for (int pass = 1; pass < m; ++pass) {
-        for (int i = 0; i + 1 < m; ++i) {
-            if (!entries[i].across)
-                std::swap(entries[i], entries[i + 1]);
-        }
-    }
-    m_acrossCount = int(std::count_if(entries, entries + m, [](const Entry &e) { return e.across; }));
-    const auto byNumber = [](const Entry &a, const Entry &b) { return a.clueNumber < b.clueNumber; };
-    std::stable_sort(entries, entries + m_acrossCount, byNumber);
-    std::stable_sort(entries + m_acrossCount, entries + m, byNumber);
+    m_acrossCount = orderAndNumberEntries(std::span<Entry>(entries, std::size_t(m)));
 
     if (m_options.shrink) {
         int k = 0;

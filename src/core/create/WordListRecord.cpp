@@ -21,6 +21,14 @@ std::vector<WordListRecord::Row> WordListRecord::rows(const PuzzleRecord &record
     return out;
 }
 
+std::vector<WordListRecord::Row> WordListRecord::placedRows(const PuzzleRecord &record)
+{
+    std::vector<Row> out;
+    for (int i = 1; i <= record.usedWordCount(); ++i)
+        out.push_back({record.word(i), record.clue(i), true, i});
+    return out;
+}
+
 WordListRecord::OpeningShape WordListRecord::openingShape(
     const ShapeLibrary &library, const PuzzleRecord &record, int lastShape)
 {

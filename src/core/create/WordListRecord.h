@@ -46,6 +46,9 @@ public:
     // The entries 1..200 that have a word or a clue (blanks trimmed), in
     // order.
     static std::vector<Row> rows(const PuzzleRecord &record);
+    // The entries 1..WordCount, each used: the list after words were added
+    // to the puzzle by hand.
+    static std::vector<Row> placedRows(const PuzzleRecord &record);
 
     // The shape the editor starts with: a titled puzzle keeps its own shape;
     // a new one takes the library shape numbered `lastShape`, or else the

@@ -40,7 +40,8 @@ int FitPicture::letterPointSize(int cell)
     return 4;
 }
 
-void FitPicture::paint(QPainter &painter, const PuzzleRecord *fit, QSize size, bool enlarged, const QColor &face)
+void FitPicture::paint(QPainter &painter, const PuzzleRecord *fit, QSize size, bool enlarged, const QColor &face,
+    const CellMarks *marked, const QColor &markColor)
 {
     painter.save();
     painter.fillRect(QRect(QPoint(0, 0), size), face);
@@ -70,7 +71,9 @@ void FitPicture::paint(QPainter &painter, const PuzzleRecord *fit, QSize size, b
             if (value == 0)
                 painter.fillRect(inside, face);
             else if (value == ' ')
-                painter.fillRect(inside, Qt::black);
+                painter.fillRect(inside,
+                    marked && marked->test(std::size_t((r - 1) * PuzzleRecord::GridSize + c)) ? markColor
+                                                                                              : QColor(Qt::black));
             else
                 painter.drawText(inside, Qt::AlignCenter, QString(Cp1252::decodeByte(value)));
         }

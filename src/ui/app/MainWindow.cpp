@@ -18,6 +18,7 @@
 #include "ui/common/RememberedFile.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
+#include "ui/create/ManualWordAddition.h"
 #include "ui/create/WordListEditor.h"
 #include "ui/errors/ProgramInformationWindow.h"
 #include "ui/layout/LayoutLibrary.h"
@@ -304,7 +305,7 @@ void MainWindow::buildMenus()
         chooser.exec();
     });
     edit->addSeparator();
-    addCommand(edit, C::PuzzleWords, tr("Puzzle &Words..."), QKeySequence(tr("Ctrl+F")));
+    on(addCommand(edit, C::PuzzleWords, tr("Puzzle &Words..."), QKeySequence(tr("Ctrl+F"))), [this] { addWords(); });
 
     QMenu *options = menuBar()->addMenu(tr("&Options"));
     on(addCommand(options, C::AddToDictionary, tr("&Add to Dictionary..."), QKeySequence(tr("Ctrl+T"))),
@@ -662,6 +663,20 @@ void MainWindow::modifyPuzzle()
         return;
     }
     editWordList(tr("Modify Existing Puzzle"));
+}
+
+void MainWindow::addWords()
+{
+    const qint64 record = selectedRecord();
+    if (record < 0)
+        return;
+    if (auto ok = m_session.openPuzzle(record); !ok) {
+        UiServices::show(this, tr("%1 Add Words Error").arg(kProgram),
+            tr("Could not access the word list file due to the following error:\r\n") + ok.error().message,
+            MessageIcon::Error);
+        return;
+    }
+    ManualWordAddition::addTo(m_session, this);
 }
 
 void MainWindow::newPuzzle()

@@ -67,6 +67,8 @@ public:
     void deletePuzzle();
     void copyPuzzle();
     void modifyPuzzle();
+    // Edit > Puzzle Words: words typed into the selected puzzle by hand.
+    void addWords();
     void newPuzzle();
     void printPuzzle(const QString &caption);
     void printerSetup();

@@ -9,10 +9,12 @@
 #include "core/spelling/SpellingLoader.h"
 #include "core/text/Cp1252.h"
 #include "ui/app/ToolbarIcons.h"
+#include "ui/common/PuzzleTextValidator.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
 #include "ui/create/CreationProgress.h"
 #include "ui/create/FitChooser.h"
+#include "ui/create/ManualWordAddition.h"
 #include "ui/create/WordExportDialog.h"
 #include "ui/create/WordImportDialog.h"
 #include "ui/layout/LayoutLibrary.h"
@@ -39,7 +41,6 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <QValidator>
 
 #include <algorithm>
 #include <set>
@@ -54,33 +55,6 @@ constexpr int EntryRole = Qt::UserRole;
 constexpr int MaxRows = PuzzleRecord::MaxWords;
 constexpr int SplitterMinimum = 162;
 constexpr int BigPuzzle = 30;
-
-// Text fields take only what a puzzle can hold: characters outside
-// Windows-1252 are dropped as they are typed or pasted.
-class PuzzleTextValidator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &pos) const override
-    {
-        if (Cp1252::canEncode(input))
-            return Acceptable;
-        QString kept;
-        int keptBeforeCursor = 0;
-        for (int i = 0; i < input.size(); ++i) {
-            const QChar c = input.at(i);
-            // A surrogate pair is never held; both halves go.
-            if (!c.isSurrogate() && Cp1252::canEncode(QString(c))) {
-                kept += c;
-                if (i < pos)
-                    ++keptBeforeCursor;
-            }
-        }
-        input = kept;
-        pos = keptBeforeCursor;
-        return Acceptable;
-    }
-};
 
 // Word and clue cells are edited in a field that keeps to the record's
 // sizes and characters.
@@ -220,11 +194,9 @@ void WordListEditor::build()
     connect(command(Command::Export, st->standardIcon(QStyle::SP_FileDialogDetailedView), tr("Export"),
                 tr("Export words and clues to a text file")),
         &QAction::triggered, this, [this] { exportWords(); });
-    // Adding words by hand to a created puzzle arrives with manual
-    // placement; until then the button stays out of sight.
-    command(Command::AddWords, st->standardIcon(QStyle::SP_FileDialogNewFolder), tr("Add Words"),
-        tr("Add words to the created puzzle by hand"))
-        ->setVisible(false);
+    connect(command(Command::AddWords, st->standardIcon(QStyle::SP_FileDialogNewFolder), tr("Add Words"),
+                tr("Add words to the created puzzle by hand")),
+        &QAction::triggered, this, [this] { addWords(); });
     connect(command(Command::Close, st->standardIcon(QStyle::SP_DialogCloseButton), tr("Close"),
                 tr("Close ") + windowTitle() + tr(" dialog")),
         &QAction::triggered, this, &QDialog::reject);
@@ -447,6 +419,8 @@ void WordListEditor::load()
     m_shrink->setChecked(m_session.settings().settings.createOptions.shrink);
     m_letterCount->setChecked(record.showLetterCount());
     m_generatedAtOpen = record.generated();
+    // Words are added by hand only to a puzzle that is being changed.
+    action(Command::AddWords)->setEnabled(!m_session.isNewPuzzle());
     m_loading = false;
     m_modified = false;
     drawPicture();
@@ -593,6 +567,19 @@ void WordListEditor::lookUpSynonyms()
         m_grid->item(row, ClueColumn)->setText(replacement->text.left(PuzzleRecordFormat::ClueCap));
     }
     setModified();
+}
+
+void WordListEditor::addWords()
+{
+    if (!action(Command::AddWords)->isEnabled())
+        return;
+    commitCellEdit();
+    if (!ManualWordAddition::addTo(m_session, this))
+        return;
+    fillGrid(WordListRecord::placedRows(m_session.record()));
+    updateButtons();
+    updateStatus();
+    drawPicture();
 }
 
 void WordListEditor::drawPicture()

@@ -60,6 +60,9 @@ public:
     void chooseLayout();
     void importWords();
     void exportWords();
+    // Add Words: words typed into the created puzzle by hand; once they
+    // are saved the list shows the puzzle's entries.
+    void addWords();
     // Checks the spelling of every word and clue (Spell Check).
     void spellCheck();
     // Looks up the focused row's word in the thesaurus (Thesaurus).

@@ -1,52 +1,41 @@
 #include "ui/render/PartialAnswerChooser.h"
 
-#include <QAction>
-#include <QDialogButtonBox>
+#include <QLabel>
 #include <QListWidget>
-#include <QVBoxLayout>
+#include <QPushButton>
 
 namespace gw {
 
 PartialAnswerChooser::PartialAnswerChooser(const PuzzleRecord &record, const Selection &selection, QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmPartialAnswers"));
+    setObjectName(QStringLiteral("frmPartialAnswerList"));
     setProperty("helpKeyword", QStringLiteral("Printing"));
-    setWindowTitle(tr("Partial Answers"));
+    setWindowTitle(tr("Partial Answer"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(180, 309);
+
+    auto *text = new QLabel(tr("Select those words you would like filled in the puzzle."), this);
+    text->setWordWrap(true);
+    text->setGeometry(8, 6, 164, 34);
 
     m_list = new QListWidget(this);
-    for (int i = 1; i <= std::min<int>(record.usedWordCount(), int(selection.size())); ++i) {
-        if (!record.used(i))
-            continue;
-        auto *item = new QListWidgetItem(
-            QStringLiteral("%1 %2  %3")
-                .arg(record.clueNumber(i))
-                .arg(i <= record.acrossCount() ? tr("Across") : tr("Down"), record.word(i).trimmed()),
-            m_list);
-        item->setData(Qt::UserRole, i);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setCheckState(selection[std::size_t(i - 1)] ? Qt::Checked : Qt::Unchecked);
+    m_list->setObjectName(QStringLiteral("lbxWords"));
+    m_list->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_list->setGeometry(8, 44, 164, 226);
+    text->setBuddy(m_list);
+    for (int i = 1; i <= record.usedWordCount(); ++i) {
+        auto *item = new QListWidgetItem(record.word(i).trimmed(), m_list);
+        item->setSelected(selection[std::size_t(i - 1)]);
     }
-    // A click anywhere on a word, or Space on the current one, ticks or
-    // clears it (the list toggles, not the item's own box, so a click on
-    // the box counts once).
-    const auto toggle = [](QListWidgetItem *item) {
-        if (item)
-            item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    };
-    connect(m_list, &QListWidget::itemClicked, this, toggle);
-    auto *space = new QAction(m_list);
-    space->setShortcut(QKeySequence(Qt::Key_Space));
-    space->setShortcutContext(Qt::WidgetShortcut);
-    connect(space, &QAction::triggered, this, [this, toggle] { toggle(m_list->currentItem()); });
-    m_list->addAction(space);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &PartialAnswerChooser::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &PartialAnswerChooser::reject);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_list);
-    layout->addWidget(buttons);
-    resize(320, 400);
+    if (m_list->count() > 0)
+        m_list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+
+    m_ok = new QPushButton(tr("OK"), this);
+    m_ok->setObjectName(QStringLiteral("btnOK"));
+    m_ok->setGeometry(52, 278, 75, 25);
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 std::optional<PartialAnswerChooser::Selection> PartialAnswerChooser::choose(
@@ -61,11 +50,8 @@ std::optional<PartialAnswerChooser::Selection> PartialAnswerChooser::choose(
 PartialAnswerChooser::Selection PartialAnswerChooser::selection() const
 {
     Selection out{};
-    for (int row = 0; row < m_list->count(); ++row) {
-        const QListWidgetItem *item = m_list->item(row);
-        if (item->checkState() == Qt::Checked)
-            out[std::size_t(item->data(Qt::UserRole).toInt() - 1)] = true;
-    }
+    for (int row = 0; row < m_list->count(); ++row)
+        out[std::size_t(row)] = m_list->item(row)->isSelected();
     return out;
 }
 

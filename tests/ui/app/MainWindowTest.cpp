@@ -5,7 +5,9 @@
 #include "core/shapes/ShapeLibrary.h"
 #include "print/QPrinterDevice.h"
 #include "ui/common/HelpPages.h"
+#include "ui/create/AddClueDialog.h"
 #include "ui/create/FitChooser.h"
+#include "ui/create/ManualWordAddition.h"
 #include "ui/create/WordListEditor.h"
 #include "ui/render/PrintOptionsDialog.h"
 
@@ -31,6 +33,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QThread>
 #include <QTreeWidget>
 
@@ -416,6 +419,46 @@ TEST_F(MainWindowTest, ModifyKeepsTheFitAndCopyStartsAnUnusedList)
     EXPECT_EQ(all->at(1).cellAt(1, 2), 0x20) << "the copy starts from the bare shape";
     EXPECT_TRUE(all->at(0).generated()) << "the original is untouched";
     EXPECT_EQ(selected(w->puzzleList()), QStringLiteral("Forest (1)")) << "the saved copy, not the puzzle copied";
+}
+
+TEST_F(MainWindowTest, CtrlFAddsWordsToTheSelectedPuzzleByHand)
+{
+    const QString file = dataFile(QStringLiteral("Puzzles.gw3"));
+    ASSERT_TRUE(PuzzleCollectionFile(file).appendPuzzles({puzzle(QStringLiteral("Farm"), QStringLiteral("Draft")),
+        test::drawn({"CAT..", "O....", "W...."}, {{"CAT", 1, true, 1}, {"COW", 1, false, 1}})}));
+    const auto w = window();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    select(w->categoryList(), QStringLiteral("Tests"));
+    select(w->puzzleList(), QStringLiteral("Drawn"));
+
+    test::whenModal<ManualWordAddition>([](ManualWordAddition &m) {
+        EXPECT_EQ(m.windowTitle(), QStringLiteral("Manual Word Addition"));
+        m.selectSquare(103); // row 3, column 3
+        QTest::keyClick(m.picture(), Qt::Key_Right);
+        m.selectSquare(103);
+        QTest::keyClicks(m.picture(), QStringLiteral("ox"));
+        test::whenModal<AddClueDialog>([](AddClueDialog &d) {
+            d.clueEdit()->setText(QStringLiteral("Pulls a plough"));
+            d.accept();
+        });
+        m.okButton()->click();
+    });
+    QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
+    const auto saved = PuzzleCollectionFile(file).read(1);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->word(2), QStringLiteral("Ox"));
+    EXPECT_EQ(PuzzleCollectionFile(file).readAll()->size(), 2u) << "saved over the puzzle, not appended";
+    EXPECT_EQ(selected(w->puzzleList()), QStringLiteral("Drawn")) << "the list is rebuilt and the puzzle selected";
+    EXPECT_TRUE(ui.messages.empty());
+
+    // A puzzle never created has no grid to add words to.
+    select(w->categoryList(), QStringLiteral("Farm"));
+    select(w->puzzleList(), QStringLiteral("Draft"));
+    w->action(MainCommand::PuzzleWords)->trigger();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+        QStringLiteral("A puzzle has never been generated for this word/clue list. Please create the puzzle first"));
 }
 
 TEST_F(MainWindowTest, PuzzleCountPanel)

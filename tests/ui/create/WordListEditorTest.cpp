@@ -137,7 +137,8 @@ TEST_F(WordListEditorTest, AnExistingListOpensWithItsTextsRowsAndOwnShapeAndIsCh
     EXPECT_EQ(session->shapeBuffer().width(), 11);
     EXPECT_FALSE(e->pagePicture().isNull());
     EXPECT_TRUE(e->spellButton()->isVisible());
-    EXPECT_FALSE(e->action(WordListEditor::Command::AddWords)->isVisible());
+    EXPECT_TRUE(e->action(WordListEditor::Command::AddWords)->isVisible());
+    EXPECT_TRUE(e->action(WordListEditor::Command::AddWords)->isEnabled()) << "an existing puzzle takes words by hand";
     EXPECT_EQ(
         e->action(WordListEditor::Command::Close)->toolTip(), QStringLiteral("Close Modify Existing Puzzle dialog"));
 

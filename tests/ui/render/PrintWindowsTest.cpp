@@ -2,6 +2,7 @@
 #include "core/layout/PageLayoutFile.h"
 #include "core/puzzle/PuzzleSession.h"
 #include "core/render/DocumentWriter.h"
+#include "core/render/PrintJob.h"
 #include "ui/layout/LayoutLibrary.h"
 #include "ui/render/ImageSizeDialog.h"
 #include "ui/render/PartialAnswerChooser.h"
@@ -256,49 +257,76 @@ TEST_F(PrintWindowsTest, AnswerKeyGreysOutThePartialOptions)
         << "trimmed, at most 25 characters";
 }
 
-TEST_F(PrintWindowsTest, PartialAnswerChooserMarksTheChosenWords)
+TEST_F(PrintWindowsTest, PartialAnswersChosenInTheListAreFilledInOnThePage)
 {
     const auto d = dialog();
     d->partialAnswerBox()->click();
     test::whenModal<PartialAnswerChooser>([](PartialAnswerChooser &chooser) {
+        EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Partial Answer"));
         ASSERT_EQ(chooser.wordList()->count(), 3);
-        EXPECT_EQ(chooser.wordList()->item(2)->text(), QStringLiteral("2 Down  TEA"));
-        chooser.wordList()->item(2)->setCheckState(Qt::Checked);
-        chooser.accept();
+        EXPECT_EQ(chooser.wordList()->item(2)->text(), QStringLiteral("TEA"));
+        EXPECT_TRUE(chooser.wordList()->selectedItems().isEmpty()) << "nothing chosen yet";
+        chooser.wordList()->item(2)->setSelected(true);
+        chooser.okButton()->click();
     });
     d->selectButton()->click();
     EXPECT_TRUE(d->partialSelection()[2]);
     EXPECT_FALSE(d->partialSelection()[0]);
-    EXPECT_TRUE(d->job().partialSelection[2]);
+
+    // The chosen word's letters, and only they, show on the printed page.
+    PrintJob job = d->job();
+    DocumentWriter writer;
+    writer.setZoom(20);
+    job.attachTo(writer);
+    writer.execute();
+    const auto grid = std::find_if(job.result().objects.begin(), job.result().objects.end(),
+        [](const PlacedObject &o) { return o.object.kind() == ObjKind::Puzzle; });
+    ASSERT_NE(grid, job.result().objects.end());
+    for (const int square : {1, 2, 51, 101})
+        EXPECT_FALSE(grid->grid.showLetter[std::size_t(square)]) << square;
+    for (const int square : {3, 53, 103})
+        EXPECT_TRUE(grid->grid.showLetter[std::size_t(square)]) << "TEA, square " << square;
+
+    // Chosen again, the list starts from the choice; closing it without OK
+    // keeps the choice.
+    test::whenModal<PartialAnswerChooser>([](PartialAnswerChooser &chooser) {
+        ASSERT_EQ(chooser.wordList()->selectedItems().size(), 1);
+        EXPECT_EQ(chooser.wordList()->selectedItems()[0]->text(), QStringLiteral("TEA"));
+        chooser.wordList()->item(0)->setSelected(true);
+        chooser.reject();
+    });
+    d->selectButton()->click();
+    EXPECT_FALSE(d->partialSelection()[0]);
+    EXPECT_TRUE(d->partialSelection()[2]);
 }
 
-TEST_F(PrintWindowsTest, PartialAnswerChooserTicksAWordClickedAnywhere)
+TEST_F(PrintWindowsTest, PartialAnswerChooserSelectsAWordClickedAnywhere)
 {
-    PartialAnswerChooser chooser(test::printablePuzzle(), {});
+    PartialAnswerChooser::Selection chosen{};
+    chosen[0] = true;
+    PartialAnswerChooser chooser(test::printablePuzzle(), chosen);
     chooser.show();
     QApplication::setActiveWindow(&chooser);
     QListWidget *list = chooser.wordList();
+    EXPECT_TRUE(list->item(0)->isSelected()) << "chosen before";
     const QRect row = list->visualItemRect(list->item(1));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 80, row.center().y()));
-    EXPECT_EQ(list->item(1)->checkState(), Qt::Checked) << "a click on the word";
+    EXPECT_TRUE(list->item(1)->isSelected()) << "a click on the word";
+    EXPECT_TRUE(list->item(0)->isSelected()) << "the others stay chosen";
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 80, row.center().y()));
-    EXPECT_EQ(list->item(1)->checkState(), Qt::Unchecked);
-
-    QStyleOptionViewItem option;
-    option.initFrom(list);
-    option.rect = row;
-    option.features = QStyleOptionViewItem::HasCheckIndicator;
-    const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
-    EXPECT_EQ(list->item(1)->checkState(), Qt::Checked) << "a click on the box ticks it once";
+    EXPECT_FALSE(list->item(1)->isSelected());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 2, row.center().y()));
+    EXPECT_TRUE(list->item(1)->isSelected()) << "a click at its left edge";
     list->setFocus();
-    list->setCurrentRow(2);
+    list->setCurrentRow(2, QItemSelectionModel::NoUpdate);
     QTest::keyClick(list, Qt::Key_Space);
-    EXPECT_EQ(list->item(2)->checkState(), Qt::Checked) << "Space on the current word";
+    EXPECT_TRUE(list->item(2)->isSelected()) << "Space on the current word";
     QTest::keyClick(list, Qt::Key_Space);
     const auto selection = chooser.selection();
+    EXPECT_TRUE(selection[0]);
     EXPECT_TRUE(selection[1]);
-    EXPECT_EQ(std::count(selection.begin(), selection.end(), true), 1);
+    EXPECT_FALSE(selection[2]);
+    EXPECT_EQ(std::count(selection.begin(), selection.end(), true), 2);
 }
 
 TEST_F(PrintWindowsTest, FontsChangeOnlyThisPrintsRecord)
