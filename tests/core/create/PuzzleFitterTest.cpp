@@ -54,12 +54,19 @@ const QStringList kAnimals{QStringLiteral("ELEPHANT"), QStringLiteral("giraffe")
     QStringLiteral("OTTER"), QStringLiteral("ANT"), QStringLiteral("EAGLE"), QStringLiteral("SNAKE"),
     QStringLiteral("HORSE")};
 
-TEST(PuzzleFitter, MatchesTheLiteralAlgorithm)
+// A 13 x 13 square without its top-left 5 x 5 corner.
+ShapeRecord maskedTopLeft()
 {
     ShapeRecord masked = rectangle(13, 13);
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 5; ++c)
             masked.setSquare(r, c, false);
+    return masked;
+}
+
+TEST(PuzzleFitter, MatchesTheLiteralAlgorithm)
+{
+    const ShapeRecord masked = maskedTopLeft();
     struct Case
     {
         const char *name;
@@ -252,10 +259,7 @@ void expectValidCrossword(const PuzzleRecord &r, const ShapeRecord *shape, const
 
 TEST(PuzzleFitter, BothPlacementsMakeValidCrosswords)
 {
-    ShapeRecord masked = rectangle(13, 13);
-    for (int r = 1; r <= 5; ++r)
-        for (int c = 1; c <= 5; ++c)
-            masked.setSquare(r, c, false);
+    const ShapeRecord masked = maskedTopLeft();
     struct Case
     {
         const char *name;
