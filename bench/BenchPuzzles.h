@@ -10,9 +10,11 @@
 
 namespace gw::bench {
 
-// A puzzle record from a word list under bench/data ("WORD: clue" lines),
-// with the shape applied and the entries written, ready to be fitted.
-inline PuzzleRecord puzzleFromWordFile(const QString &name, const ShapeRecord &shape, const PageLayout &layout)
+// A puzzle record from a word list under bench/data ("WORD: clue" lines, or
+// lines split at another separator), with the shape applied and the entries
+// written, ready to be fitted.
+inline PuzzleRecord puzzleFromWordFile(
+    const QString &name, const ShapeRecord &shape, const PageLayout &layout, QChar separator = QLatin1Char(':'))
 {
     QFile f(QStringLiteral(GW_BENCH_DATA "/") + name);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -25,7 +27,7 @@ inline PuzzleRecord puzzleFromWordFile(const QString &name, const ShapeRecord &s
     r.setTitle(QStringLiteral("Benchmark Puzzle"));
     r.applyShape(shape);
     for (int i = 0; i < lines.size() && i < 200; ++i) {
-        const auto item = WordListText::parseLine(lines[i], QLatin1Char(':'), WordListText::Form::WordsAndClues);
+        const auto item = WordListText::parseLine(lines[i], separator, WordListText::Form::WordsAndClues);
         r.setWord(i + 1, item.word);
         r.setClue(i + 1, item.clue);
     }

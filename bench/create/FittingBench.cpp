@@ -10,8 +10,10 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -49,6 +51,7 @@ void workload(const char *name, const QString &words, const ShapeRecord &shape, 
     FitOptions options;
     options.attempts = 99;
     options.seed = seed;
+    options.threads = 1; // both on one thread
     PuzzleRecord input = bench::puzzleFromWordFile(words, shape, PageLayout::builtInDefault());
     FitSlots literal;
     FitSlots optimized;
@@ -63,12 +66,66 @@ void workload(const char *name, const QString &words, const ShapeRecord &shape, 
     std::fflush(stdout);
 }
 
+// The same 99 attempts on one thread and on two: attempts per second of
+// each (the best of a few runs, so that a moment's load from elsewhere does
+// not decide) and whether the fits are the same.
+void threads(const char *name, const QString &words, const ShapeRecord &shape, std::uint64_t seed)
+{
+    FitOptions options;
+    options.attempts = 99;
+    options.seed = seed;
+    const PuzzleRecord input = bench::puzzleFromWordFile(words, shape, PageLayout::builtInDefault());
+    FitSlots one;
+    FitSlots two;
+    double single = 0;
+    double dual = 0;
+    for (int round = 0; round < 3; ++round) {
+        options.threads = 1;
+        single = std::max(single, measure([&] { return PuzzleFitter::generateFits(input, shape, options, one); }));
+        options.threads = 2;
+        dual = std::max(dual, measure([&] { return PuzzleFitter::generateFits(input, shape, options, two); }));
+    }
+    std::printf("threads %s: 1 thread %.1f attempts/s, 2 threads %.1f attempts/s, ratio %.2f, identical %s\n", name,
+        single, dual, dual / single, identical(one, two) ? "yes" : "no");
+    std::fflush(stdout);
+}
+
+// The best fit of 99 attempts of each placement: the words it holds and the
+// seconds the run took on every core.
+void placement(const char *list, const QString &file, QChar separator, int side)
+{
+    const ShapeRecord shape = rectangle(side, side);
+    const PuzzleRecord input = bench::puzzleFromWordFile(file, shape, PageLayout::builtInDefault(), separator);
+    for (const auto &[name, kind] : {std::pair{"classic", FitPlacement::Classic}, {"dense", FitPlacement::Dense}}) {
+        FitOptions options;
+        options.attempts = 99;
+        options.seed = 2024;
+        options.placement = kind;
+        FitSlots slots;
+        const auto start = std::chrono::steady_clock::now();
+        PuzzleFitter::generateFits(input, shape, options, slots);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf(
+            "placement %s %s %dx%d: words %d, seconds %.3f\n", name, list, side, side, slots[0].placedCount, seconds);
+        std::fflush(stdout);
+    }
+}
+
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    // "placement" prints only the placement lines.
+    const bool placementOnly = argc > 1 && std::strcmp(argv[1], "placement") == 0;
+    for (const int side : {21, 30, 50})
+        placement("words_200", QStringLiteral("words_200.txt"), QLatin1Char(':'), side);
+    placement("themed_030", QStringLiteral("themed_030.tsv"), QLatin1Char('\t'), 15);
+    if (placementOnly)
+        return 0;
+
     workload("W1 (30 ocean words, 15x15)", QStringLiteral("w1-ocean.txt"), rectangle(15, 15), 101);
     workload("W2 (200 words, 50x50)", QStringLiteral("w2-200-words.txt"), rectangle(50, 50), 202);
     workload("W3 (100 words, 30x30 ring)", QStringLiteral("w3-100-words.txt"), ring(30, 10), 303);
+    threads("W2", QStringLiteral("w2-200-words.txt"), rectangle(50, 50), 202);
     return 0;
 }

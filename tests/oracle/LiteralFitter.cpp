@@ -385,7 +385,7 @@ FitRunResult literalGenerateFits(
     PuzzleRecord &current, const ShapeRecord &shape, const FitOptions &options, FitSlots &slots)
 {
     const int configured = std::max(options.attempts, 1);
-    FitRandom random(options.seed.value_or(FitRandom::clockSeed()));
+    const std::uint64_t seed = options.seed.value_or(FitRandom::clockSeed());
     const int origCount = current.usedWordCount();
     const PuzzleRecord snapshot = current;
     slots.clear();
@@ -398,6 +398,7 @@ FitRunResult literalGenerateFits(
         // The grid size the attempt works in is the record's, within 1..50.
         current.setGridWidth(std::int16_t(std::clamp<int>(current.gridWidth(), 1, 50)));
         current.setGridHeight(std::int16_t(std::clamp<int>(current.gridHeight(), 1, 50)));
+        FitRandom random(FitRandom::attemptSeed(seed, counter));
         Run run{current, shape, options, random};
         run.n = origCount;
         run.attempt();

@@ -352,6 +352,12 @@ TEST(Cli, BadInputGivesOneLineAndAnExitStatus)
         {{QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"), QStringLiteral("9x9"),
              QStringLiteral("--out"), out, QStringLiteral("--fit"), QStringLiteral("7")},
             2},
+        {{QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"), QStringLiteral("9x9"),
+             QStringLiteral("--out"), out, QStringLiteral("--placement"), QStringLiteral("Dense")},
+            2},
+        {{QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"), QStringLiteral("9x9"),
+             QStringLiteral("--out"), out, QStringLiteral("--placement"), QString()},
+            2},
         {{QStringLiteral("create"), QStringLiteral("--bogus")}, 2},
         {{QStringLiteral("list"), dir.filePath(QStringLiteral("absent.gw3"))}, 1},
         {{QStringLiteral("list")}, 2},
@@ -364,6 +370,38 @@ TEST(Cli, BadInputGivesOneLineAndAnExitStatus)
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("gridwright-cli: "))) << run.err.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(out)) << "nothing was written";
+}
+
+// --placement chooses how the words are placed: dense gives another grid
+// than classic for the same seed, and classic is what create does without it.
+TEST(Cli, CreateTakesThePlacement)
+{
+    QTemporaryDir dir;
+    const QString words = dir.filePath(QStringLiteral("zoo.txt"));
+    test::writeFile(
+        words, "ELEPHANT: a\nGIRAFFE: b\nZEBRA: c\nLION: d\nTIGER: e\nRHINOCEROS: f\nHIPPO: g\nOTTER: h\nEAGLE: i\n");
+    const auto gridOf = [&](const QStringList &extra) {
+        const QString out = dir.filePath(QStringLiteral("zoo.gw3"));
+        QFile::remove(out);
+        const CliRun run
+            = cli(QStringList{QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"),
+                      QStringLiteral("15x15"), QStringLiteral("--out"), out, QStringLiteral("--seed"),
+                      QStringLiteral("5"), QStringLiteral("--attempts"), QStringLiteral("4")}
+                + extra);
+        EXPECT_EQ(run.code, 0) << run.err.toStdString();
+        const auto record = PuzzleCollectionFile(out).read(0);
+        EXPECT_TRUE(record.has_value());
+        QByteArray grid;
+        for (int row = 1; record && row <= record->usedGridHeight(); ++row)
+            for (int column = 1; column <= record->usedGridWidth(); ++column)
+                grid.append(char(record->cellAt(row, column)));
+        return grid;
+    };
+    const QByteArray byDefault = gridOf({});
+    const QByteArray classic = gridOf({QStringLiteral("--placement"), QStringLiteral("classic")});
+    const QByteArray dense = gridOf({QStringLiteral("--placement"), QStringLiteral("dense")});
+    EXPECT_EQ(byDefault, classic);
+    EXPECT_NE(dense, classic);
 }
 
 // The checks look at the words and clues as typed, before they are cut to

@@ -109,6 +109,7 @@ struct Settings
         QString sepChar;
         bool shrink = false;
         bool quickBool = false;
+        int placement = 0; // 0 Classic, 1 Dense (FitPlacement)
         int importOption = 1;
         int exportOption = 3;
         int caseSensitivity = 3;

@@ -11,7 +11,7 @@ namespace gw {
 // window. The last report of a run has `finished` set.
 struct FitProgressReport
 {
-    int attempt = 0; // the attempt being made (or the last one, when finished)
+    int attempt = 0; // attempts done (or the last one, when finished)
     bool finished = false;
     bool aborted = false;
     QString firstLine;
@@ -19,11 +19,12 @@ struct FitProgressReport
 };
 
 // How a fitting run reports its progress and learns of an abort. The run
-// may be on a worker thread: `report` is called on that thread (before each
-// attempt and once at the end) and must hand the text over to the window's
-// thread itself; `abort` is read after every attempt, so setting it from
-// any thread stops the run within one attempt. Both are used only when more
-// than one attempt is configured.
+// works on threads of its own: `report` is called on any of them, one call
+// at a time (after each attempt is ranked, in attempt order, and once at
+// the end), and must hand the text over to the window's thread itself;
+// `abort` is read before every attempt begins and after every attempt, so
+// setting it from any thread stops the run once the attempts under way are
+// done. Both are used only when more than one attempt is configured.
 struct FitProgress
 {
     std::function<void(const FitProgressReport &)> report;

@@ -13,7 +13,11 @@
 #include <array>
 #include <bit>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace gw {
@@ -74,19 +78,35 @@ inline bool enoughCrossings(Bits cross, int minimum)
     return minimum <= 0 || (minimum == 1 ? cross != 0 : (cross & (cross - 1)) != 0);
 }
 
+// What an attempt leaves behind: enough to write its record if it ranks
+// among the four, kept apart from the attempt so that the attempt can go on
+// to the next one while its fit waits for its turn to be ranked.
+struct AttemptFit
+{
+    int attempt = 0; // its number in the run, from 1
+    std::array<Entry, PuzzleRecord::MaxWords + 1> entries{};
+    std::array<std::uint8_t, Cells + 1> grid{};
+    int width = 0;
+    int height = 0;
+    int wordCount = 0;
+    int acrossCount = 0;
+
+    void store(int n, const PuzzleRecord &input, FitSlots::Slot &slot) const;
+};
+
 class Attempt
 {
 public:
-    Attempt(const RunInput &in, FitRandom &random, const FitOptions &options)
+    Attempt(const RunInput &in, const FitOptions &options)
         : m_in(in)
-        , m_random(random)
         , m_options(options)
     {
     }
 
-    void run();
+    // Places the entries afresh, drawing from a stream of its own.
+    void run(std::uint64_t seed);
     int placedCount() const { return m_wordCount; }
-    void store(const PuzzleRecord &input, FitSlots::Slot &slot) const;
+    void takeFit(AttemptFit &fit) const;
 
 private:
     bool tryEntry(int j, bool across, int minCrossings, bool firstWord);
@@ -98,12 +118,27 @@ private:
     // place `first` of that line.
     bool fitsLine(int j, const std::array<Bits, N + 2> &lines, const std::array<Bits, N + 1> &shapeLines, int line,
         int first, int minCrossings, bool across) const;
+    // The candidate test itself: the number of letters the word would cross
+    // there, or -1 where it may not go.
+    int crossingsOnLine(int j, const std::array<Bits, N + 2> &lines, const std::array<Bits, N + 1> &shapeLines,
+        int line, int first, bool across) const;
+    void placeClassic();
+    void placeDense();
+    // The best place for entry j in the grid as it is (score below 0: none).
+    struct Place
+    {
+        int score = -1;
+        int start = 0;
+        bool across = false;
+    };
+    Place bestPlace(int j);
+    void bestInDirection(int j, bool across, Place &best);
     void write(int j, int start, bool across);
     bool m_firstWord = false; // the entry being tried is the attempt's first
     void finish();
 
     const RunInput &m_in;
-    FitRandom &m_random;
+    FitRandom m_random{0};
     const FitOptions &m_options;
 
     std::array<std::uint8_t, Cells + 1> m_grid{}; // 1-based
@@ -127,8 +162,9 @@ private:
     int m_acrossCount = 0;
 };
 
-void Attempt::run()
+void Attempt::run(std::uint64_t seed)
 {
+    m_random = FitRandom(seed);
     m_grid.fill(Space);
     m_rows.fill(0);
     m_cols.fill(0);
@@ -139,8 +175,16 @@ void Attempt::run()
     m_height = m_in.height;
     m_letters = 0;
     m_firstWasAcross = false;
-    const int n = m_in.n;
+    if (m_options.placement == FitPlacement::Dense)
+        placeDense();
+    else
+        placeClassic();
+    finish();
+}
 
+void Attempt::placeClassic()
+{
+    const int n = m_in.n;
     bool firstWord = true;
     int pass = 0;
     int previous = 0;
@@ -181,7 +225,95 @@ void Attempt::run()
             break;
         previous = count;
     }
-    finish();
+}
+
+// Dense placement. The entries go in an order of their own for each
+// attempt: those nearest in length to a length drawn for the attempt first
+// (ties shuffled a little), so that across the attempts some build on long
+// words and some fill with short ones; the best of the run keeps what suits
+// the board. The first entry lies through the middle of the board; every
+// other one goes where it scores best over both directions (most
+// crossings, then nearest the middle), pass after pass until a pass places
+// nothing more.
+void Attempt::placeDense()
+{
+    const int n = m_in.n;
+    std::vector<std::pair<int, int>> keyed; // (key, position), higher keys first
+    keyed.reserve(std::size_t(n));
+    const int target = 4 + m_random.uniform(10);
+    for (int j = 1; j <= n; ++j) {
+        const int len = int(m_in.letters[std::size_t(j)].size());
+        keyed.emplace_back(-std::abs(len - target) * 4 + m_random.uniform(8), j);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    m_firstWord = true;
+    for (;;) {
+        bool any = false;
+        for (const auto &[key, j] : keyed) {
+            Entry &e = m_entries[std::size_t(j)];
+            if (e.placed)
+                continue;
+            const Place place = bestPlace(j);
+            if (place.score < 0)
+                continue;
+            write(j, place.start, place.across);
+            e.placed = true;
+            any = true;
+            m_firstWord = false;
+        }
+        if (!any)
+            break;
+    }
+}
+
+Attempt::Place Attempt::bestPlace(int j)
+{
+    Place best;
+    const bool acrossFirst = m_random.uniform(2) == 0;
+    bestInDirection(j, acrossFirst, best);
+    bestInDirection(j, !acrossFirst, best);
+    return best;
+}
+
+void Attempt::bestInDirection(int j, bool across, Place &best)
+{
+    const int k = m_in.guard[std::size_t(j)];
+    if (k > 0 && (m_entries[std::size_t(k)].across != 0) == across)
+        return;
+    const int len = int(m_in.letters[std::size_t(j)].size());
+    const int lastStart = (across ? m_width : m_height) - len + 1;
+    const int lines = across ? m_height : m_width;
+    if (lastStart < 1 || len == 0)
+        return;
+    // On the empty board every start is a candidate; later only starts that
+    // cross a matching letter.
+    const bool empty = m_letters == 0;
+    const Bits *hit = empty ? nullptr : hits(j, across);
+    // Twice the distance of the word's middle from the board's middle.
+    const int midRow2 = m_height + 1;
+    const int midCol2 = m_width + 1;
+    for (int row = 1; row <= (across ? lines : lastStart); ++row) {
+        Bits candidates = across ? span(lastStart, 0) : span(lines, 0);
+        if (!empty)
+            candidates &= hit[row];
+        while (candidates) {
+            const int column = std::countr_zero(candidates) + 1;
+            candidates &= candidates - 1;
+            const int crossings = across ? crossingsOnLine(j, m_rows, m_in.shapeRow, row, column, true)
+                                         : crossingsOnLine(j, m_cols, m_in.shapeCol, column, row, false);
+            if (crossings < (empty ? 0 : 1))
+                continue;
+            const int wordRow2 = across ? 2 * row : 2 * row + len - 1;
+            const int wordCol2 = across ? 2 * column + len - 1 : 2 * column;
+            const int distance = std::abs(wordRow2 - midRow2) + std::abs(wordCol2 - midCol2);
+            const int score = crossings * 1000 + std::max(0, 400 - distance * 4) + m_random.uniform(4);
+            if (score > best.score) {
+                best.score = score;
+                best.start = (row - 1) * N + column;
+                best.across = across;
+            }
+        }
+    }
 }
 
 bool Attempt::tryEntry(int j, bool across, int minCrossings, bool firstWord)
@@ -297,40 +429,50 @@ bool Attempt::fitsDown(int j, int row, int column, int minCrossings) const
 bool Attempt::fitsLine(int j, const std::array<Bits, N + 2> &lines, const std::array<Bits, N + 1> &shapeLines, int line,
     int first, int minCrossings, bool across) const
 {
+    const int len = int(m_in.letters[std::size_t(j)].size());
+    if (len == 0)
+        return minCrossings == 0;
+    // Too few crossings need no further look.
+    if (!enoughCrossings(lines[std::size_t(line)] & span(len, first - 1), minCrossings))
+        return false;
+    return crossingsOnLine(j, lines, shapeLines, line, first, across) >= 0;
+}
+
+int Attempt::crossingsOnLine(int j, const std::array<Bits, N + 2> &lines, const std::array<Bits, N + 1> &shapeLines,
+    int line, int first, bool across) const
+{
     const QByteArray &word = m_in.letters[std::size_t(j)];
     const int len = int(word.size());
     if (len == 0)
-        return minCrossings == 0;
+        return 0;
     const Bits cells = span(len, first - 1);
     const Bits occupied = lines[std::size_t(line)];
     const Bits cross = occupied & cells;
-    if (!enoughCrossings(cross, minCrossings))
-        return false;
     // Two letters side by side belong to one word of this direction: the
     // candidate would run along it.
     if (cross & (cross >> 1))
-        return false;
+        return -1;
     // The cells just before the first and just after the last letter.
     if (first > 1 && (occupied >> (first - 2)) & 1)
-        return false;
+        return -1;
     const int last = first + len - 1;
     if (last < N && (occupied >> last) & 1)
-        return false;
+        return -1;
     // A new letter may not touch a letter in the neighbouring lines.
     const Bits fresh = cells & ~occupied;
     if (line > 1 && (lines[std::size_t(line) - 1] & fresh))
-        return false;
+        return -1;
     if (line < N && (lines[std::size_t(line) + 1] & fresh))
-        return false;
+        return -1;
     if ((shapeLines[std::size_t(line)] & cells) != cells)
-        return false;
+        return -1;
     for (Bits c = cross; c; c &= c - 1) {
         const int at = std::countr_zero(c) + 1;
         const int p = across ? (line - 1) * N + at : (at - 1) * N + line;
         if (m_grid[std::size_t(p)] != std::uint8_t(word[at - first]))
-            return false;
+            return -1;
     }
-    return true;
+    return std::popcount(cross);
 }
 
 void Attempt::write(int j, int start, bool across)
@@ -389,27 +531,31 @@ void Attempt::finish()
     m_acrossCount = orderAndNumberEntries(std::span<Entry>(entries, std::size_t(m)));
 
     if (m_options.shrink) {
-        int k = 0;
-        if (m_firstWasAcross) {
+        // The empty rows above the letters, or the empty columns left of
+        // them, go too: Classic trims the side its first word was placed
+        // against, Dense (whose first word lies in the middle) both.
+        const bool dense = m_options.placement == FitPlacement::Dense;
+        if (dense || m_firstWasAcross) {
             int first = 0;
             for (int row = 1; row <= N && !first; ++row) {
                 for (int c = 1; c <= N && !first; ++c)
                     first = hasLetter((row - 1) * N + c) ? row : 0;
             }
-            k = first > 0 ? first - 1 : 0;
+            const int k = first > 0 ? first - 1 : 0;
             if (k > 0) {
                 std::memmove(m_grid.data() + 1, m_grid.data() + 1 + N * k, std::size_t(Cells - N * k));
                 m_height -= k;
                 for (int i = 0; i < m; ++i)
                     entries[i].startCell = std::int16_t(entries[i].startCell - N * k);
             }
-        } else {
+        }
+        if (dense || !m_firstWasAcross) {
             int first = 0;
             for (int c = 1; c <= N && !first; ++c) {
                 for (int row = 1; row <= N && !first; ++row)
                     first = hasLetter((row - 1) * N + c) ? c : 0;
             }
-            k = first > 0 ? first - 1 : 0;
+            const int k = first > 0 ? first - 1 : 0;
             if (k > 0) {
                 std::memmove(m_grid.data() + 1, m_grid.data() + 1 + k, std::size_t(Cells - k));
                 m_width -= k;
@@ -420,14 +566,24 @@ void Attempt::finish()
     }
 }
 
-void Attempt::store(const PuzzleRecord &input, FitSlots::Slot &slot) const
+void Attempt::takeFit(AttemptFit &fit) const
+{
+    fit.entries = m_entries;
+    fit.grid = m_grid;
+    fit.width = m_width;
+    fit.height = m_height;
+    fit.wordCount = m_wordCount;
+    fit.acrossCount = m_acrossCount;
+}
+
+void AttemptFit::store(int n, const PuzzleRecord &input, FitSlots::Slot &slot) const
 {
     PuzzleRecord &r = slot.record;
     r = input;
     const auto in = input.bytes();
     const auto out = r.bytes();
-    for (int j = 1; j <= m_in.n; ++j) {
-        const Entry &e = m_entries[std::size_t(j)];
+    for (int j = 1; j <= n; ++j) {
+        const Entry &e = entries[std::size_t(j)];
         std::memcpy(out.data() + F::entry(F::Words, F::WordCap + 1, j),
             in.data() + F::entry(F::Words, F::WordCap + 1, e.source), F::WordCap + 1);
         std::memcpy(out.data() + F::entry(F::Clues, F::ClueCap + 1, j),
@@ -437,14 +593,14 @@ void Attempt::store(const PuzzleRecord &input, FitSlots::Slot &slot) const
         r.setClueNumber(j, e.clueNumber);
         out[F::entry(F::Across, 1, j)] = e.across;
     }
-    std::memcpy(out.data() + F::Grid, m_grid.data() + 1, Cells);
-    r.setGridWidth(std::int16_t(m_width));
-    r.setGridHeight(std::int16_t(m_height));
-    r.setWordCount(std::int16_t(m_wordCount));
-    r.setAcrossCount(std::int16_t(m_acrossCount));
-    r.setDownCount(std::int16_t(m_wordCount - m_acrossCount));
+    std::memcpy(out.data() + F::Grid, grid.data() + 1, Cells);
+    r.setGridWidth(std::int16_t(width));
+    r.setGridHeight(std::int16_t(height));
+    r.setWordCount(std::int16_t(wordCount));
+    r.setAcrossCount(std::int16_t(acrossCount));
+    r.setDownCount(std::int16_t(wordCount - acrossCount));
     for (int i = 0; i < PuzzleRecord::MaxWords; ++i)
-        slot.used[std::size_t(i)] = i < m_wordCount;
+        slot.used[std::size_t(i)] = i < wordCount;
 }
 
 void prepare(const PuzzleRecord &record, const ShapeRecord &shapeRecord, RunInput &in)
@@ -525,44 +681,141 @@ void prepare(const PuzzleRecord &record, const ShapeRecord &shapeRecord, RunInpu
     }
 }
 
+// A run's attempts on a number of threads. Attempt numbers are handed out
+// in order; each finished fit waits until every attempt before it has been
+// ranked, so the slots, the early end after four complete fits and the
+// progress lines come out as if the attempts had run one after the other.
+class ParallelRun
+{
+public:
+    ParallelRun(const RunInput &in, const PuzzleRecord &current, const FitOptions &options, FitSlots &slots,
+        const FitProgress *progress)
+        : m_in(in)
+        , m_current(current)
+        , m_options(options)
+        , m_slots(slots)
+        , m_progress(configured(options) > 1 ? progress : nullptr)
+        , m_configured(configured(options))
+        , m_seed(options.seed.value_or(FitRandom::clockSeed()))
+        , m_waiting(std::size_t(m_configured) + 1)
+    {
+    }
+
+    static int configured(const FitOptions &options) { return std::max(options.attempts, 1); }
+
+    FitRunResult run(int threads);
+
+private:
+    void work();
+    bool abortRequested() const { return m_progress && m_progress->abortRequested(); }
+    void tell(const FitProgressReport &report) const
+    {
+        if (m_progress && m_progress->report)
+            m_progress->report(report);
+    }
+    // Ranks the fits that are next in order; called with the lock held.
+    void rankWaiting();
+
+    const RunInput &m_in;
+    const PuzzleRecord &m_current;
+    const FitOptions &m_options;
+    FitSlots &m_slots;
+    const FitProgress *m_progress;
+    const int m_configured;
+    const std::uint64_t m_seed;
+
+    std::mutex m_mutex;
+    int m_handedOut = 0; // attempts begun
+    int m_ranked = 0; // attempts ranked, in order
+    int m_last = 0; // the attempt the run ends with; 0 until known
+    bool m_stop = false; // hand out no more attempts
+    bool m_aborted = false;
+    std::vector<std::unique_ptr<AttemptFit>> m_waiting; // by attempt number
+};
+
+FitRunResult ParallelRun::run(int threads)
+{
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back([this] { work(); });
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
+
+    FitRunResult result;
+    result.aborted = m_aborted;
+    result.attempts = m_last > 0 ? m_last : m_ranked;
+    // A run that ends early after four complete fits reports the configured
+    // number, as if it had gone on to its end.
+    const int shown = m_aborted ? result.attempts : (m_last > 0 ? m_configured : m_ranked);
+    if (m_aborted)
+        tell({shown, true, true, QStringLiteral("Aborted on creation Attempt #") + formatNumber(shown), QString()});
+    else
+        tell({shown, true, false, QStringLiteral("Creation Attempt #") + formatNumber(shown),
+            QStringLiteral("Completed")});
+    return result;
+}
+
+void ParallelRun::work()
+{
+    Attempt attempt(m_in, m_options);
+    std::unique_ptr<AttemptFit> fit;
+    for (;;) {
+        int number = 0;
+        {
+            const std::lock_guard lock(m_mutex);
+            // The first attempt always runs, so an abort keeps at least one fit.
+            if (!m_stop && m_handedOut > 0 && abortRequested()) {
+                m_aborted = true;
+                m_stop = true;
+            }
+            if (m_stop || m_handedOut >= m_configured)
+                return;
+            number = ++m_handedOut;
+        }
+        attempt.run(FitRandom::attemptSeed(m_seed, number));
+        if (!fit)
+            fit = std::make_unique<AttemptFit>();
+        fit->attempt = number;
+        attempt.takeFit(*fit);
+        const std::lock_guard lock(m_mutex);
+        m_waiting[std::size_t(number)] = std::move(fit);
+        rankWaiting();
+    }
+}
+
+void ParallelRun::rankWaiting()
+{
+    const int origCount = m_in.n;
+    while (m_ranked < m_configured && m_waiting[std::size_t(m_ranked) + 1]) {
+        std::unique_ptr<AttemptFit> next = std::move(m_waiting[std::size_t(m_ranked) + 1]);
+        ++m_ranked;
+        if (m_last > 0)
+            continue; // after the run's last attempt: discarded
+        m_slots.offer(next->wordCount, [&](FitSlots::Slot &slot) { next->store(m_in.n, m_current, slot); });
+        tell({m_ranked, false, false, QStringLiteral("Creation Attempt #") + formatNumber(m_ranked), QString()});
+        if (m_slots[FitSlots::Count - 1].placedCount == origCount || m_ranked == m_configured) {
+            m_last = m_ranked;
+            m_stop = true;
+        } else if (abortRequested()) {
+            m_aborted = true;
+            m_stop = true;
+        }
+    }
+}
+
 } // namespace
 
 FitRunResult PuzzleFitter::generateFits(const PuzzleRecord &current, const ShapeRecord &shape,
     const FitOptions &options, FitSlots &slots, const FitProgress *progress)
 {
-    const int configured = std::max(options.attempts, 1);
-    const bool report = configured > 1 && progress;
-    const auto tell = [&](const FitProgressReport &r) {
-        if (report && progress->report)
-            progress->report(r);
-    };
-    FitRandom random(options.seed.value_or(FitRandom::clockSeed()));
     auto input = std::make_unique<RunInput>();
     prepare(current, shape, *input);
-    const int origCount = input->n;
     slots.clear();
-
-    auto attempt = std::make_unique<Attempt>(*input, random, options);
-    FitRunResult result;
-    int counter = 0;
-    do {
-        ++counter;
-        ++result.attempts;
-        tell({counter, false, false, QStringLiteral("Creation Attempt #") + formatNumber(counter), QString()});
-        attempt->run();
-        slots.offer(attempt->placedCount(), [&](FitSlots::Slot &slot) { attempt->store(current, slot); });
-        if (slots[FitSlots::Count - 1].placedCount == origCount)
-            counter = configured;
-        if (report && progress->abortRequested())
-            result.aborted = true;
-    } while (counter < configured && !result.aborted);
-
-    if (result.aborted)
-        tell({counter, true, true, QStringLiteral("Aborted on creation Attempt #") + formatNumber(counter), QString()});
-    else
-        tell({counter, true, false, QStringLiteral("Creation Attempt #") + formatNumber(counter),
-            QStringLiteral("Completed")});
-    return result;
+    int threads = options.threads > 0 ? options.threads : int(std::thread::hardware_concurrency());
+    threads = std::clamp(threads, 1, ParallelRun::configured(options));
+    ParallelRun run(*input, current, options, slots, progress);
+    return run.run(threads);
 }
 
 } // namespace gw

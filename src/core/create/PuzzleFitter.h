@@ -10,12 +10,29 @@
 
 namespace gw {
 
+// How an attempt chooses where each entry goes. Classic takes the first
+// position in reading order; Dense weighs every position the entry could
+// take and keeps the one that crosses most and stays closest to the words
+// already placed, so more entries find room.
+enum class FitPlacement {
+    Classic,
+    Dense,
+};
+
+// The "Placement" setting: 1 is Dense; every other value, whatever a
+// settings file holds, is Classic.
+inline FitPlacement placementFromSetting(int value) { return value == 1 ? FitPlacement::Dense : FitPlacement::Classic; }
+
+inline int placementSetting(FitPlacement placement) { return placement == FitPlacement::Dense ? 1 : 0; }
+
 struct FitOptions
 {
     int attempts = 99; // "Creation Attempts"; below 1 runs one attempt
     bool shrink = false; // "Shrink"
     bool quickBool = false; // "Quick Bool": each attempt stops after its second pass
     std::optional<std::uint64_t> seed; // fixed seed; the clock when empty
+    FitPlacement placement = FitPlacement::Classic;
+    int threads = 0; // threads the attempts run on; 0 = one per core. The fits do not depend on it.
 };
 
 struct FitRunResult
@@ -28,10 +45,13 @@ struct FitRunResult
 // entries longest first at the first position in reading order that meets
 // the adjacency rules and crosses enough letters; the four attempts that
 // placed the most entries are kept in the fit slots, best first. The
-// record is only read: every attempt starts from it. A run keeps no state
-// outside its arguments, so runs on different threads do not meet; the
-// window runs it on a worker thread and beeps when a run completes without
-// an abort.
+// record is only read: every attempt starts from it. Each attempt draws
+// from its own random stream (FitRandom::attemptSeed), so the attempts run
+// on several threads at once and are ranked in the order of their numbers:
+// a seed gives the same fits whatever the number of threads. A run keeps no
+// state outside its arguments, so runs on different threads do not meet;
+// the window runs it on a worker thread and beeps when a run completes
+// without an abort.
 class PuzzleFitter
 {
 public:

@@ -170,6 +170,7 @@ QString CliCommands::usageText()
         "Commands:\n"
         "  create --words FILE --shape SHAPE --out COLLECTION [--title TEXT] [--category TEXT]\n"
         "         [--attempts N] [--seed N] [--fit 1..4] [--sep CHAR] [--layout FILE.PAG] [--shrink] [--quick]\n"
+        "         [--placement classic|dense]\n"
         "      Fits the words of FILE (one \"word: clue\" a line, UTF-8) into SHAPE (WxH, a .LAY file\n"
         "      or FILE.DAT:N) and appends the chosen fit to COLLECTION.\n"
         "  list COLLECTION\n"
@@ -274,7 +275,7 @@ int CliCommands::create(const QStringList &args)
     const Options o = Options::parse(args,
         {QStringLiteral("words"), QStringLiteral("shape"), QStringLiteral("out"), QStringLiteral("title"),
             QStringLiteral("category"), QStringLiteral("attempts"), QStringLiteral("seed"), QStringLiteral("fit"),
-            QStringLiteral("sep"), QStringLiteral("layout")},
+            QStringLiteral("sep"), QStringLiteral("layout"), QStringLiteral("placement")},
         {QStringLiteral("shrink"), QStringLiteral("quick")});
     if (!o.error.isEmpty())
         return usageError(o.error);
@@ -301,6 +302,14 @@ int CliCommands::create(const QStringList &args)
     }
     fit.shrink = o.flag(QStringLiteral("shrink"));
     fit.quickBool = o.flag(QStringLiteral("quick"));
+    if (const auto p = o.value(QStringLiteral("placement"))) {
+        if (*p == QLatin1String("classic"))
+            fit.placement = FitPlacement::Classic;
+        else if (*p == QLatin1String("dense"))
+            fit.placement = FitPlacement::Dense;
+        else
+            return usageError(QStringLiteral("--placement must be classic or dense"));
+    }
     int fitNumber = 1;
     if (const auto k = o.value(QStringLiteral("fit"))) {
         const auto n = number(*k);

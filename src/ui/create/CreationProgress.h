@@ -16,10 +16,11 @@ namespace gw {
 class PuzzleSession;
 
 // The "Building Puzzles" window: runs the fitting of the session's current
-// record into its shape on a worker thread, shows the two progress lines of
-// the attempt in progress (looked at 20 times a second), and closes by
-// itself when the run returns. Abort (or Esc) stops the run after the
-// attempt in progress; the fits found so far stay in the session's slots.
+// record into its shape on a worker thread (which runs the attempts on
+// every core), shows the two progress lines with the attempts done (looked
+// at 20 times a second), and closes by itself when the run returns. Abort
+// (or Esc) stops the run once the attempts under way are done; the fits
+// found so far stay in the session's slots.
 class CreationProgress : public QDialog
 {
     Q_OBJECT

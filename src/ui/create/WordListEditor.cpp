@@ -2,6 +2,7 @@
 
 #include "core/config/AppSettings.h"
 #include "core/create/CreateChecks.h"
+#include "core/create/PuzzleFitter.h"
 #include "core/puzzle/PuzzleRecordFormat.h"
 #include "core/puzzle/PuzzleSession.h"
 #include "core/render/LayoutMiniature.h"
@@ -271,6 +272,15 @@ void WordListEditor::build()
         m_session.settings().save(SettingsGroup::CreateOptions);
         setModified();
     });
+    // How Create places the words: a program-wide setting, stored at once.
+    m_placement = new QComboBox(this);
+    m_placement->setObjectName(QStringLiteral("cmbxPlacement"));
+    m_placement->addItem(tr("Classic"), placementSetting(FitPlacement::Classic));
+    m_placement->addItem(tr("Dense"), placementSetting(FitPlacement::Dense));
+    connect(m_placement, &QComboBox::activated, this, [this](int index) {
+        m_session.settings().settings.createOptions.placement = m_placement->itemData(index).toInt();
+        m_session.settings().save(SettingsGroup::CreateOptions);
+    });
 
     auto *fieldsLayout = new QFormLayout;
     fieldsLayout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -300,6 +310,8 @@ void WordListEditor::build()
     auto *optionRow = new QHBoxLayout;
     optionRow->addWidget(m_letterCount);
     optionRow->addWidget(m_shrink);
+    optionRow->addWidget(label(tr("Pl&acement:"), m_placement));
+    optionRow->addWidget(m_placement);
     optionRow->addStretch(1);
     auto *gridButtons = new QVBoxLayout;
     gridButtons->addLayout(buttonRow);
@@ -417,6 +429,8 @@ void WordListEditor::load()
         m_title->setText(record.title());
     m_category->setEditText(record.category());
     m_shrink->setChecked(m_session.settings().settings.createOptions.shrink);
+    m_placement->setCurrentIndex(m_placement->findData(
+        placementSetting(placementFromSetting(m_session.settings().settings.createOptions.placement))));
     m_letterCount->setChecked(record.showLetterCount());
     m_generatedAtOpen = record.generated();
     // Words are added by hand only to a puzzle that is being changed.
@@ -719,6 +733,7 @@ bool WordListEditor::create()
     options.attempts = s.puzzleOptions.creationAttempts;
     options.shrink = s.createOptions.shrink;
     options.quickBool = s.createOptions.quickBool;
+    options.placement = placementFromSetting(s.createOptions.placement);
     options.seed = m_seed;
     CreationProgress::runFitting(m_session, options, this);
     if (!FitChooser::chooseAndSave(m_session, this))

@@ -87,6 +87,7 @@ public:
     QPushButton *layoutButton() const { return m_layout; }
     QCheckBox *letterCountBox() const { return m_letterCount; }
     QCheckBox *shrinkBox() const { return m_shrink; }
+    QComboBox *placementBox() const { return m_placement; }
     QTableWidget *grid() const { return m_grid; }
     QAction *action(Command command) const { return m_actions[std::size_t(command)]; }
     QString countPanelText() const;
@@ -138,6 +139,7 @@ private:
     QPushButton *m_thesaurus = nullptr;
     QCheckBox *m_letterCount = nullptr;
     QCheckBox *m_shrink = nullptr;
+    QComboBox *m_placement = nullptr;
     QSplitter *m_splitter = nullptr;
     QWidget *m_shapePanel = nullptr;
     QPushButton *m_shape = nullptr;

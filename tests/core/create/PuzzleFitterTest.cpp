@@ -11,6 +11,7 @@
 #include <atomic>
 #include <map>
 #include <thread>
+#include <vector>
 
 namespace gw {
 namespace {
@@ -53,12 +54,19 @@ const QStringList kAnimals{QStringLiteral("ELEPHANT"), QStringLiteral("giraffe")
     QStringLiteral("OTTER"), QStringLiteral("ANT"), QStringLiteral("EAGLE"), QStringLiteral("SNAKE"),
     QStringLiteral("HORSE")};
 
-TEST(PuzzleFitter, MatchesTheLiteralAlgorithm)
+// A 13 x 13 square without its top-left 5 x 5 corner.
+ShapeRecord maskedTopLeft()
 {
     ShapeRecord masked = rectangle(13, 13);
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 5; ++c)
             masked.setSquare(r, c, false);
+    return masked;
+}
+
+TEST(PuzzleFitter, MatchesTheLiteralAlgorithm)
+{
+    const ShapeRecord masked = maskedTopLeft();
     struct Case
     {
         const char *name;
@@ -180,6 +188,167 @@ TEST(PuzzleFitter, WordsNeverRunAlongAWordOfTheSameDirection)
             expectNoOverlapInOneDirection(literal[i].record, "literal seed " + std::to_string(seed));
             expectConsistent(optimized[i].record);
         }
+    }
+}
+
+// The rules of a crossword, checked on the grid as a reader sees it: every
+// letter belongs to a placed word; two letters side by side belong to one
+// across word, one above the other to one down word (so no word touches
+// another of its direction end to end or runs along it); letters lie on
+// the shape's squares; the words hang together. With `shape` null the
+// squares are not compared (a shrunk grid has moved).
+void expectValidCrossword(const PuzzleRecord &r, const ShapeRecord *shape, const std::string &what)
+{
+    expectConsistent(r);
+    expectNoOverlapInOneDirection(r, what);
+    const int m = r.wordCount();
+    // The across and the down word through each cell (1-based, 0 = none).
+    std::map<int, int> acrossAt;
+    std::map<int, int> downAt;
+    for (int i = 1; i <= m; ++i) {
+        for (int j = 0; j < r.wordLength(i); ++j)
+            (r.across(i) ? acrossAt : downAt)[r.startCell(i) + (r.across(i) ? j : 50 * j)] = i;
+    }
+    const auto letter = [&](int row, int column) {
+        if (row < 1 || column < 1 || row > r.gridHeight() || column > r.gridWidth())
+            return false;
+        const std::uint8_t c = r.cellAt(row, column);
+        return c != 0 && c != ' ';
+    };
+    for (int row = 1; row <= r.gridHeight(); ++row) {
+        for (int column = 1; column <= r.gridWidth(); ++column) {
+            const int p = (row - 1) * 50 + column;
+            if (shape) {
+                EXPECT_EQ(r.cellAt(row, column) != 0, shape->mask(p) != 0) << what << ": the shape at " << p;
+            }
+            if (!letter(row, column))
+                continue;
+            EXPECT_TRUE(acrossAt.count(p) || downAt.count(p)) << what << ": letter of no word at " << p;
+            if (letter(row, column + 1)) {
+                EXPECT_TRUE(acrossAt.count(p) && acrossAt.count(p + 1) && acrossAt[p] == acrossAt[p + 1])
+                    << what << ": letters side by side at " << p << " are not one across word";
+            }
+            if (letter(row + 1, column)) {
+                EXPECT_TRUE(downAt.count(p) && downAt.count(p + 50) && downAt[p] == downAt[p + 50])
+                    << what << ": letters one above the other at " << p << " are not one down word";
+            }
+        }
+    }
+    // Connected: a walk from the first word over shared cells reaches all.
+    std::vector<bool> reached(std::size_t(m) + 1, false);
+    std::vector<int> todo;
+    if (m > 0) {
+        reached[1] = true;
+        todo.push_back(1);
+    }
+    while (!todo.empty()) {
+        const int i = todo.back();
+        todo.pop_back();
+        for (int j = 0; j < r.wordLength(i); ++j) {
+            const int p = r.startCell(i) + (r.across(i) ? j : 50 * j);
+            const auto &other = r.across(i) ? downAt : acrossAt;
+            if (const auto it = other.find(p); it != other.end() && !reached[std::size_t(it->second)]) {
+                reached[std::size_t(it->second)] = true;
+                todo.push_back(it->second);
+            }
+        }
+    }
+    for (int i = 1; i <= m; ++i)
+        EXPECT_TRUE(reached[std::size_t(i)]) << what << ": " << r.word(i).toStdString() << " is cut off";
+}
+
+TEST(PuzzleFitter, BothPlacementsMakeValidCrosswords)
+{
+    const ShapeRecord masked = maskedTopLeft();
+    struct Case
+    {
+        const char *name;
+        QStringList words;
+        ShapeRecord shape;
+        bool shrink;
+    };
+    const Case cases[] = {
+        {"animals", kAnimals, rectangle(15, 15), false},
+        {"animals shrunk", kAnimals, rectangle(15, 15), true},
+        {"masked top-left", kAnimals, masked, false},
+        {"ring", kAnimals, ring(20, 8), false},
+        {"narrow", kAnimals, rectangle(30, 6), false},
+        {"duplicates, spaces and an empty entry",
+            {QStringLiteral("ROSE"), QStringLiteral("rose"), QStringLiteral("ROSE"), QString(), QStringLiteral("SORE"),
+                QStringLiteral("EROS"), QStringLiteral("ICE CREAM"), QStringLiteral("rock-n-roll"),
+                QStringLiteral("STEWARDESS"), QStringLiteral("STEWARD")},
+            rectangle(11, 11), false},
+    };
+    for (const Case &c : cases) {
+        for (const FitPlacement placement : {FitPlacement::Classic, FitPlacement::Dense}) {
+            for (std::uint64_t seed : {1u, 2u, 3u}) {
+                FitOptions options;
+                options.attempts = 6;
+                options.shrink = c.shrink;
+                options.seed = seed;
+                options.placement = placement;
+                FitSlots slots;
+                PuzzleFitter::generateFits(puzzleOf(c.words, c.shape), c.shape, options, slots);
+                for (int i = 0; i < FitSlots::Count; ++i) {
+                    const std::string what = std::string(c.name) + (placement == FitPlacement::Dense ? " dense" : "")
+                        + " seed " + std::to_string(seed) + " slot " + std::to_string(i);
+                    EXPECT_GT(slots[i].placedCount, 0) << what;
+                    expectValidCrossword(slots[i].record, c.shrink ? nullptr : &c.shape, what);
+                }
+            }
+        }
+    }
+}
+
+// Forty everyday words for a 15 x 15 square, more than it holds.
+const QStringList kForty{QStringLiteral("APPLE"), QStringLiteral("BREAD"), QStringLiteral("CHAIR"),
+    QStringLiteral("DANCE"), QStringLiteral("EARTH"), QStringLiteral("FLAME"), QStringLiteral("GRAPE"),
+    QStringLiteral("HOUSE"), QStringLiteral("IVORY"), QStringLiteral("JELLY"), QStringLiteral("KNIFE"),
+    QStringLiteral("LEMON"), QStringLiteral("MONEY"), QStringLiteral("NURSE"), QStringLiteral("OCEAN"),
+    QStringLiteral("PIANO"), QStringLiteral("QUEEN"), QStringLiteral("RIVER"), QStringLiteral("STONE"),
+    QStringLiteral("TABLE"), QStringLiteral("UNCLE"), QStringLiteral("VOICE"), QStringLiteral("WATER"),
+    QStringLiteral("YACHT"), QStringLiteral("ZEBRA"), QStringLiteral("GARDEN"), QStringLiteral("WINTER"),
+    QStringLiteral("SILVER"), QStringLiteral("CANDLE"), QStringLiteral("PENCIL"), QStringLiteral("ORANGE"),
+    QStringLiteral("MARKET"), QStringLiteral("BOTTLE"), QStringLiteral("ISLAND"), QStringLiteral("TEACHER"),
+    QStringLiteral("LANTERN"), QStringLiteral("ELEPHANT"), QStringLiteral("MOUNTAIN"), QStringLiteral("SANDWICH"),
+    QStringLiteral("TELEPHONE")};
+
+// Dense is what it is for: more words in the same square than Classic, and
+// a shrunk dense grid loses its empty rows and columns on every side.
+TEST(PuzzleFitter, DensePlacesMoreWordsAndShrinksOnEverySide)
+{
+    const ShapeRecord shape = rectangle(15, 15);
+    for (const bool shrink : {false, true}) {
+        int best[2] = {};
+        for (const FitPlacement placement : {FitPlacement::Classic, FitPlacement::Dense}) {
+            FitOptions options;
+            options.attempts = 20;
+            options.seed = 31;
+            options.shrink = shrink;
+            options.placement = placement;
+            FitSlots slots;
+            PuzzleFitter::generateFits(puzzleOf(kForty, shape), shape, options, slots);
+            best[int(placement)] = slots[0].placedCount;
+            if (placement != FitPlacement::Dense || !shrink)
+                continue;
+            const PuzzleRecord &r = slots[0].record;
+            const auto rowHasLetter = [&](int row) {
+                for (int c = 1; c <= r.gridWidth(); ++c)
+                    if (r.cellAt(row, c) != ' ' && r.cellAt(row, c) != 0)
+                        return true;
+                return false;
+            };
+            const auto columnHasLetter = [&](int column) {
+                for (int row = 1; row <= r.gridHeight(); ++row)
+                    if (r.cellAt(row, column) != ' ' && r.cellAt(row, column) != 0)
+                        return true;
+                return false;
+            };
+            EXPECT_TRUE(rowHasLetter(1) && rowHasLetter(r.gridHeight()));
+            EXPECT_TRUE(columnHasLetter(1) && columnHasLetter(r.gridWidth()));
+            expectValidCrossword(r, nullptr, "dense shrunk");
+        }
+        EXPECT_GT(best[1], best[0]) << "shrink " << shrink;
     }
 }
 
@@ -324,6 +493,7 @@ TEST(PuzzleFitter, AbortIsHonouredBetweenAttempts)
     FitOptions options;
     options.attempts = 99;
     options.seed = 2;
+    options.threads = 1;
     FitSlots slots;
     const ShapeRecord shape = rectangle(15, 15);
     const auto result
@@ -336,7 +506,7 @@ TEST(PuzzleFitter, AbortIsHonouredBetweenAttempts)
 }
 
 // The window runs the fitting on a worker thread and sets the flag from its
-// own thread: the run stops after the attempt under way, with the fits found
+// own thread: a run on one thread stops after the attempt under way, with the fits found
 // so far. The third report waits until the flag is set, so the test does not
 // depend on how fast either thread is.
 TEST(PuzzleFitter, AbortFromAnotherThreadStopsTheRun)
@@ -353,6 +523,7 @@ TEST(PuzzleFitter, AbortFromAnotherThreadStopsTheRun)
     FitOptions options;
     options.attempts = 999;
     options.seed = 4;
+    options.threads = 1;
     FitSlots slots;
     const ShapeRecord shape = rectangle(15, 15);
     QStringList words = kAnimals;
@@ -367,6 +538,88 @@ TEST(PuzzleFitter, AbortFromAnotherThreadStopsTheRun)
     EXPECT_TRUE(result.aborted);
     EXPECT_EQ(result.attempts, 3);
     EXPECT_GT(slots[0].placedCount, 0);
+}
+
+// A list no attempt places completely, so runs go on to their last attempt.
+QStringList animalsAndAStranger()
+{
+    QStringList words = kAnimals;
+    words.append(QStringLiteral("QQQQQ"));
+    return words;
+}
+
+TEST(PuzzleFitter, ThreadCountDoesNotChangeTheFits)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList words;
+        ShapeRecord shape;
+        int attempts;
+        bool shrink;
+    };
+    const Case cases[] = {
+        {"animals", kAnimals, rectangle(15, 15), 30, false},
+        {"never complete, shrunk", animalsAndAStranger(), rectangle(13, 13), 25, true},
+        {"ring", kAnimals, ring(20, 8), 17, true},
+        {"ends early after four complete fits", {QStringLiteral("CAT"), QStringLiteral("ACT")}, rectangle(9, 9), 99,
+            false},
+        {"fewer attempts than threads", kAnimals, rectangle(15, 15), 3, false},
+    };
+    for (const FitPlacement placement : {FitPlacement::Classic, FitPlacement::Dense})
+        for (const Case &c : cases) {
+            const PuzzleRecord input = puzzleOf(c.words, c.shape);
+            FitOptions options;
+            options.attempts = c.attempts;
+            options.shrink = c.shrink;
+            options.seed = 77;
+            options.threads = 1;
+            options.placement = placement;
+            FitSlots one;
+            const auto sequential = PuzzleFitter::generateFits(input, c.shape, options, one);
+            for (int threads : {2, 4}) {
+                options.threads = threads;
+                FitSlots many;
+                const auto parallel = PuzzleFitter::generateFits(input, c.shape, options, many);
+                const std::string what = std::string(c.name) + (placement == FitPlacement::Dense ? " dense, " : ", ")
+                    + std::to_string(threads) + " threads";
+                EXPECT_EQ(parallel.attempts, sequential.attempts) << what;
+                expectSameSlots(one, many, what);
+            }
+        }
+}
+
+// Abort during a run on four threads: the attempts under way finish, no
+// new one begins, and the slots hold exactly what a run of that many
+// attempts keeps; the progress lines count the attempts done in order.
+TEST(PuzzleFitter, AbortStopsAParallelRunPromptly)
+{
+    ScriptedProgress progress;
+    progress.abortAt = 6;
+    FitOptions options;
+    options.attempts = 999;
+    options.seed = 8;
+    options.threads = 4;
+    const ShapeRecord shape = rectangle(15, 15);
+    const PuzzleRecord input = puzzleOf(animalsAndAStranger(), shape);
+    FitSlots slots;
+    const auto result = PuzzleFitter::generateFits(input, shape, options, slots, &progress.progress);
+    EXPECT_TRUE(result.aborted);
+    EXPECT_GE(result.attempts, 6);
+    // Only attempts begun before the flag was set finish; how far the other
+    // threads got depends on the machine, but never near the 999 configured.
+    EXPECT_LT(result.attempts, 60);
+    QStringList expected;
+    for (int k = 1; k <= result.attempts; ++k)
+        expected.append(QStringLiteral("Creation Attempt #%1|").arg(k));
+    expected.append(QStringLiteral("Aborted on creation Attempt #%1|").arg(result.attempts));
+    EXPECT_EQ(progress.lines, expected);
+
+    options.attempts = result.attempts;
+    options.threads = 1;
+    FitSlots sequential;
+    PuzzleFitter::generateFits(input, shape, options, sequential);
+    expectSameSlots(slots, sequential, "the fits so far");
 }
 
 TEST(PuzzleFitter, OneAttemptReportsNothing)
@@ -402,15 +655,25 @@ TEST(PuzzleFitter, AttemptsBelowOneRunOnce)
 
 TEST(PuzzleFitter, SameSeedSameFits)
 {
-    FitOptions options;
-    options.attempts = 10;
-    options.seed = 424242;
-    const ShapeRecord shape = rectangle(15, 15);
-    FitSlots a;
-    FitSlots b;
-    PuzzleFitter::generateFits(puzzleOf(kAnimals, shape), shape, options, a);
-    PuzzleFitter::generateFits(puzzleOf(kAnimals, shape), shape, options, b);
-    expectSameSlots(a, b, "same seed");
+    for (const FitPlacement placement : {FitPlacement::Classic, FitPlacement::Dense}) {
+        FitOptions options;
+        options.attempts = 10;
+        options.seed = 424242;
+        options.placement = placement;
+        const ShapeRecord shape = rectangle(15, 15);
+        FitSlots a;
+        FitSlots b;
+        PuzzleFitter::generateFits(puzzleOf(kAnimals, shape), shape, options, a);
+        PuzzleFitter::generateFits(puzzleOf(kAnimals, shape), shape, options, b);
+        expectSameSlots(a, b, "same seed " + std::to_string(placementSetting(placement)));
+        options.seed = 424243;
+        FitSlots c;
+        PuzzleFitter::generateFits(puzzleOf(kAnimals, shape), shape, options, c);
+        bool differs = false;
+        for (int i = 0; i < FitSlots::Count; ++i)
+            differs = differs || !(a[i].record == c[i].record);
+        EXPECT_TRUE(differs) << "another seed, other fits";
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/create/WordListEditor.h"
 
 #include "core/create/FitSlots.h"
+#include "core/create/PuzzleFitter.h"
 #include "core/layout/PageLayoutFile.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/puzzle/PuzzleSession.h"
@@ -352,6 +353,46 @@ TEST_F(WordListEditorTest, CreateFitsTheWordsAndClosesOnceAFitIsSaved)
     EXPECT_EQ(stored()[0].title(), QStringLiteral("Woods"));
     for (int cell = 1; cell <= 2500; ++cell)
         ASSERT_EQ(stored()[0].cell(cell), best.cell(cell)) << "the fit, cell " << cell;
+}
+
+// The placement is a setting of the program: the box shows it, a choice is
+// stored at once, and Create fits with it.
+TEST_F(WordListEditorTest, PlacementIsStoredAndUsedByCreate)
+{
+    config->settings.puzzleOptions.creationAttempts = 1;
+    config->settings.createOptions.placement = 7; // not a placement: Classic
+    const auto e = openNew();
+    e->setFitSeed(5);
+    EXPECT_EQ(e->placementBox()->currentText(), QStringLiteral("Classic"));
+    e->placementBox()->setCurrentIndex(1);
+    Q_EMIT e->placementBox()->activated(1);
+    EXPECT_EQ(config->settings.createOptions.placement, 1);
+    const auto reread = sandbox.manager();
+    reread->loadAll();
+    EXPECT_EQ(reread->settings.createOptions.placement, 1) << "stored at once";
+
+    type(*e, QStringLiteral("Woods"), QStringLiteral("Nature"));
+    for (const char *w : {"OAK", "ASH", "ELM", "FIR", "YEW", "PINE", "LARCH", "ALDER", "HAZEL", "ROWAN"})
+        add(*e, QString::fromLatin1(w), QStringLiteral("Tree"));
+    PuzzleRecord offered;
+    PuzzleRecord input;
+    ShapeRecord shape;
+    test::whenModal<FitChooser>([&](FitChooser &c) {
+        offered = session->fitSlots()[0].record;
+        input = session->record();
+        shape = session->shapeBuffer();
+        c.reject();
+    });
+    EXPECT_FALSE(e->create());
+    for (const auto &[placement, same] : {std::pair{FitPlacement::Dense, true}, {FitPlacement::Classic, false}}) {
+        FitOptions options;
+        options.attempts = 1;
+        options.seed = 5;
+        options.placement = placement;
+        FitSlots slots;
+        PuzzleFitter::generateFits(input, shape, options, slots);
+        EXPECT_EQ(slots[0].record == offered, same) << placementSetting(placement);
+    }
 }
 
 TEST_F(WordListEditorTest, ClosingAModifiedListAsks)
