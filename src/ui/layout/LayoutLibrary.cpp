@@ -9,6 +9,7 @@
 #include "ui/common/RememberedFile.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
+#include "ui/layout/PageCreator.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -144,10 +145,9 @@ void LayoutLibrary::build()
 
     using C = Command;
     const auto on = [this](QAction *a, void (LayoutLibrary::*slot)()) { connect(a, &QAction::triggered, this, slot); };
-    // New and Modify open the layout designer, which this window does not
-    // have yet: present, never enabled.
-    addCommand(C::New, tr("New"))->setToolTip(tr("New Layout"));
-    addCommand(C::Modify, tr("Modify"));
+    on(addCommand(C::New, tr("New")), &LayoutLibrary::newLayout);
+    action(C::New)->setToolTip(tr("New Layout"));
+    on(addCommand(C::Modify, tr("Modify")), &LayoutLibrary::modifyLayout);
     on(addCommand(C::Copy, tr("Copy")), &LayoutLibrary::copyLayout);
     on(addCommand(C::Delete, tr("Delete")), &LayoutLibrary::deleteLayout);
     on(addCommand(C::SetAsDefault, tr("Set as Default")), &LayoutLibrary::setAsDefault);
@@ -363,8 +363,7 @@ void LayoutLibrary::updateActions()
     using C = Command;
     for (const C command : {C::Copy, C::Delete, C::Export, C::SetAsDefault})
         action(command)->setEnabled(m_hasLayouts);
-    action(C::New)->setEnabled(false);
-    action(C::Modify)->setEnabled(false);
+    action(C::Modify)->setEnabled(m_hasLayouts);
     m_select->setVisible(isSelectMode() && selectedRecord() >= 0);
 }
 
@@ -450,19 +449,32 @@ void LayoutLibrary::afterAdding(qint64 record)
     m_list->setFocus();
 }
 
+void LayoutLibrary::newLayout()
+{
+    if (const auto saved = PageCreator::run(m_session, LayoutDesign::newLayout(zoom()), this))
+        afterAdding(*saved);
+}
+
+void LayoutLibrary::modifyLayout()
+{
+    if (!requireSelection())
+        return;
+    if (const auto saved
+        = PageCreator::run(m_session, LayoutDesign::modifyLayout(m_loaded, selectedRecord(), zoom()), this))
+        afterAdding(*saved);
+}
+
 void LayoutLibrary::copyLayout()
 {
     if (!requireSelection())
         return;
-    const auto added = appendCopy(libraryPath(), m_loaded, entryTexts(m_entries));
-    if (!added) {
-        UiServices::show(this, tr("Disk Error"),
-            tr("Could not add page layout due to the following error:\r\n") + added.error().message,
-            MessageIcon::Error);
-        return;
-    }
-    afterAdding(*added);
+    PageLayout copy = m_loaded;
+    copy.setLayoutName(copiedLayoutName(copy.layoutName(), entryTexts(m_entries)));
+    if (const auto saved = PageCreator::run(m_session, LayoutDesign::copyLayout(copy, zoom()), this))
+        afterAdding(*saved);
 }
+
+int LayoutLibrary::zoom() const { return m_session.settings().settings.pageLayouts.zoom; }
 
 void LayoutLibrary::deleteLayout()
 {

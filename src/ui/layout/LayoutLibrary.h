@@ -52,6 +52,10 @@ public:
     // The commands.
     void selectLayout();
     void setAsDefault();
+    // New, Modify and Copy open the layout designer; after it saved, the
+    // list is read again and the layout it wrote is selected.
+    void newLayout();
+    void modifyLayout();
     void copyLayout();
     void deleteLayout();
     void importLayout();
@@ -90,6 +94,8 @@ private:
     bool requireSelection();
     void showContextMenu(const QPoint &pos, bool fromKeyboard = false);
     void afterAdding(qint64 record);
+    // The designer's zoom level (the "Zoom" setting).
+    int zoom() const;
 
     PuzzleSession &m_session;
     std::optional<PageLayout> m_target;

@@ -4,8 +4,10 @@
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/puzzle/PuzzleSession.h"
 #include "ui/app/MainWindow.h"
+#include "ui/layout/PageCreator.h"
 
 #include "support/ConfigSandbox.h"
+#include "support/ModalScript.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TestPuzzles.h"
 #include "support/TestSupport.h"
@@ -172,8 +174,9 @@ TEST_F(LayoutLibraryTest, DeleteAsksAndKeepsTheLastPositionInRange)
     EXPECT_TRUE(libraryNames().isEmpty());
     EXPECT_EQ(w->list()->count(), 0);
     for (const auto c : {LayoutLibrary::Command::Delete, LayoutLibrary::Command::Copy, LayoutLibrary::Command::Export,
-             LayoutLibrary::Command::Modify, LayoutLibrary::Command::New})
+             LayoutLibrary::Command::Modify})
         EXPECT_FALSE(w->action(c)->isEnabled());
+    EXPECT_TRUE(w->action(LayoutLibrary::Command::New)->isEnabled());
     EXPECT_TRUE(w->action(LayoutLibrary::Command::Import)->isEnabled());
     EXPECT_TRUE(w->action(LayoutLibrary::Command::Extract)->isEnabled());
     ui.messages.clear();
@@ -198,8 +201,10 @@ TEST_F(LayoutLibraryTest, CopyNamesTheCopyAfterTheEntries)
 {
     writeLibrary({layout("Page A"), layout("ABCDEFGHIJKLMNOPQRST")});
     auto w = open();
+    // Copy opens the designer on the copy, which is saved as it comes.
     const auto copyEntry = [&](const QString &entry) {
         w->list()->setCurrentItem(w->list()->findItems(entry, Qt::MatchExactly).value(0));
+        test::whenModal<PageCreator>([](PageCreator &creator) { creator.saveAndClose(); });
         w->action(LayoutLibrary::Command::Copy)->trigger();
     };
     copyEntry(QStringLiteral("Page A (Letter)"));
@@ -291,7 +296,7 @@ TEST_F(LayoutLibraryTest, ShiftF10OpensTheMenuOnItsFirstCommand)
     QApplication::sendEvent(w->list(), &menuKey);
     ASSERT_TRUE(w->contextMenu()->isVisible());
     EXPECT_EQ(w->contextMenu()->activeAction(), w->action(LayoutLibrary::Command::SetAsDefault));
-    EXPECT_FALSE(w->action(LayoutLibrary::Command::Modify)->isEnabled());
+    EXPECT_TRUE(w->action(LayoutLibrary::Command::Modify)->isEnabled());
     w->contextMenu()->hide();
 }
 
