@@ -205,7 +205,8 @@ void PageCreator::build()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(buildPropertiesBar());
+    m_propertiesBar = buildPropertiesBar();
+    layout->addWidget(m_propertiesBar);
     layout->addLayout(body, 1);
     layout->addWidget(buildZoomBar());
 
@@ -244,6 +245,10 @@ QWidget *PageCreator::buildPropertiesBar()
     QAction *redo = m_undo->createRedoAction(this, tr("Redo"));
     redo->setIcon(s->standardIcon(QStyle::SP_ArrowForward));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // The buttons keep short captions; what would be undone shows in the tip,
+    // so the tool bar does not grow with every change.
+    undo->setIconText(tr("Undo"));
+    redo->setIconText(tr("Redo"));
     bar->addAction(undo);
     bar->addAction(redo);
 
@@ -525,6 +530,10 @@ void PageCreator::showPageSettings()
     const bool custom = l.paperName() == QLatin1String("Custom");
     for (QAction *a : m_customSizeActions)
         a->setVisible(custom);
+    // The controls of the tool bar are wider in some styles and fonts than
+    // the window's usual size: the window grows so that none is hidden.
+    if (const int wanted = m_propertiesBar->sizeHint().width(); width() < wanted)
+        resize(wanted, height());
     m_width->setText(LayoutDesign::sizeText(l.pageWidth()));
     m_height->setText(LayoutDesign::sizeText(l.pageHeight()));
     m_inches->setChecked(l.useInches());

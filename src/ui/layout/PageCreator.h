@@ -183,6 +183,7 @@ private:
     PageCreatorCanvas *m_canvas = nullptr;
     QScrollArea *m_scroll = nullptr;
     QListWidget *m_kinds = nullptr;
+    QWidget *m_propertiesBar = nullptr;
     QUndoStack *m_undo = nullptr;
     QMenu *m_menu = nullptr;
     QMenu *m_orderMenu = nullptr;
