@@ -13,6 +13,7 @@
 #include <array>
 #include <bit>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -685,6 +686,11 @@ void prepare(const PuzzleRecord &record, const ShapeRecord &shapeRecord, RunInpu
 // in order; each finished fit waits until every attempt before it has been
 // ranked, so the slots, the early end after four complete fits and the
 // progress lines come out as if the attempts had run one after the other.
+// No attempt begins more than a few numbers ahead of the last one ranked:
+// a thread that falls behind (descheduled on a busy machine) holds the
+// others back instead of letting them run on unranked, so an abort, which
+// the progress sees as attempts are ranked, stops the run within a few
+// attempts, and the fits waiting for their turn stay few.
 class ParallelRun
 {
 public:
@@ -702,6 +708,8 @@ public:
     }
 
     static int configured(const FitOptions &options) { return std::max(options.attempts, 1); }
+    // How far past the last ranked attempt a thread may begin one.
+    static int lookAhead(int threads) { return 2 * threads; }
 
     FitRunResult run(int threads);
 
@@ -725,6 +733,8 @@ private:
     const std::uint64_t m_seed;
 
     std::mutex m_mutex;
+    std::condition_variable m_ranking; // signalled when attempts are ranked or the run stops
+    int m_lookAhead = 1;
     int m_handedOut = 0; // attempts begun
     int m_ranked = 0; // attempts ranked, in order
     int m_last = 0; // the attempt the run ends with; 0 until known
@@ -735,6 +745,7 @@ private:
 
 FitRunResult ParallelRun::run(int threads)
 {
+    m_lookAhead = lookAhead(threads);
     std::vector<std::thread> helpers;
     for (int t = 1; t < threads; ++t)
         helpers.emplace_back([this] { work(); });
@@ -763,11 +774,13 @@ void ParallelRun::work()
     for (;;) {
         int number = 0;
         {
-            const std::lock_guard lock(m_mutex);
+            std::unique_lock lock(m_mutex);
+            m_ranking.wait(lock, [this] { return m_stop || m_handedOut < m_ranked + m_lookAhead; });
             // The first attempt always runs, so an abort keeps at least one fit.
             if (!m_stop && m_handedOut > 0 && abortRequested()) {
                 m_aborted = true;
                 m_stop = true;
+                m_ranking.notify_all();
             }
             if (m_stop || m_handedOut >= m_configured)
                 return;
@@ -780,7 +793,10 @@ void ParallelRun::work()
         attempt.takeFit(*fit);
         const std::lock_guard lock(m_mutex);
         m_waiting[std::size_t(number)] = std::move(fit);
+        const int ranked = m_ranked;
         rankWaiting();
+        if (m_ranked != ranked || m_stop)
+            m_ranking.notify_all();
     }
 }
 

@@ -84,7 +84,7 @@ void ManualGridView::mouseMoveEvent(QMouseEvent *event)
     if (cell == 0)
         setCursor(Qt::ArrowCursor);
     else
-        setCursor(m_window.acceptsLetter(cell) ? Qt::DragCopyCursor : Qt::ForbiddenCursor);
+        setCursor(m_window.acceptsLetter(cell) ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
     QWidget::mouseMoveEvent(event);
 }
 

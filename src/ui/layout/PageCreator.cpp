@@ -590,7 +590,7 @@ void PageCreator::armKind(ObjKind kind)
         return;
     m_armed = kind;
     m_pointer = Pointer::Drop;
-    m_canvas->setCursor(Qt::DragCopyCursor);
+    m_canvas->setCursor(Qt::DragMoveCursor);
 }
 
 void PageCreator::disarm()
@@ -610,7 +610,7 @@ void PageCreator::setPointerCursor(QPoint at)
 {
     if (m_armed) {
         m_pointer = Pointer::Drop;
-        m_canvas->setCursor(Qt::DragCopyCursor);
+        m_canvas->setCursor(Qt::DragMoveCursor);
         return;
     }
     m_pointer = Pointer::Normal;

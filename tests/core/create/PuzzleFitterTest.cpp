@@ -606,9 +606,10 @@ TEST(PuzzleFitter, AbortStopsAParallelRunPromptly)
     const auto result = PuzzleFitter::generateFits(input, shape, options, slots, &progress.progress);
     EXPECT_TRUE(result.aborted);
     EXPECT_GE(result.attempts, 6);
-    // Only attempts begun before the flag was set finish; how far the other
-    // threads got depends on the machine, but never near the 999 configured.
-    EXPECT_LT(result.attempts, 60);
+    // Only attempts begun before the flag was set finish, and no thread
+    // begins one more than twice the thread count past the last ranked, even
+    // when a thread holding an early attempt is held up on a busy machine.
+    EXPECT_LE(result.attempts, 6 + 2 * options.threads);
     QStringList expected;
     for (int k = 1; k <= result.attempts; ++k)
         expected.append(QStringLiteral("Creation Attempt #%1|").arg(k));
