@@ -115,17 +115,23 @@ void placement(const char *list, const QString &file, QChar separator, int side)
 
 int main(int argc, char **argv)
 {
-    // "placement" prints only the placement lines.
-    const bool placementOnly = argc > 1 && std::strcmp(argv[1], "placement") == 0;
-    for (const int side : {21, 30, 50})
-        placement("words_200", QStringLiteral("words_200.txt"), QLatin1Char(':'), side);
-    placement("themed_030", QStringLiteral("themed_030.tsv"), QLatin1Char('\t'), 15);
-    if (placementOnly)
-        return 0;
-
-    workload("W1 (30 ocean words, 15x15)", QStringLiteral("w1-ocean.txt"), rectangle(15, 15), 101);
-    workload("W2 (200 words, 50x50)", QStringLiteral("w2-200-words.txt"), rectangle(50, 50), 202);
-    workload("W3 (100 words, 30x30 ring)", QStringLiteral("w3-100-words.txt"), ring(30, 10), 303);
-    threads("W2", QStringLiteral("w2-200-words.txt"), rectangle(50, 50), 202);
+    // "placement" prints only the placement lines; "W1", "W2" or "W3" only
+    // that workload (for a profiler).
+    const char *only = argc > 1 ? argv[1] : "";
+    const bool all = *only == 0;
+    const auto chosen = [&](const char *name) { return all || std::strcmp(only, name) == 0; };
+    if (all || chosen("placement")) {
+        for (const int side : {21, 30, 50})
+            placement("words_200", QStringLiteral("words_200.txt"), QLatin1Char(':'), side);
+        placement("themed_030", QStringLiteral("themed_030.tsv"), QLatin1Char('\t'), 15);
+    }
+    if (chosen("W1"))
+        workload("W1 (30 ocean words, 15x15)", QStringLiteral("w1-ocean.txt"), rectangle(15, 15), 101);
+    if (chosen("W2"))
+        workload("W2 (200 words, 50x50)", QStringLiteral("w2-200-words.txt"), rectangle(50, 50), 202);
+    if (chosen("W3"))
+        workload("W3 (100 words, 30x30 ring)", QStringLiteral("w3-100-words.txt"), ring(30, 10), 303);
+    if (all)
+        threads("W2", QStringLiteral("w2-200-words.txt"), rectangle(50, 50), 202);
     return 0;
 }

@@ -70,8 +70,22 @@ struct RunInput
     std::array<std::vector<int>, PuzzleRecord::MaxWords + 1> letterIds; // per position, per letter
     std::array<Bits, N + 1> shapeRow{};
     std::array<Bits, N + 1> shapeCol{};
-    std::array<bool, Cells + 1> shape{};
+    // The board before the first word: a blank in the shape's squares, 0
+    // outside them, as a finished grid holds them.
+    std::array<std::uint8_t, Cells + 1> blank{};
 };
+
+// Bit c is set when any of the bits c..c+k-1 of m is: the starts whose
+// k cells include a set bit.
+constexpr Bits window(Bits m, int k)
+{
+    if (k <= 0)
+        return 0;
+    int w = 1;
+    for (; 2 * w <= k; w *= 2)
+        m |= m >> w;
+    return k > w ? m | (m >> (k - w)) : m;
+}
 
 // Whether a set of crossing cells holds at least `minimum` (0..2) of them.
 inline bool enoughCrossings(Bits cross, int minimum)
@@ -111,6 +125,10 @@ public:
 
 private:
     bool tryEntry(int j, bool across, int minCrossings, bool firstWord);
+    // The first start in reading order where entry j crosses at least
+    // `minCrossings` (1 or 2) letters, on a board that holds some.
+    bool placeAcross(int j, int minCrossings);
+    bool placeDown(int j, int minCrossings);
     bool scanAcross(int j, int fromRow, int toRow, int minCrossings);
     bool scanDown(int j, int fromColumn, int toColumn, int minCrossings);
     bool fitsAcross(int j, int row, int column, int minCrossings) const;
@@ -146,6 +164,22 @@ private:
     std::array<Bits, N + 2> m_rows{}; // letters per row (rows 1..50), bit c-1
     std::array<Bits, N + 2> m_cols{}; // letters per column, bit r-1
     std::vector<Bits> m_letterRows; // [letter * (N + 2) + row], bit c-1
+    std::vector<Bits> m_letterCols; // [letter * (N + 2) + column], bit r-1
+    // Every start of an entry in one direction where the candidate test
+    // passes, per line (row across, column down; bit = place along the line
+    // - 1): crossing at least one letter, and at least two. Worked out for
+    // the whole board at once, with one mask operation per line and letter,
+    // and kept while the board does not change: an entry that fails with two
+    // crossings is tried with one on the same board.
+    struct Starts
+    {
+        std::array<Bits, N + 2> one{};
+        std::array<Bits, N + 2> two{};
+        int entry = 0;
+        std::uint64_t version = ~std::uint64_t(0);
+    };
+    const Starts &starts(int j, bool across);
+    std::array<Starts, 2> m_starts; // down, across
     // Starts whose cells cross a matching letter, per row, for the entry and
     // direction being tried; the grid does not change between its tries.
     const Bits *hits(int j, bool across);
@@ -166,10 +200,11 @@ private:
 void Attempt::run(std::uint64_t seed)
 {
     m_random = FitRandom(seed);
-    m_grid.fill(Space);
+    m_grid = m_in.blank;
     m_rows.fill(0);
     m_cols.fill(0);
     m_letterRows.assign(std::size_t(m_in.letterKinds) * (N + 2), 0);
+    m_letterCols.assign(std::size_t(m_in.letterKinds) * (N + 2), 0);
     ++m_version;
     m_entries = m_in.initial;
     m_width = m_in.width;
@@ -333,6 +368,8 @@ bool Attempt::tryEntry(int j, bool across, int minCrossings, bool firstWord)
     // Without letters in the grid nothing crosses anything.
     if (minCrossings > 0 && m_letters == 0)
         return false;
+    if (minCrossings > 0 && !firstWord)
+        return across ? placeAcross(j, minCrossings) : placeDown(j, minCrossings);
     if (across) {
         if (firstWord)
             return scanAcross(j, r + 1, m_height, minCrossings) || scanAcross(j, 1, r, minCrossings);
@@ -389,6 +426,90 @@ bool Attempt::scanDown(int j, int fromColumn, int toColumn, int minCrossings)
         }
     }
     return false;
+}
+
+const Attempt::Starts &Attempt::starts(int j, bool across)
+{
+    Starts &s = m_starts[across ? 1 : 0];
+    if (s.entry == j && s.version == m_version)
+        return s;
+    s.entry = j;
+    s.version = m_version;
+    const std::vector<int> &ids = m_in.letterIds[std::size_t(j)];
+    const int len = int(ids.size());
+    const std::array<Bits, N + 2> &lines = across ? m_rows : m_cols;
+    const Bits *letterLines = (across ? m_letterRows : m_letterCols).data();
+    const std::array<Bits, N + 1> &shape = across ? m_in.shapeRow : m_in.shapeCol;
+    const int lineCount = across ? m_height : m_width;
+    const int lastStart = (across ? m_width : m_height) - len + 1;
+    const Bits allowed = len > 0 && lastStart >= 1 ? span(lastStart, 0) : 0;
+    for (int line = 1; line <= lineCount; ++line) {
+        const std::size_t at = std::size_t(line);
+        s.one[at] = 0;
+        s.two[at] = 0;
+        const Bits occupied = lines[at];
+        if (!occupied || !allowed)
+            continue; // a line without letters has no crossing
+        // Place i of the word at start c is cell c + i: it crosses when that
+        // cell holds the word's letter i and clashes when it holds another.
+        Bits ones = 0;
+        Bits twos = 0;
+        Bits bad = 0;
+        for (int i = 0; i < len; ++i) {
+            const Bits letter = letterLines[std::size_t(ids[std::size_t(i)]) * (N + 2) + at];
+            const Bits match = letter >> i;
+            twos |= ones & match;
+            ones |= match;
+            bad |= (occupied & ~letter) >> i;
+        }
+        ones &= allowed & ~bad;
+        if (!ones)
+            continue;
+        // Two letters side by side within the word's cells belong to a word
+        // of this direction; the cells just before the first and just after
+        // the last letter must be empty; a new letter may not touch a letter
+        // in the neighbouring lines; every cell lies in the shape.
+        bad |= window(occupied & (occupied >> 1), len - 1) | (occupied << 1) | (occupied >> len)
+            | window((lines[at - 1] | lines[at + 1]) & ~occupied, len) | window(~shape[at], len);
+        s.one[at] = ones & ~bad;
+        s.two[at] = twos & s.one[at];
+    }
+    return s;
+}
+
+bool Attempt::placeAcross(int j, int minCrossings)
+{
+    const Starts &s = starts(j, true);
+    const std::array<Bits, N + 2> &found = minCrossings >= 2 ? s.two : s.one;
+    for (int row = 1; row <= m_height; ++row) {
+        if (const Bits columns = found[std::size_t(row)]) {
+            write(j, (row - 1) * N + std::countr_zero(columns) + 1, true);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Attempt::placeDown(int j, int minCrossings)
+{
+    // Reading order: the highest start row first, then the leftmost column.
+    const Starts &s = starts(j, false);
+    const std::array<Bits, N + 2> &found = minCrossings >= 2 ? s.two : s.one;
+    int bestRow = 64;
+    int bestColumn = 0;
+    for (int column = 1; column <= m_width; ++column) {
+        if (const Bits rows = found[std::size_t(column)]) {
+            const int row = std::countr_zero(rows);
+            if (row < bestRow) {
+                bestRow = row;
+                bestColumn = column;
+            }
+        }
+    }
+    if (bestColumn == 0)
+        return false;
+    write(j, bestRow * N + bestColumn, false);
+    return true;
 }
 
 const Bits *Attempt::hits(int j, bool across)
@@ -492,6 +613,7 @@ void Attempt::write(int j, int start, bool across)
             m_cols[std::size_t(col)] |= Bits(1) << (row - 1);
             const int id = m_in.letterIds[std::size_t(j)][std::size_t(i)];
             m_letterRows[std::size_t(id) * (N + 2) + std::size_t(row)] |= Bits(1) << (col - 1);
+            m_letterCols[std::size_t(id) * (N + 2) + std::size_t(col)] |= Bits(1) << (row - 1);
             ++m_letters;
         }
         m_grid[std::size_t(p)] = std::uint8_t(word[i]);
@@ -519,12 +641,8 @@ void Attempt::finish()
             --m_width;
         }
     }
-    for (int p = 1; p <= Cells; ++p) {
-        if (!m_in.shape[std::size_t(p)])
-            m_grid[std::size_t(p)] = 0;
-        else
-            m_grid[std::size_t(p)] = upcaseLetter(m_grid[std::size_t(p)]);
-    }
+    // The grid is finished as it stands: it began with 0 outside the shape,
+    // and every letter written was upper case.
     auto *entries = m_entries.data() + 1;
     std::stable_partition(entries, entries + n, [](const Entry &e) { return e.placed; });
     m_wordCount = int(std::count_if(entries, entries + n, [](const Entry &e) { return e.placed; }));
@@ -670,13 +788,13 @@ void prepare(const PuzzleRecord &record, const ShapeRecord &shapeRecord, RunInpu
 
     in.shapeRow.fill(0);
     in.shapeCol.fill(0);
-    in.shape.fill(false);
+    in.blank.fill(0);
     for (int p = 1; p <= Cells; ++p) {
         if (shapeRecord.mask(p) == 0)
             continue;
         const int row = (p - 1) / N + 1;
         const int col = (p - 1) % N + 1;
-        in.shape[std::size_t(p)] = true;
+        in.blank[std::size_t(p)] = Space;
         in.shapeRow[std::size_t(row)] |= Bits(1) << (col - 1);
         in.shapeCol[std::size_t(col)] |= Bits(1) << (row - 1);
     }

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <map>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -110,6 +111,48 @@ TEST(PuzzleFitter, MatchesTheLiteralAlgorithm)
             expectSameSlots(optimized, literal, std::string(c.name) + " seed " + std::to_string(seed));
             EXPECT_EQ(input, before) << "the input record is unchanged";
         }
+    }
+}
+
+// Boards drawn at random, up to the whole 50 x 50, with squares knocked out
+// of the shape, and words from a five-letter alphabet, so that nearly every
+// start crosses a letter and many clash: the optimized search has to find
+// the same first start as the literal scan on every edge of the board.
+TEST(PuzzleFitter, MatchesTheLiteralAlgorithmOnRandomBoards)
+{
+    std::mt19937 draw(20261213);
+    const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(draw); };
+    for (int round = 0; round < 40; ++round) {
+        const int width = round % 8 == 0 ? 50 : pick(2, 50);
+        const int height = round % 8 == 1 ? 50 : pick(2, 50);
+        ShapeRecord shape = rectangle(width, height);
+        const int holes = pick(0, width * height / 5);
+        for (int h = 0; h < holes; ++h)
+            shape.setSquare(pick(1, height), pick(1, width), false);
+        QStringList words;
+        const int count = pick(2, 40);
+        const int longest = std::min(20, std::max(width, height));
+        for (int w = 0; w < count; ++w) {
+            QString word;
+            const int length = pick(1, longest);
+            for (int k = 0; k < length; ++k)
+                word.append(k > 0 && pick(0, 15) == 0 ? QChar(' ') : QChar('A' + pick(0, 4)));
+            words.append(word);
+        }
+        FitOptions options;
+        options.attempts = 3;
+        options.shrink = round % 2 == 1;
+        options.quickBool = round % 5 == 0;
+        options.seed = std::uint64_t(round) + 1;
+        options.threads = 1;
+        PuzzleRecord input = puzzleOf(words, shape);
+        FitSlots optimized;
+        FitSlots literal;
+        PuzzleFitter::generateFits(input, shape, options, optimized);
+        test::literalGenerateFits(input, shape, options, literal);
+        expectSameSlots(optimized, literal,
+            "round " + std::to_string(round) + " (" + std::to_string(width) + " x " + std::to_string(height) + ", "
+                + std::to_string(count) + " words)");
     }
 }
 
