@@ -296,10 +296,16 @@ bool ManualWordAddition::acceptLetter()
 {
     if (!isLetterBoxOpen())
         return true;
+    const int cell = m_open;
     if (!commitLetterBox(true))
         return false;
     hideLetterBox();
     m_picture->setFocus();
+    // An accepted letter moves the selection on, as a typed one does, so
+    // that the next letter typed goes into the next square instead of over
+    // this one.
+    if (m_record.cell(cell) != ' ' && m_selected == cell)
+        moveSelection(m_across ? 0 : 1, m_across ? 1 : 0);
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace gw {
 
 PartialAnswerChooser::PartialAnswerChooser(const PuzzleRecord &record, const Selection &selection, QWidget *parent)
@@ -17,12 +19,16 @@ PartialAnswerChooser::PartialAnswerChooser(const PuzzleRecord &record, const Sel
 
     auto *text = new QLabel(tr("Select those words you would like filled in the puzzle."), this);
     text->setWordWrap(true);
-    text->setGeometry(8, 6, 164, 34);
+    // The text takes the lines its font needs (three in most fonts); the
+    // list fills the room down to the button.
+    const int textHeight = std::max(34, text->heightForWidth(164));
+    text->setGeometry(8, 6, 164, textHeight);
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lbxWords"));
     m_list->setSelectionMode(QAbstractItemView::MultiSelection);
-    m_list->setGeometry(8, 44, 164, 226);
+    const int listTop = 6 + textHeight + 4;
+    m_list->setGeometry(8, listTop, 164, 270 - listTop);
     text->setBuddy(m_list);
     for (int i = 1; i <= record.usedWordCount(); ++i) {
         auto *item = new QListWidgetItem(record.word(i).trimmed(), m_list);

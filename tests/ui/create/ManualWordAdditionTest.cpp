@@ -114,9 +114,9 @@ TEST_F(ManualWordAdditionTest, LettersTypedWithTheMouseAndTheKeyboardBecomeAWord
     EXPECT_FALSE(w->acceptButton()->isVisible());
     EXPECT_EQ(w->record().cell(cell(4, 2)), 'D');
 
-    // The keyboard types on from the selected square.
-    ASSERT_EQ(w->selectedSquare(), cell(4, 2));
-    QTest::keyClick(w->picture(), Qt::Key_Right);
+    // The accepted letter moved the selection on; the keyboard types on from
+    // there.
+    ASSERT_EQ(w->selectedSquare(), cell(4, 3));
     QTest::keyClicks(w->picture(), QStringLiteral("ox"));
     EXPECT_EQ(w->selectedSquare(), cell(4, 5));
     QTest::keyClick(w->picture(), Qt::Key_Backspace);

@@ -308,6 +308,10 @@ TEST_F(PrintWindowsTest, PartialAnswerChooserSelectsAWordClickedAnywhere)
     chooser.show();
     QApplication::setActiveWindow(&chooser);
     QListWidget *list = chooser.wordList();
+    const auto *text = chooser.findChild<QLabel *>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "every line of the text shows";
+    EXPECT_LT(text->geometry().bottom(), list->geometry().top());
     EXPECT_TRUE(list->item(0)->isSelected()) << "chosen before";
     const QRect row = list->visualItemRect(list->item(1));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 80, row.center().y()));
