@@ -189,7 +189,7 @@ ManualWordAddition::ManualWordAddition(PuzzleSession &session, QWidget *parent)
 bool ManualWordAddition::addTo(PuzzleSession &session, QWidget *parent)
 {
     if (!session.record().generated()) {
-        UiServices::show(parent, tr("Warning"),
+        UiServices::show(parent, tr("Gridwright Warning"),
             tr("A puzzle has never been generated for this word/clue list. Please create the puzzle first"),
             MessageIcon::Error);
         return false;

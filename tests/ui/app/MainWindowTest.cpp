@@ -459,6 +459,7 @@ TEST_F(MainWindowTest, CtrlFAddsWordsToTheSelectedPuzzleByHand)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
         QStringLiteral("A puzzle has never been generated for this word/clue list. Please create the puzzle first"));
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Gridwright Warning")) << "as when printing it is refused";
 }
 
 TEST_F(MainWindowTest, PuzzleCountPanel)
