@@ -52,7 +52,12 @@ function serveFolder(folder) {
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => resolve({
       url: 'http://127.0.0.1:' + server.address().port + '/',
-      close: () => new Promise((done) => server.close(done)),
+      // The browser may hold a kept-alive or preconnected socket open; close
+      // them all, so that closing never waits on the browser.
+      close: () => new Promise((done) => {
+        server.close(done);
+        server.closeAllConnections();
+      }),
     }));
   });
 }

@@ -78,6 +78,7 @@ async function solve(p) {
 
 const statusText = (p) => p.locator('[role="status"]').textContent();
 
+const CASE_SECONDS = 60;
 const cases = [];
 const test = (name, fn) => cases.push([name, fn]);
 
@@ -257,11 +258,13 @@ test('markup in a clue, the title or the author stays text and runs nothing', as
 test('without embedded data the play file is fetched beside the page', async (browser) => {
   const file = page({ embed: false });
   const server = await serveFolder(path.dirname(file));
+  let p = null;
   try {
-    const p = await open(browser, server.url + path.basename(file));
+    p = await open(browser, server.url + path.basename(file));
     assert.ok((await p.locator('[role="gridcell"]').count()) > 0);
     assert.strictEqual(await p.locator('.gw-error').count(), 0);
   } finally {
+    if (p) await p.context().close();
     await server.close();
   }
 });
@@ -305,12 +308,20 @@ if (cliProgram) {
   try {
     for (const [name, fn] of cases) {
       const started = Date.now();
+      let timer = null;
       try {
-        await fn(browser);
+        // A case that hangs fails on its own instead of holding up the run
+        // until ctest's time limit ends it without a word.
+        const limit = new Promise((_, reject) => {
+          timer = setTimeout(() => reject(new Error('no result after ' + CASE_SECONDS + ' s')), CASE_SECONDS * 1000);
+        });
+        await Promise.race([fn(browser), limit]);
         console.log('ok   ' + name + ' (' + (Date.now() - started) + ' ms)');
       } catch (e) {
         ++failed;
         console.log('FAIL ' + name + '\n     ' + (e && e.stack ? e.stack : e));
+      } finally {
+        clearTimeout(timer);
       }
       for (const context of browser.contexts()) await context.close();
     }
