@@ -120,7 +120,7 @@ int main(int argc, char **argv)
     const char *only = argc > 1 ? argv[1] : "";
     const bool all = *only == 0;
     const auto chosen = [&](const char *name) { return all || std::strcmp(only, name) == 0; };
-    if (all || chosen("placement")) {
+    if (chosen("placement")) {
         for (const int side : {21, 30, 50})
             placement("words_200", QStringLiteral("words_200.txt"), QLatin1Char(':'), side);
         placement("themed_030", QStringLiteral("themed_030.tsv"), QLatin1Char('\t'), 15);

@@ -87,12 +87,6 @@ constexpr Bits window(Bits m, int k)
     return k > w ? m | (m >> (k - w)) : m;
 }
 
-// Whether a set of crossing cells holds at least `minimum` (0..2) of them.
-inline bool enoughCrossings(Bits cross, int minimum)
-{
-    return minimum <= 0 || (minimum == 1 ? cross != 0 : (cross & (cross - 1)) != 0);
-}
-
 // What an attempt leaves behind: enough to write its record if it ranks
 // among the four, kept apart from the attempt so that the attempt can go on
 // to the next one while its fit waits for its turn to be ranked.
@@ -129,16 +123,13 @@ private:
     // `minCrossings` (1 or 2) letters, on a board that holds some.
     bool placeAcross(int j, int minCrossings);
     bool placeDown(int j, int minCrossings);
-    bool scanAcross(int j, int fromRow, int toRow, int minCrossings);
-    bool scanDown(int j, int fromColumn, int toColumn, int minCrossings);
-    bool fitsAcross(int j, int row, int column, int minCrossings) const;
-    bool fitsDown(int j, int row, int column, int minCrossings) const;
-    // A word along one line: a row (across) or a column (down), starting at
-    // place `first` of that line.
-    bool fitsLine(int j, const std::array<Bits, N + 2> &lines, const std::array<Bits, N + 1> &shapeLines, int line,
-        int first, int minCrossings, bool across) const;
-    // The candidate test itself: the number of letters the word would cross
-    // there, or -1 where it may not go.
+    // The first start in reading order, within the rows (across) or columns
+    // (down) given, where entry j may go on the empty board.
+    bool scanAcross(int j, int fromRow, int toRow);
+    bool scanDown(int j, int fromColumn, int toColumn);
+    // The candidate test for one start, along a row (across) or a column
+    // (down) from place `first` of that line: the number of letters the word
+    // would cross there, or -1 where it may not go.
     int crossingsOnLine(int j, const std::array<Bits, N + 2> &lines, const std::array<Bits, N + 1> &shapeLines,
         int line, int first, bool across) const;
     void placeClassic();
@@ -181,7 +172,7 @@ private:
     const Starts &starts(int j, bool across);
     std::array<Starts, 2> m_starts; // down, across
     // Starts whose cells cross a matching letter, per row, for the entry and
-    // direction being tried; the grid does not change between its tries.
+    // direction Dense is scoring.
     const Bits *hits(int j, bool across);
     std::array<Bits, N + 2> m_hits{};
     int m_hitsEntry = 0;
@@ -366,36 +357,25 @@ bool Attempt::tryEntry(int j, bool across, int minCrossings, bool firstWord)
     if (k > 0 && (m_entries[std::size_t(k)].across != 0) == across)
         return false;
     // Without letters in the grid nothing crosses anything.
-    if (minCrossings > 0 && m_letters == 0)
-        return false;
-    if (minCrossings > 0 && !firstWord)
-        return across ? placeAcross(j, minCrossings) : placeDown(j, minCrossings);
-    if (across) {
-        if (firstWord)
-            return scanAcross(j, r + 1, m_height, minCrossings) || scanAcross(j, 1, r, minCrossings);
-        return scanAcross(j, 1, m_height, minCrossings);
-    }
-    if (firstWord)
-        return scanDown(j, r + 1, m_width, minCrossings) || scanDown(j, 1, r, minCrossings);
-    return scanDown(j, 1, m_width, minCrossings);
+    if (minCrossings > 0)
+        return m_letters > 0 && (across ? placeAcross(j, minCrossings) : placeDown(j, minCrossings));
+    // Only the attempt's first entry is tried without a crossing, on the
+    // empty board: from the drawn line on, then from the top.
+    if (across)
+        return scanAcross(j, r + 1, m_height) || scanAcross(j, 1, r);
+    return scanDown(j, r + 1, m_width) || scanDown(j, 1, r);
 }
 
-bool Attempt::scanAcross(int j, int fromRow, int toRow, int minCrossings)
+bool Attempt::scanAcross(int j, int fromRow, int toRow)
 {
     const int len = int(m_in.letters[std::size_t(j)].size());
     const int lastStart = m_width - len + 1;
     if (lastStart < 1)
         return false;
-    const Bits starts = span(lastStart, 0);
-    const Bits *hit = minCrossings > 0 ? hits(j, true) : nullptr;
     for (int row = fromRow; row <= toRow; ++row) {
-        Bits candidates = starts;
-        if (minCrossings > 0)
-            candidates &= hit[row];
-        while (candidates) {
+        for (Bits candidates = span(lastStart, 0); candidates; candidates &= candidates - 1) {
             const int column = std::countr_zero(candidates) + 1;
-            candidates &= candidates - 1;
-            if (fitsAcross(j, row, column, minCrossings)) {
+            if (crossingsOnLine(j, m_rows, m_in.shapeRow, row, column, true) >= 0) {
                 write(j, (row - 1) * N + column, true);
                 return true;
             }
@@ -404,22 +384,17 @@ bool Attempt::scanAcross(int j, int fromRow, int toRow, int minCrossings)
     return false;
 }
 
-bool Attempt::scanDown(int j, int fromColumn, int toColumn, int minCrossings)
+bool Attempt::scanDown(int j, int fromColumn, int toColumn)
 {
     const int len = int(m_in.letters[std::size_t(j)].size());
     const int lastStart = m_height - len + 1;
     if (lastStart < 1 || fromColumn > toColumn)
         return false;
     const Bits columns = span(toColumn - fromColumn + 1, fromColumn - 1);
-    const Bits *hit = minCrossings > 0 ? hits(j, false) : nullptr;
     for (int row = 1; row <= lastStart; ++row) {
-        Bits candidates = columns;
-        if (minCrossings > 0)
-            candidates &= hit[row];
-        while (candidates) {
+        for (Bits candidates = columns; candidates; candidates &= candidates - 1) {
             const int column = std::countr_zero(candidates) + 1;
-            candidates &= candidates - 1;
-            if (fitsDown(j, row, column, minCrossings)) {
+            if (crossingsOnLine(j, m_cols, m_in.shapeCol, column, row, false) >= 0) {
                 write(j, (row - 1) * N + column, false);
                 return true;
             }
@@ -536,28 +511,6 @@ const Bits *Attempt::hits(int j, bool across)
         }
     }
     return m_hits.data();
-}
-
-bool Attempt::fitsAcross(int j, int row, int column, int minCrossings) const
-{
-    return fitsLine(j, m_rows, m_in.shapeRow, row, column, minCrossings, true);
-}
-
-bool Attempt::fitsDown(int j, int row, int column, int minCrossings) const
-{
-    return fitsLine(j, m_cols, m_in.shapeCol, column, row, minCrossings, false);
-}
-
-bool Attempt::fitsLine(int j, const std::array<Bits, N + 2> &lines, const std::array<Bits, N + 1> &shapeLines, int line,
-    int first, int minCrossings, bool across) const
-{
-    const int len = int(m_in.letters[std::size_t(j)].size());
-    if (len == 0)
-        return minCrossings == 0;
-    // Too few crossings need no further look.
-    if (!enoughCrossings(lines[std::size_t(line)] & span(len, first - 1), minCrossings))
-        return false;
-    return crossingsOnLine(j, lines, shapeLines, line, first, across) >= 0;
 }
 
 int Attempt::crossingsOnLine(int j, const std::array<Bits, N + 2> &lines, const std::array<Bits, N + 1> &shapeLines,
