@@ -1,6 +1,7 @@
 #include "core/io/WholeFileWriter.h"
 
 #include "core/io/FileWriteHook.h"
+#include "core/io/WriteRule.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -32,6 +33,10 @@ WholeFileWriter::WholeFileWriter(const QString &path)
 FileStatus WholeFileWriter::open()
 {
     m_done = 0;
+    // Files written whole are exports, pages, libraries and settings; the
+    // open collection is only ever changed record by record.
+    if (auto ok = WriteRule::checkTarget(m_file.fileName()); !ok)
+        return ok;
     if (!m_file.open(QIODevice::WriteOnly))
         return fileError(m_file.errorString());
     return {};
