@@ -3,6 +3,7 @@
 #include "core/config/AppSettings.h"
 #include "core/errors/BugReporter.h"
 #include "core/errors/CrashHandler.h"
+#include "core/io/FileSizeLimit.h"
 #include "print/QPrinterDevice.h"
 #include "ui/app/MainWindow.h"
 #include "ui/common/UiServices.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char *argv[])
 {
+    gw::letOversizedWritesFail();
     gw::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gridwright"));
     QApplication::setOrganizationName(QStringLiteral("Quillborne Software Solutions"));

@@ -1,5 +1,6 @@
 // gridwright-player: the desktop player. Its command line is the play file
 // and the player options the main program's Play Puzzle passes.
+#include "core/io/FileSizeLimit.h"
 #include "core/play/PlayerOptions.h"
 #include "core/program/InstallLayout.h"
 #include "ui/play/PlayerWindow.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char *argv[])
 {
+    gw::letOversizedWritesFail();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gridwright Player"));
     const gw::PlayerOptions options = gw::PlayerOptions::parse(QApplication::arguments().mid(1));

@@ -7,6 +7,7 @@
 #include "core/text/Cp1252.h"
 
 #include "core/io/WholeFileWriter.h"
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSysInfo>
@@ -232,9 +233,10 @@ std::optional<ConfigMessage> ConfigExport::run(const QString &file)
     if (written)
         return std::nullopt;
     const QString program = m_config.environment().programName;
+    // The system's reason on a line of its own, then the file it concerns.
     return ConfigMessage{program,
         QStringLiteral("Could not complete the export due to the following error:\r\n") + written.error().message
-            + QStringLiteral("ExportRegistryHead(%1, %2)").arg(program, file)};
+            + QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(file)};
 }
 
 } // namespace gw

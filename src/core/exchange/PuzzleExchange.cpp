@@ -2,6 +2,7 @@
 
 #include "core/exchange/IpuzFile.h"
 #include "core/exchange/PuzFile.h"
+#include "core/io/ReadableFile.h"
 #include "core/io/WholeFileWriter.h"
 #include "core/program/ProgramVersion.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
@@ -73,8 +74,8 @@ ExchangeResult<ImportedPuzzle> importPuzzleFile(
     if (!format)
         return failure(ExchangeError::Kind::Refused, notAPuzzle());
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(ExchangeError::Kind::Read, file.errorString());
+    if (auto opened = openRegularFile(file); !opened)
+        return failure(ExchangeError::Kind::Read, opened.error().message);
     if (file.size() > MaxFileSize)
         return failure(ExchangeError::Kind::Refused, QStringLiteral("The file is too large for a crossword."));
     const QByteArray bytes = file.readAll();

@@ -1,5 +1,6 @@
 #include "core/io/TaggedFile.h"
 
+#include "core/io/ReadableFile.h"
 #include "core/io/WholeFileWriter.h"
 #include <QFile>
 
@@ -8,8 +9,8 @@ namespace gw {
 ImportResult<QByteArray> TaggedFile::read(const QString &path, QByteArrayView marker, qint64 recordSize)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return tl::unexpected(ImportError{ImportError::Kind::Io, file.errorString()});
+    if (auto opened = openRegularFile(file); !opened)
+        return tl::unexpected(ImportError{ImportError::Kind::Io, opened.error().message});
     const qint64 wanted = 6 + recordSize;
     const QByteArray data = file.read(wanted);
     if (file.error() != QFileDevice::NoError)

@@ -44,10 +44,7 @@ public:
     // Appends (creating the file when missing); returns the new record number.
     FileResult<qint64> append(const Record &record) const
     {
-        const qint64 before = m_file.exists() ? m_file.count().value_or(0) : 0;
-        if (auto ok = m_file.append(record.bytes(), RecordFile::Create::Yes); !ok)
-            return tl::unexpected(ok.error());
-        return before;
+        return m_file.append(record.bytes(), RecordFile::Create::Yes);
     }
 
     FileStatus overwrite(qint64 n, const Record &record) const

@@ -1,6 +1,7 @@
 #include "core/puzzle/GwkFile.h"
 
 #include "core/io/ByteFields.h"
+#include "core/io/ReadableFile.h"
 
 #include <QFile>
 
@@ -14,8 +15,8 @@ using BF = ByteFields;
 ImportResult<GwkFile> GwkFile::read(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return tl::unexpected(ImportError{ImportError::Kind::Io, file.errorString()});
+    if (auto opened = openRegularFile(file); !opened)
+        return tl::unexpected(ImportError{ImportError::Kind::Io, opened.error().message});
     const auto readExactly = [&file](qint64 size) -> ImportResult<QByteArray> {
         QByteArray data = file.read(size);
         if (file.error() != QFileDevice::NoError)

@@ -1,8 +1,12 @@
 #include "core/puzzle/PuzzleCollectionFile.h"
 
 #include "core/io/ByteFields.h"
+#include "core/text/Cp1252.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 
 namespace gw {
 
@@ -11,6 +15,11 @@ namespace F = PuzzleRecordFormat;
 PuzzleCollectionFile::IndexResult PuzzleCollectionFile::buildIndex() const
 {
     IndexResult result;
+    if (const QFileInfo info(path()); info.exists() && !info.isFile()) {
+        result.status = IndexResult::Status::ReadError;
+        result.error = QStringLiteral("Not a regular file");
+        return result;
+    }
     if (!m_file.exists()) {
         if (auto ok = m_file.createEmpty(); !ok) {
             result.status = IndexResult::Status::CreateError;
@@ -75,13 +84,88 @@ FileResult<qint64> PuzzleCollectionFile::save(
     return m_file.write(currentIndex, record.bytes(), create);
 }
 
+namespace {
+
+bool sameBytes(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+} // namespace
+
+FileResult<PuzzleCollectionFile::Saved> PuzzleCollectionFile::saveOver(
+    const PuzzleRecord &record, const PuzzleRecord &base, qint64 n) const
+{
+    auto lock = m_file.lockForWriting();
+    if (!lock)
+        return tl::unexpected(lock.error());
+    if (!m_file.exists())
+        return fileError(QStringLiteral("No such file or directory"));
+    qint64 target = -1;
+    if (auto there = read(n); there && sameBytes(there->bytes(), base.bytes())) {
+        target = n;
+    } else {
+        auto found = m_file.forEach([&](qint64 k, std::span<const std::uint8_t> bytes) {
+            if (!sameBytes(bytes, base.bytes()))
+                return true;
+            target = k;
+            return false;
+        });
+        if (!found)
+            return tl::unexpected(found.error());
+    }
+    if (target < 0) {
+        auto added = append(record);
+        if (!added)
+            return tl::unexpected(added.error());
+        return Saved{*added, true};
+    }
+    auto written = m_file.write(target, record.bytes(), RecordFile::Create::No);
+    if (!written)
+        return tl::unexpected(written.error());
+    return Saved{*written, false};
+}
+
+QString PuzzleCollectionFile::changedMessage()
+{
+    return QStringLiteral("Another program changed or deleted this puzzle. The list has been read again.");
+}
+
+FileStatus PuzzleCollectionFile::deleteListed(qint64 n, const QString &category, const QString &title) const
+{
+    auto lock = m_file.lockForWriting();
+    if (!lock)
+        return tl::unexpected(lock.error());
+    constexpr qint64 head = F::Title + F::TitleCap + 1;
+    qint64 target = -1;
+    auto found = m_file.forEach(
+        [&](qint64 k, std::span<const std::uint8_t> bytes) {
+            if (!Cp1252::equalsIgnoreCase(ByteFields::shortString(bytes, F::Category, F::CategoryCap), category)
+                || ByteFields::shortString(bytes, F::Title, F::TitleCap) != title)
+                return true;
+            // The record the list showed wins over an earlier namesake.
+            if (target < 0 || k == n)
+                target = k;
+            return k < n;
+        },
+        head);
+    if (!found)
+        return found;
+    if (target < 0)
+        return fileError(changedMessage());
+    return m_file.remove(target);
+}
+
 FileStatus PuzzleCollectionFile::appendPuzzles(const std::vector<PuzzleRecord> &records) const
 {
-    return m_file.appendAll(qint64(records.size()), [&](qint64 i, std::span<std::uint8_t> out) -> FileStatus {
+    auto added = m_file.appendAll(qint64(records.size()), [&](qint64 i, std::span<std::uint8_t> out) -> FileStatus {
         const auto bytes = records[std::size_t(i)].bytes();
         std::copy(bytes.begin(), bytes.end(), out.begin());
         return {};
     });
+    if (!added)
+        return tl::unexpected(added.error());
+    return {};
 }
 
 } // namespace gw

@@ -47,6 +47,18 @@ public:
     // number written.
     FileResult<qint64> save(
         const PuzzleRecord &record, qint64 currentIndex, bool isNew, RecordFile::Create create) const;
+    // Saves `record` over the puzzle that was read as `base` from record
+    // `n`, holding the file's lock from the check to the write. When another
+    // program changed the file meanwhile and record n no longer holds
+    // `base`, the record that does is written (puzzles were added or deleted
+    // before it); when none does (the puzzle itself was changed or deleted),
+    // `record` is appended instead, so neither version is lost.
+    struct Saved
+    {
+        qint64 record = -1;
+        bool appendedInstead = false;
+    };
+    FileResult<Saved> saveOver(const PuzzleRecord &record, const PuzzleRecord &base, qint64 n) const;
     // Appends records all or none (creating the file when missing): a
     // failure or a crash part-way leaves the file as it was.
     FileStatus appendPuzzles(const std::vector<PuzzleRecord> &records) const;
@@ -54,6 +66,12 @@ public:
     // crash leaves the file as it was (a missing file is created and then holds
     // nothing to delete).
     FileStatus deletePuzzle(qint64 n) const { return m_file.remove(n); }
+    // Deletes the puzzle a list showed with this category and title at
+    // record n. When another program moved it, the first record with that
+    // category and title goes; when there is none, nothing is deleted and
+    // the error says so (`changedMessage`).
+    FileStatus deleteListed(qint64 n, const QString &category, const QString &title) const;
+    static QString changedMessage();
     // Creates the file empty, truncating an existing one.
     FileStatus createEmpty() const { return m_file.createEmpty(); }
 };

@@ -3,6 +3,7 @@
 #include "core/config/AppSettings.h"
 #include "core/config/SettingsDefaults.h"
 #include "core/create/FitSlots.h"
+#include "core/io/WriteRule.h"
 #include "core/layout/PageLayoutFile.h"
 #include "core/program/ProgramData.h"
 #include "core/program/ProgramVersion.h"
@@ -14,27 +15,57 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace gw {
 
 namespace {
 
-bool sameFile(const QString &a, const QString &b)
+bool sameFile(const QString &a, const QString &b) { return a == b || WriteRule::sameFile(a, b); }
+
+// What tells one state of a file from another: its size and when it was
+// last written.
+struct FileStamp
 {
-    if (a == b)
-        return true;
-    const QFileInfo x(a);
-    const QFileInfo y(b);
-    return x.exists() && y.exists() && x.canonicalFilePath() == y.canonicalFilePath();
+    qint64 size = -1;
+    QDateTime modified;
+    bool operator==(const FileStamp &) const = default;
+};
+
+FileStamp stampOf(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    return {info.size(), info.lastModified()};
 }
 
 } // namespace
+
+// The watch on the open file: notifications come in bursts while another
+// program writes, so the file is looked at once they settle.
+class PuzzleSession::FileWatch
+{
+public:
+    QFileSystemWatcher watcher;
+    QTimer settle;
+    QString path;
+    FileStamp stamp;
+};
 
 PuzzleSession::PuzzleSession(AppSettings &settings, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_fitSlots(std::make_unique<FitSlots>())
+    , m_watch(std::make_unique<FileWatch>())
 {
+    m_watch->settle.setSingleShot(true);
+    m_watch->settle.setInterval(200);
+    connect(&m_watch->watcher, &QFileSystemWatcher::fileChanged, this, [this] { m_watch->settle.start(); });
+    connect(&m_watch->settle, &QTimer::timeout, this, [this] { fileChangedOutside(); });
 }
 
 PuzzleSession::~PuzzleSession() = default;
@@ -58,6 +89,7 @@ QString PuzzleSession::collectionFile() const { return m_settings.settings.fileP
 void PuzzleSession::setCurrent(const PuzzleRecord &record, qint64 index, bool isNew)
 {
     m_record = record;
+    m_base = record;
     m_currentIndex = index;
     m_isNew = isNew;
     Q_EMIT recordChanged();
@@ -76,7 +108,43 @@ void PuzzleSession::announceFile()
     if (m_announcedFile == collectionFile())
         return;
     m_announcedFile = collectionFile();
+    WriteRule::setOpenCollection(m_announcedFile);
     Q_EMIT collectionChanged(m_announcedFile);
+}
+
+void PuzzleSession::watchFile()
+{
+    const QString file = collectionFile();
+    if (m_watch->path != file || !m_watch->watcher.files().contains(file)) {
+        if (!m_watch->watcher.files().isEmpty())
+            m_watch->watcher.removePaths(m_watch->watcher.files());
+        m_watch->path = file;
+        if (QFileInfo(file).isFile())
+            m_watch->watcher.addPath(file);
+    }
+    m_watch->stamp = stampOf(file);
+}
+
+void PuzzleSession::fileChangedOutside()
+{
+    if (m_watch->path != collectionFile())
+        return;
+    // A file replaced by renaming is no longer watched: watch the new one.
+    if (stampOf(m_watch->path) == m_watch->stamp) {
+        watchFile();
+        return;
+    }
+    // Another program wrote the file: read its index again, keeping the
+    // selected puzzle selected by its category and title.
+    if (!m_reselect.pending) {
+        for (const PuzzleTitle &entry : m_index.titles()) {
+            if (entry.record == m_selected) {
+                m_reselect = {true, m_index.categoryNames().value(entry.category), entry.title};
+                break;
+            }
+        }
+    }
+    reloadIndex();
 }
 
 IndexStatus PuzzleSession::reloadIndex()
@@ -84,6 +152,7 @@ IndexStatus PuzzleSession::reloadIndex()
     announceFile();
     const auto result = PuzzleCollectionFile(collectionFile()).buildIndex();
     m_index = result.index;
+    watchFile();
     Q_EMIT indexChanged();
     using Status = PuzzleCollectionFile::IndexResult::Status;
     if (result.status == Status::Ok)
@@ -96,17 +165,33 @@ IndexStatus PuzzleSession::reloadIndex()
 
 FileResult<qint64> PuzzleSession::save(bool create)
 {
-    auto written
-        = PuzzleCollectionFile(collectionFile())
-              .save(m_record, m_currentIndex, m_isNew, create ? RecordFile::Create::Yes : RecordFile::Create::No);
+    const PuzzleCollectionFile file(collectionFile());
+    bool appendedInstead = false;
+    FileResult<qint64> written;
+    if (m_isNew) {
+        written = file.save(m_record, m_currentIndex, true, create ? RecordFile::Create::Yes : RecordFile::Create::No);
+    } else {
+        auto saved = file.saveOver(m_record, m_base, m_currentIndex);
+        if (saved) {
+            written = saved->record;
+            appendedInstead = saved->appendedInstead;
+        } else {
+            written = tl::unexpected(saved.error());
+        }
+    }
     if (!written)
         return written;
     // A new puzzle is an existing one from now on: saving again overwrites it.
     m_currentIndex = *written;
+    m_base = m_record;
     m_isNew = false;
     m_reselect = {true, m_record.category(), m_record.title()};
     Q_EMIT recordChanged();
     reloadIndex();
+    if (appendedInstead)
+        Q_EMIT notice(tr("Another program changed or deleted \"%1\" while it was open here, so your version "
+                         "was saved as a new puzzle beside it.")
+                          .arg(m_record.title()));
     return written;
 }
 
@@ -200,8 +285,20 @@ FileStatus PuzzleSession::loadRecord(qint64 record)
 
 FileStatus PuzzleSession::deletePuzzle(qint64 record, const Reselection &then)
 {
-    if (auto ok = PuzzleCollectionFile(collectionFile()).deletePuzzle(record); !ok)
-        return ok;
+    const PuzzleCollectionFile file(collectionFile());
+    FileStatus deleted;
+    const auto &titles = m_index.titles();
+    const auto listed
+        = std::find_if(titles.begin(), titles.end(), [&](const PuzzleTitle &entry) { return entry.record == record; });
+    if (listed != titles.end())
+        deleted = file.deleteListed(record, m_index.categoryNames().value(listed->category), listed->title);
+    else
+        deleted = file.deletePuzzle(record);
+    if (!deleted) {
+        if (deleted.error().message == PuzzleCollectionFile::changedMessage())
+            reloadIndex();
+        return deleted;
+    }
     m_reselect = then;
     setSelectedRecord(-1);
     reloadIndex();

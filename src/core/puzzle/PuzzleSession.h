@@ -92,7 +92,10 @@ public:
     // new (it is then no longer new and saving again overwrites it); then
     // selects it again and rebuilds the index. `create` says
     // whether a missing file may be created. Returns the record number
-    // written.
+    // written. When another program changed the file since the puzzle was
+    // read, the puzzle is found where it now is; when that program changed
+    // or deleted the puzzle itself, this version is added as a new puzzle
+    // and `notice` says so.
     FileResult<qint64> save(bool create = false);
 
     // The puzzle commands of the main window.
@@ -105,7 +108,11 @@ public:
     FileStatus copyPuzzle(qint64 record);
     // Reads a puzzle into the current record (printing).
     FileStatus loadRecord(qint64 record);
-    // Deletes a puzzle, then selects as told and rebuilds the index.
+    // Deletes a puzzle, then selects as told and rebuilds the index. The
+    // puzzle is the one the index lists at that record: when another program
+    // moved it meanwhile, it is found where it now is; when that program
+    // deleted it, nothing is deleted, the error says so and the index is
+    // rebuilt.
     FileStatus deletePuzzle(qint64 record, const Reselection &then);
 
     // Appends the crossword of an .ipuz or .puz file to the open file with
@@ -151,6 +158,9 @@ Q_SIGNALS:
     void indexChanged();
     // Building the index met an error.
     void indexFailed(const gw::IndexError &error);
+    // Something the user should know about an operation that succeeded
+    // (a save that had to add the puzzle as a new one).
+    void notice(const QString &text);
     // The current record was replaced or saved.
     void recordChanged();
     // Another puzzle was selected.
@@ -162,10 +172,18 @@ private:
     PageLayout defaultPageLayout() const;
     void makeCurrentFile(const QString &file);
     void announceFile();
+    // Watches the open file for changes made by other programs; the index
+    // is read again after them, keeping the selected puzzle.
+    void watchFile();
+    void fileChangedOutside();
+    void noteOwnChange();
 
     AppSettings &m_settings;
     PuzzleIndex m_index;
     PuzzleRecord m_record;
+    // The current record as it was read or last saved: what the file holds
+    // at m_currentIndex unless another program changed it.
+    PuzzleRecord m_base;
     qint64 m_currentIndex = -1;
     bool m_isNew = false;
     ShapeRecord m_shape;
@@ -173,6 +191,8 @@ private:
     qint64 m_selected = -1;
     Reselection m_reselect;
     QString m_announcedFile;
+    class FileWatch;
+    std::unique_ptr<FileWatch> m_watch;
 };
 
 } // namespace gw

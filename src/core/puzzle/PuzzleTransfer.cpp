@@ -64,9 +64,13 @@ std::vector<TransferEntry> listPuzzles(const QString &file)
 FileStatus importRecords(const QString &source, const std::vector<qint64> &records, const QString &target)
 {
     const RecordFile from(source, PuzzleRecord::Size);
-    return RecordFile(target, PuzzleRecord::Size)
-        .appendAll(qint64(records.size()),
-            [&](qint64 i, std::span<std::uint8_t> out) { return from.read(records[std::size_t(i)], out); });
+    auto added = RecordFile(target, PuzzleRecord::Size)
+                     .appendAll(qint64(records.size()), [&](qint64 i, std::span<std::uint8_t> out) {
+                         return from.read(records[std::size_t(i)], out);
+                     });
+    if (!added)
+        return tl::unexpected(added.error());
+    return {};
 }
 
 namespace {

@@ -5,6 +5,7 @@
 //   gridwright-bugreport PRODUCT WEB-ADDRESS                    the set-up window
 #include "core/config/PrefStore.h"
 #include "core/errors/BugReport.h"
+#include "core/io/FileSizeLimit.h"
 #include "ui/errors/BugReportWindow.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 
 int main(int argc, char *argv[])
 {
+    gw::letOversizedWritesFail();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gridwright Bug Reporter"));
     const QStringList args = QApplication::arguments().mid(1);

@@ -1,4 +1,5 @@
 // gridwright-cli: makes and inspects puzzles from the command line.
+#include "core/io/FileSizeLimit.h"
 #include "tools/cli/CliCommands.h"
 
 #include <QGuiApplication>
@@ -17,6 +18,7 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &
 
 int main(int argc, char *argv[])
 {
+    gw::letOversizedWritesFail();
     qInstallMessageHandler(quietQtMessages);
     // Rendering needs fonts, which need a GUI application; no window is shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

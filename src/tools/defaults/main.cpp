@@ -1,6 +1,7 @@
 // gridwright-defaults: puts every setting back to its default and tells the
 // running program (whose process id is the one argument) to read them again.
 #include "core/config/AppSettings.h"
+#include "core/io/FileSizeLimit.h"
 
 #include <QCoreApplication>
 #include <QLocalSocket>
@@ -9,6 +10,7 @@
 
 int main(int argc, char *argv[])
 {
+    gw::letOversizedWritesFail();
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     bool ok = false;

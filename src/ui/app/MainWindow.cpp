@@ -163,6 +163,12 @@ MainWindow::MainWindow(AppSettings &config, QWidget *parent)
     connect(&m_session, &PuzzleSession::recentFilesChanged, this, [this] { updateReopenMenu(); });
     connect(&m_session, &PuzzleSession::indexChanged, this, [this] { showIndex(); });
     connect(&m_session, &PuzzleSession::indexFailed, this, [this](const IndexError &e) { reportIndexError(e); });
+    // Shown once the operation that raised it has returned: the operation
+    // may run inside another window's event handler.
+    connect(
+        &m_session, &PuzzleSession::notice, this,
+        [this](const QString &text) { UiServices::show(this, kProgram, text, MessageIcon::Information); },
+        Qt::QueuedConnection);
     // New appearance fonts show at once, whoever stored them.
     connect(&m_config, &AppSettings::changed, this, [this](SettingsGroup group) {
         if (group == SettingsGroup::Appearance)

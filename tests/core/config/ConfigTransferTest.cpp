@@ -315,7 +315,10 @@ TEST(ConfigTransfer, ExportIntoAMissingFolderReportsTheError)
     EXPECT_EQ(message->caption, QStringLiteral("Gridwright"));
     EXPECT_TRUE(
         message->text.startsWith(QStringLiteral("Could not complete the export due to the following error:\r\n")));
-    EXPECT_TRUE(message->text.endsWith(QStringLiteral("ExportRegistryHead(Gridwright, ") + file + QLatin1Char(')')));
+    // The system's reason stands alone on its line, followed by the file.
+    EXPECT_EQ(message->text,
+        QStringLiteral("Could not complete the export due to the following error:\r\nNo such file or directory\r\n\r\n")
+            + file);
 }
 
 } // namespace

@@ -50,11 +50,10 @@ template <typename T> std::optional<QString> errorOf(const tl::expected<T, FileE
 }
 
 // Every save that goes through the core's file layer, on a device that fails
-// part-way: the caller gets the system's reason, and nothing but what the
-// save was to change is damaged. A record file keeps every other record byte
-// for byte (a record being overwritten may be left half written, a record
-// being appended is not there as a whole record); a file written whole keeps
-// its old bytes.
+// part-way: the caller gets the system's reason, and the file is as it was.
+// A file written whole keeps its old bytes; a record file, once next used,
+// holds its old records byte for byte (a delete that failed after it began
+// moving records is finished instead).
 TEST(FailingWrites, EverySaveReportsTheSystemsReasonAndKeepsTheOtherData)
 {
     struct Case
@@ -62,8 +61,8 @@ TEST(FailingWrites, EverySaveReportsTheSystemsReasonAndKeepsTheOtherData)
         const char *name;
         QString file; // in a fresh folder, written with `before` first; or a file kept as it is
         QByteArray before;
-        qint64 recordSize; // 0: the whole file must stay as it was
-        qint64 changing; // the record the save overwrites, or -1
+        qint64 recordSize; // a record file's record size, or 0 for a file written whole
+        qint64 deleting; // the record a delete removes, or -1: else the file must stay as it was
         std::function<std::optional<QString>(const QString &file)> save; // the error's text
     };
     constexpr qint64 PuzzleSize = PuzzleRecord::Size;
@@ -74,7 +73,7 @@ TEST(FailingWrites, EverySaveReportsTheSystemsReasonAndKeepsTheOtherData)
     std::shared_ptr<AppSettings> settings;
 
     const Case cases[] = {
-        {"collection: save over a puzzle", QStringLiteral("Puzzles.gw3"), recordsFile<PuzzleRecord>(3), PuzzleSize, 1,
+        {"collection: save over a puzzle", QStringLiteral("Puzzles.gw3"), recordsFile<PuzzleRecord>(3), PuzzleSize, -1,
             [](const QString &f) {
                 return errorOf(
                     PuzzleCollectionFile(f).save(patterned<PuzzleRecord>(99), 1, false, RecordFile::Create::No));
@@ -84,26 +83,26 @@ TEST(FailingWrites, EverySaveReportsTheSystemsReasonAndKeepsTheOtherData)
                 return errorOf(
                     PuzzleCollectionFile(f).save(patterned<PuzzleRecord>(99), 0, true, RecordFile::Create::No));
             }},
-        {"collection: append puzzles", QStringLiteral("Puzzles.gw3"), recordsFile<PuzzleRecord>(3), 0, -1,
+        {"collection: append puzzles", QStringLiteral("Puzzles.gw3"), recordsFile<PuzzleRecord>(3), PuzzleSize, -1,
             [](const QString &f) {
                 return errorOf(
                     PuzzleCollectionFile(f).appendPuzzles({patterned<PuzzleRecord>(98), patterned<PuzzleRecord>(99)}));
             }},
-        {"collection: delete a puzzle", QStringLiteral("Puzzles.gw3"), recordsFile<PuzzleRecord>(3), 0, -1,
+        {"collection: delete a puzzle", QStringLiteral("Puzzles.gw3"), recordsFile<PuzzleRecord>(3), PuzzleSize, 1,
             [](const QString &f) { return errorOf(PuzzleCollectionFile(f).deletePuzzle(1)); }},
         {"shapes library: add", QStringLiteral("GWFLAY.DAT"), recordsFile<ShapeRecord>(3), ShapeSize, -1,
             [](const QString &f) { return errorOf(ShapeLibrary(f).add(patterned<ShapeRecord>(99))); }},
-        {"shapes library: replace", QStringLiteral("GWFLAY.DAT"), recordsFile<ShapeRecord>(3), ShapeSize, 1,
+        {"shapes library: replace", QStringLiteral("GWFLAY.DAT"), recordsFile<ShapeRecord>(3), ShapeSize, -1,
             [](const QString &f) { return errorOf(ShapeLibrary(f).replace(1, patterned<ShapeRecord>(99))); }},
-        {"shapes library: remove", QStringLiteral("GWFLAY.DAT"), recordsFile<ShapeRecord>(3), 0, -1,
+        {"shapes library: remove", QStringLiteral("GWFLAY.DAT"), recordsFile<ShapeRecord>(3), ShapeSize, 1,
             [](const QString &f) { return errorOf(ShapeLibrary(f).remove(1)); }},
         {"shape export (.LAY)", QStringLiteral("shape.lay"), oldText, 0, -1,
             [](const QString &f) { return errorOf(ShapesFile::exportLay(f, patterned<ShapeRecord>(99))); }},
         {"layout library: add a copy", QStringLiteral("GWFPAGE.DAT"), recordsFile<PageLayout>(3), LayoutSize, -1,
             [](const QString &f) { return errorOf(appendCopy(f, PageLayout::builtInDefault(), {})); }},
-        {"layout library: save over a layout", QStringLiteral("GWFPAGE.DAT"), recordsFile<PageLayout>(3), LayoutSize, 2,
-            [](const QString &f) { return errorOf(PageLayoutFile(f).overwrite(2, PageLayout::builtInDefault())); }},
-        {"layout library: remove", QStringLiteral("GWFPAGE.DAT"), recordsFile<PageLayout>(3), 0, -1,
+        {"layout library: save over a layout", QStringLiteral("GWFPAGE.DAT"), recordsFile<PageLayout>(3), LayoutSize,
+            -1, [](const QString &f) { return errorOf(PageLayoutFile(f).overwrite(2, PageLayout::builtInDefault())); }},
+        {"layout library: remove", QStringLiteral("GWFPAGE.DAT"), recordsFile<PageLayout>(3), LayoutSize, 0,
             [](const QString &f) { return errorOf(PageLayoutFile(f).remove(0)); }},
         {"layout export (.PAG)", QStringLiteral("layout.pag"), oldText, 0, -1,
             [](const QString &f) { return errorOf(PageLayoutFile::exportPag(f, PageLayout::builtInDefault())); }},
@@ -219,19 +218,22 @@ TEST(FailingWrites, EverySaveReportsTheSystemsReasonAndKeepsTheOtherData)
             EXPECT_TRUE(error->contains(FileWriteHook::systemMessage(fault.systemError)))
                 << what << ": " << error->toStdString();
 
+            if (c.recordSize > 0) {
+                // The next use of a record file puts back what a failed
+                // change left half done.
+                EXPECT_TRUE(RecordFile(file, c.recordSize).count()) << what;
+                EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral(".journal"))) << what;
+            }
             const QByteArray after = test::readFile(file);
-            if (c.recordSize == 0) {
+            if (c.recordSize == 0 || c.deleting < 0) {
                 EXPECT_EQ(after, before) << what;
                 continue;
             }
-            const qint64 records = c.before.size() / c.recordSize;
-            ASSERT_GE(after.size() / c.recordSize, records) << what;
-            for (qint64 n = 0; n < records; ++n) {
-                if (n == c.changing)
-                    continue;
-                EXPECT_EQ(after.mid(n * c.recordSize, c.recordSize), c.before.mid(n * c.recordSize, c.recordSize))
-                    << what << ": record " << n;
-            }
+            // A delete that failed part-way is finished by the next use:
+            // the file holds every record or all but the one deleted.
+            EXPECT_TRUE(after == before
+                || after == before.left(c.deleting * c.recordSize) + before.mid((c.deleting + 1) * c.recordSize))
+                << what;
         }
     }
 }

@@ -1,5 +1,9 @@
 #include "core/puzzle/PuzzleCollectionFile.h"
 
+#include "core/exchange/PuzzleExchange.h"
+#include "core/puzzle/GwkFile.h"
+#include "core/shapes/ShapesFile.h"
+
 #include "support/TestPuzzles.h"
 #include "support/TestSupport.h"
 
@@ -10,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace gw {
@@ -209,6 +214,35 @@ TEST_F(CollectionTest, UnreadableFileReportsAReadError)
     const auto result = folder.buildIndex();
     EXPECT_NE(result.status, Status::Ok);
     EXPECT_FALSE(result.error.isEmpty());
+}
+
+// A pipe named like a collection or a puzzle file (someone made it, or a
+// setting names one) is refused at once: opening it would wait for a
+// writer for ever, at every start, and opening it for writing with
+// truncation would be no better.
+TEST(CollectionPipes, APipeIsRefusedWithoutWaiting)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto pipe = [&](const char *name) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        return path;
+    };
+    const QString collection = pipe("Pipe.gw3");
+    const PuzzleCollectionFile file(collection);
+    const auto index = file.buildIndex();
+    EXPECT_EQ(index.status, Status::ReadError);
+    EXPECT_EQ(index.error, QStringLiteral("Not a regular file"));
+    EXPECT_FALSE(file.count());
+    EXPECT_FALSE(file.appendPuzzles({puzzle({}, QStringLiteral("a"))}));
+    EXPECT_FALSE(file.deletePuzzle(0));
+    EXPECT_FALSE(file.createEmpty());
+    EXPECT_FALSE(importPuzzleFile(
+        pipe("Pipe.ipuz"), dir.filePath(QStringLiteral("Into.gw3")), QString(), PageLayout::builtInDefault()));
+    EXPECT_FALSE(GwkFile::read(pipe("Pipe.gwk")));
+    EXPECT_FALSE(ShapesFile::importLay(pipe("Pipe.lay")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Into.gw3"))));
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "support/TestPuzzles.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -210,6 +212,79 @@ TEST_F(PuzzleSessionTest, DeleteSelectsAsToldAndNewCollectionEmptiesTheIndex)
     EXPECT_EQ(settings->settings.misc.lastFiles[0], dataFile(QStringLiteral("Puzzles.gw3")));
     EXPECT_FALSE(session->newCollection(dataFile(QStringLiteral("no/such/folder/N.gw3"))));
     EXPECT_EQ(session->collectionFile(), fresh);
+}
+
+// Another program changes the open file while a puzzle is open here: the
+// session finds the puzzle where it now is, never writes over another one,
+// keeps both versions when the puzzle itself was changed, and follows the
+// file by itself.
+TEST_F(PuzzleSessionTest, ChangesByAnotherProgramAreFollowedNotOverwritten)
+{
+    const QString file = dataFile(QStringLiteral("Puzzles.gw3"));
+    ASSERT_EQ(session->collectionFile(), file);
+    collection(file, {{"X", "apple"}, {"X", "berry"}, {"X", "cherry"}, {"X", "date"}});
+    ASSERT_TRUE(session->reloadIndex());
+    QStringList notices;
+    QObject::connect(session.get(), &PuzzleSession::notice, [&](const QString &text) { notices << text; });
+    const PuzzleCollectionFile other(file);
+    const auto titlesOnDisk = [&] {
+        QStringList out;
+        const auto built = other.buildIndex();
+        for (const PuzzleTitle &t : built.index.titles())
+            out << t.title;
+        return out;
+    };
+
+    // Deleted before it: saved where it now is.
+    ASSERT_TRUE(session->openPuzzle(2));
+    ASSERT_TRUE(other.deletePuzzle(0));
+    session->record().setTitle(QStringLiteral("cherry pie"));
+    const auto moved = session->save();
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(*moved, 1);
+    EXPECT_EQ(
+        titlesOnDisk(), (QStringList{QStringLiteral("berry"), QStringLiteral("cherry pie"), QStringLiteral("date")}));
+    EXPECT_TRUE(notices.isEmpty());
+
+    // Changed itself: both versions are kept, and the user is told.
+    auto theirs = other.read(1);
+    ASSERT_TRUE(theirs);
+    theirs->setTitle(QStringLiteral("cherry tart"));
+    ASSERT_TRUE(other.save(*theirs, 1, false, RecordFile::Create::No));
+    session->record().setTitle(QStringLiteral("cherry crumble"));
+    const auto kept = session->save();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, 3);
+    EXPECT_EQ(titlesOnDisk(),
+        (QStringList{QStringLiteral("berry"), QStringLiteral("cherry tart"), QStringLiteral("date"),
+            QStringLiteral("cherry crumble")}));
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(QStringLiteral("cherry crumble")));
+
+    // Deleting a puzzle that moved deletes that puzzle; deleting one that
+    // is gone deletes nothing and reads the list again.
+    ASSERT_TRUE(other.deletePuzzle(0)); // berry; the list here still shows it
+    ASSERT_TRUE(session->deletePuzzle(2, {})); // date, listed at 2, now at 1
+    EXPECT_EQ(titlesOnDisk(), (QStringList{QStringLiteral("cherry tart"), QStringLiteral("cherry crumble")}));
+    ASSERT_TRUE(other.deletePuzzle(0)); // cherry tart
+    const auto gone = session->deletePuzzle(0, {});
+    ASSERT_FALSE(gone);
+    EXPECT_EQ(gone.error().message, PuzzleCollectionFile::changedMessage());
+    EXPECT_EQ(titlesOnDisk(), QStringList{QStringLiteral("cherry crumble")});
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("cherry crumble")});
+
+    // A puzzle added by another program shows without asking, and the
+    // selected puzzle stays selected.
+    session->setSelectedRecord(0);
+    session->clearReselection();
+    ASSERT_TRUE(other.appendPuzzles({puzzle(QStringLiteral("Y"), QStringLiteral("elder"))}));
+    QElapsedTimer waited;
+    waited.start();
+    while (titles().size() < 2 && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("cherry crumble"), QStringLiteral("elder")}));
+    EXPECT_TRUE(session->reselection().pending);
+    EXPECT_EQ(session->reselection().title, QStringLiteral("cherry crumble"));
 }
 
 TEST_F(PuzzleSessionTest, TemporaryFolderFollowsThePortableLocation)

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include <functional>
 #include <limits>
 #include <optional>
@@ -133,6 +135,10 @@ TEST_F(PuzzleTransferTest, AFailurePartWayLeavesTheTargetAsItWas)
     const QByteArray before = bytesOf(patternedRecords({"Kept", "Also kept"}, 90));
     for (const auto &t : transfers) {
         for (const auto &f : faults) {
+            // An import adds to the target in place, under its journal:
+            // there is no new file to put in place.
+            if (f.atCommit && std::string_view(t.name) == "import")
+                continue;
             test::writeFile(target, before);
             const auto result = [&] {
                 test::FailingWrites failing(f.bytes, f.atCommit);
@@ -260,7 +266,7 @@ TEST_F(OlderImportTest, RefusedUnreadableOrUnwritableFilesAddNothing)
         {"short.gwk", test::gwkFile("text", puzzle.left(puzzle.size() - 1)), -1, OlderImportError::Kind::Corrupt},
         {"marker.GWK", "GW3" + test::gwkFile("", puzzle).mid(3), -1, OlderImportError::Kind::Corrupt},
         {"absent.gwk", QByteArray(), -1, OlderImportError::Kind::Read},
-        {"full-disk.gwk", test::gwkFile("", puzzle), Size + 100, OlderImportError::Kind::Write},
+        {"full-disk.gwk", test::gwkFile("", puzzle), 200, OlderImportError::Kind::Write}, // within the record added
     };
     const QByteArray before = test::readFile(collection());
     const PuzzleRecord current = session->record();
