@@ -80,11 +80,11 @@ struct Outcome
 // program's own (the run's temporary folder): refused unless the puzzle was
 // generated with a word in it; each Image object's picture (at its path,
 // else by name in `dataFolder`) that passes `isPicture` is copied beside
-// the file (without one, none is), and every picture is named by its file
+// the file (an empty check copies none), and every picture is named by its file
 // name alone in the written copy. No file is removed: a copy that cannot be
 // made leaves what was there.
 Outcome write(const PuzzleRecord &record, const QString &path, const QString &dataFolder,
-    const MissingPictureQuestion &ask, const PictureCheck &isPicture = {});
+    const MissingPictureQuestion &ask, const PictureCheck &isPicture);
 
 // The texts the callers show (caption: program name + " Export to Java Error").
 QString notGeneratedMessage();

@@ -98,10 +98,11 @@ TEST(PlayFile, AMissingPictureAsksAndNoStops)
     for (const bool goOn : {false, true}) {
         PictureFixture f(QStringLiteral("/nowhere/Lost.png"));
         std::vector<PlayFile::MissingPicture> asked;
-        const auto outcome = PlayFile::write(f.record, f.play, f.data, [&](const PlayFile::MissingPicture &p) {
+        const auto ask = [&](const PlayFile::MissingPicture &p) {
             asked.push_back(p);
             return goOn;
-        });
+        };
+        const auto outcome = PlayFile::write(f.record, f.play, f.data, ask, LayoutImage::isPicture);
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(PlayFile::missingPictureMessage(asked.front()),
             QStringLiteral(
@@ -152,7 +153,7 @@ TEST(PlayFile, OnlyPicturesAreCopiedAndNothingIsRemoved)
     // Without a check nothing is copied.
     PictureFixture f(QStringLiteral("%DIR%/photo.png"));
     test::writeFile(f.dir.filePath(QStringLiteral("photo.png")), pictureBytes("PNG"));
-    EXPECT_TRUE(PlayFile::write(f.record, f.play, f.data, {}).proceed());
+    EXPECT_TRUE(PlayFile::write(f.record, f.play, f.data, {}, {}).proceed());
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(f.play).absolutePath() + QStringLiteral("/photo.png")));
 }
 
@@ -166,7 +167,7 @@ TEST(PlayFile, APuzzleNeverGeneratedIsRefusedAndNothingIsWritten)
     for (int i = 1; i <= 4; ++i)
         noWordUsed.setUsed(i, false);
     for (const PuzzleRecord &r : {notGenerated, noWordUsed}) {
-        const auto outcome = PlayFile::write(r, play, dir.path(), {});
+        const auto outcome = PlayFile::write(r, play, dir.path(), {}, LayoutImage::isPicture);
         EXPECT_EQ(outcome.status, PlayFile::Outcome::Status::NotGenerated);
         EXPECT_FALSE(outcome.proceed());
         EXPECT_FALSE(QFileInfo::exists(play));
@@ -181,7 +182,7 @@ TEST(PlayFile, AFailedWriteIsReportedYetTheCommandGoesOn)
     QTemporaryDir dir;
     const QString play = dir.filePath(QStringLiteral("taken.gw3"));
     QDir().mkpath(play); // a folder where the file should go
-    const auto outcome = PlayFile::write(test::solvablePuzzle(), play, dir.path(), {});
+    const auto outcome = PlayFile::write(test::solvablePuzzle(), play, dir.path(), {}, LayoutImage::isPicture);
     EXPECT_EQ(outcome.status, PlayFile::Outcome::Status::WriteFailed);
     EXPECT_FALSE(outcome.error.isEmpty());
     EXPECT_TRUE(outcome.proceed());
