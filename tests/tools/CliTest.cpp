@@ -451,7 +451,7 @@ TEST(Cli, HelpAndUsageFromTheProgram)
         for (const char *command : {"create --words", "list COLLECTION", "show COLLECTION N", "render COLLECTION N",
                  "--attempts", "--partial-letters", "--skeleton", "--layout", "--partial-answers WORDS", "--dpi N",
                  "print COLLECTION N [--printer NAME | --pdf FILE] [--answer-key]",
-                 "web COLLECTION N --out FOLDER [--template FILE] [--printable]"})
+                 "web COLLECTION N --out FOLDER [--template FILE] [--printable] [--yes]"})
             EXPECT_TRUE(run.out.contains(QString::fromLatin1(command))) << command;
     }
     const struct
@@ -608,77 +608,171 @@ TEST(Cli, ConfigExportAndImport)
 } // namespace gw
 
 #include "core/web/WebPage.h"
+#include "support/TestPictures.h"
 #include "support/TestPuzzles.h"
 
 namespace gw {
 namespace {
 
-// Web pages from the command line: a program folder with small templates
-// and the player's files, a collection with one puzzle whose title holds
-// characters a file name must not, and markup.
-TEST(Cli, WebWritesPlayableAndPrintablePages)
+// A program folder with small templates and the player's files for the
+// web command, a collection with two puzzles (the second's title holds
+// characters a file name must not, and markup) and an output folder.
+struct WebCli
 {
     test::ConfigSandbox sandbox;
-    const QString program = sandbox.path(QStringLiteral("program/"));
-    QDir().mkpath(program);
-    test::writeFile(program + WebPage::PlayableTemplateName,
-        "<title><!---#TITLE#---></title>\n<!---#PN_FILE#--->\n  <!---#PN_AUTHOR#--->\n"
-        "<script><!---#PUZZLEDATA#---></script>\n");
-    test::writeFile(program + WebPage::PrintableTemplateName, "<!---#PUZZLEFILE#--->\n");
-    for (const QString &name : {WebPage::PlayerScript, WebPage::PlayerStyle, WebPage::WinPicture})
-        test::writeFile(program + name, name.toUtf8());
-    const QString collection = sandbox.path(QStringLiteral("Puzzles.gw3"));
-    ASSERT_TRUE(PuzzleCollectionFile(collection).append(test::printablePuzzle()));
-    ASSERT_TRUE(PuzzleCollectionFile(collection)
-                    .append(test::printablePuzzle(QStringLiteral("Farm"), QStringLiteral("Who? <b>"))));
-    const QString out = sandbox.path(QStringLiteral("web"));
+    QString program = sandbox.path(QStringLiteral("program/"));
+    QString collection = sandbox.path(QStringLiteral("Puzzles.gw3"));
+    QString out = sandbox.path(QStringLiteral("web"));
 
-    CliRun run = cliWithSettings(
-        sandbox, {QStringLiteral("web"), collection, QStringLiteral("1"), QStringLiteral("--out"), out});
+    WebCli()
+    {
+        QDir().mkpath(program);
+        test::writeFile(program + WebPage::PlayableTemplateName,
+            "<title><!---#TITLE#---></title>\n<!---#PN_FILE#--->\n  <!---#PN_AUTHOR#--->\n"
+            "<script><!---#PUZZLEDATA#---></script>\n");
+        test::writeFile(program + WebPage::PrintableTemplateName, "<!---#PUZZLEFILE#--->\n");
+        for (const QString &name : {WebPage::PlayerScript, WebPage::PlayerStyle, WebPage::WinPicture})
+            test::writeFile(program + name, name.toUtf8());
+        EXPECT_TRUE(PuzzleCollectionFile(collection).append(test::printablePuzzle()));
+        EXPECT_TRUE(PuzzleCollectionFile(collection)
+                        .append(test::printablePuzzle(QStringLiteral("Farm"), QStringLiteral("Who? <b>"))));
+    }
+    CliRun web(const QString &file, const QString &number, const QStringList &more = {})
+    {
+        return cliWithSettings(
+            sandbox, QStringList{QStringLiteral("web"), file, number, QStringLiteral("--out"), out} + more);
+    }
+    QStringList lines(const QString &text) const { return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+    QString at(const QString &name) const { return out + QLatin1Char('/') + name; }
+};
+
+// Web pages from the command line: every file written is listed, the page
+// first, and the printable page has a name of its own beside the playable
+// one.
+TEST(Cli, WebWritesPlayableAndPrintablePages)
+{
+    WebCli w;
+    CliRun run = w.web(w.collection, QStringLiteral("1"));
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
-    const QString page = out + QStringLiteral("/Who b.htm");
-    EXPECT_EQ(run.out, page + QLatin1Char('\n'));
+    const QString page = w.at(QStringLiteral("Who b.htm"));
+    EXPECT_EQ(w.lines(run.out),
+        QStringList({page, w.at(QStringLiteral("Who b.gw3")), w.at(QStringLiteral("crossword-player.js")),
+            w.at(QStringLiteral("crossword-player.css")), w.at(QStringLiteral("win.png"))}));
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     const QByteArray html = test::readFile(page);
     EXPECT_TRUE(html.startsWith("<title>Crossword Puzzle</title>\n<param name = \"file\" value = \"Who b.gw3\">\n"
                                 "<script>"))
         << html.toStdString();
-    const QByteArray play = test::readFile(out + QStringLiteral("/Who b.gw3"));
+    const QByteArray play = test::readFile(w.at(QStringLiteral("Who b.gw3")));
     EXPECT_TRUE(html.contains(play.toBase64()));
-    EXPECT_EQ(test::readFile(out + QStringLiteral("/crossword-player.js")), "crossword-player.js");
+    EXPECT_EQ(test::readFile(w.at(QStringLiteral("crossword-player.js"))), "crossword-player.js");
 
-    run = cliWithSettings(sandbox,
-        {QStringLiteral("web"), collection, QStringLiteral("0"), QStringLiteral("--out"), out,
-            QStringLiteral("--printable")});
+    // Both kinds of page of one puzzle, side by side.
+    run = w.web(w.collection, QStringLiteral("0"));
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
-    EXPECT_EQ(test::readFile(out + QStringLiteral("/Barnyard.htm")),
-        "<img src=\"Barnyard.jpg\" alt=\"Crossword Puzzle puzzle\">\n");
-    const QImage picture(out + QStringLiteral("/Barnyard.jpg"));
-    EXPECT_EQ(picture.width(), 640);
+    const QByteArray playable = test::readFile(w.at(QStringLiteral("Barnyard.htm")));
+    run = w.web(w.collection, QStringLiteral("0"), {QStringLiteral("--printable")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(w.lines(run.out),
+        QStringList(
+            {w.at(QStringLiteral("Barnyard (printable).htm")), w.at(QStringLiteral("Barnyard (printable).jpg"))}));
+    EXPECT_EQ(test::readFile(w.at(QStringLiteral("Barnyard (printable).htm"))),
+        "<img src=\"Barnyard (printable).jpg\" alt=\"Crossword Puzzle puzzle\">\n");
+    EXPECT_EQ(QImage(w.at(QStringLiteral("Barnyard (printable).jpg"))).width(), 640);
+    EXPECT_EQ(test::readFile(w.at(QStringLiteral("Barnyard.htm"))), playable) << "the playable page stays";
+
+    // Made again, the files hold what would be written: no question.
+    run = w.web(w.collection, QStringLiteral("0"));
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
 
     // Failures end in one line and exit status 1 (2 for a wrong command line).
-    const QString empty = sandbox.path(QStringLiteral("empty.htm"));
+    const QString empty = w.sandbox.path(QStringLiteral("empty.htm"));
     test::writeFile(empty, "");
+    const QString key = w.sandbox.path(QStringLiteral("id_rsa"));
+    test::writeFile(key, "-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjEAAAAA\n");
     const struct
     {
         QStringList args;
         int code;
         const char *says;
     } failures[] = {
-        {{QStringLiteral("web"), collection, QStringLiteral("0"), QStringLiteral("--out"), out,
-             QStringLiteral("--template"), sandbox.path(QStringLiteral("none.htm"))},
-            1, "Error: The template file does not exist: "},
-        {{QStringLiteral("web"), collection, QStringLiteral("0"), QStringLiteral("--out"), out,
-             QStringLiteral("--template"), empty},
-            1, "Warning: The Template File is empty."},
-        {{QStringLiteral("web"), collection, QStringLiteral("5"), QStringLiteral("--out"), out}, 1, "holds 2 puzzles"},
-        {{QStringLiteral("web"), collection, QStringLiteral("0")}, 2, "usage: gridwright-cli web"},
+        {{QStringLiteral("0"), QStringLiteral("--template"), w.sandbox.path(QStringLiteral("none.htm"))}, 1,
+            "Error: The template file does not exist: "},
+        {{QStringLiteral("0"), QStringLiteral("--template"), empty}, 1, "Warning: The Template File is empty."},
+        {{QStringLiteral("0"), QStringLiteral("--template"), key}, 1,
+            "Error: The file is not a playable page template"},
+        {{QStringLiteral("5")}, 1, "holds 2 puzzles"},
     };
     for (const auto &f : failures) {
-        run = cliWithSettings(sandbox, f.args);
+        run = w.web(w.collection, f.args.first(), f.args.mid(1));
         EXPECT_EQ(run.code, f.code) << run.err.toStdString();
         EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QLatin1String(f.says))) << run.err.toStdString();
     }
+    run = cliWithSettings(w.sandbox, {QStringLiteral("web"), w.collection, QStringLiteral("0")});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_TRUE(run.err.contains(QLatin1String("usage: gridwright-cli web"))) << run.err.toStdString();
+}
+
+// The command line never asks: a file in the folder that is not the page's
+// own is replaced only with --yes, the collection the puzzle comes from
+// never, and a missing picture is left out and said.
+TEST(Cli, WebReplacesOnlyWithYesAndNeverTheCollection)
+{
+    WebCli w;
+    // A collection named like one of its puzzles, the page made beside it.
+    QDir().mkpath(w.out);
+    const QString forest = w.at(QStringLiteral("Forest Walk.gw3"));
+    ASSERT_TRUE(PuzzleCollectionFile(forest).append(
+        test::printablePuzzle(QStringLiteral("Walks"), QStringLiteral("Forest Walk"))));
+    ASSERT_TRUE(
+        PuzzleCollectionFile(forest).append(test::printablePuzzle(QStringLiteral("Walks"), QStringLiteral("Hills"))));
+    const QByteArray collection = test::readFile(forest);
+    for (const QStringList &more : {QStringList(), QStringList{QStringLiteral("--yes")}}) {
+        const CliRun run = w.web(forest, QStringLiteral("0"), more);
+        EXPECT_EQ(run.code, 1) << run.out.toStdString();
+        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String("the puzzle collection the page is made from")))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_EQ(test::readFile(forest), collection);
+    EXPECT_FALSE(QFileInfo::exists(w.at(QStringLiteral("Forest Walk.htm"))));
+
+    // Another file named like the play file: refused, then replaced with --yes.
+    test::writeFile(w.at(QStringLiteral("Barnyard.gw3")), "someone's file");
+    CliRun run = w.web(w.collection, QStringLiteral("0"));
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err,
+        QStringLiteral("gridwright-cli: These files already exist beside the page; nothing was written:   ")
+            + w.at(QStringLiteral("Barnyard.gw3")) + QStringLiteral(" (--yes replaces them)\n"));
+    EXPECT_FALSE(run.err.contains(QLatin1String("continue?")));
+    EXPECT_EQ(test::readFile(w.at(QStringLiteral("Barnyard.gw3"))), "someone's file");
+    EXPECT_FALSE(QFileInfo::exists(w.at(QStringLiteral("Barnyard.htm"))));
+    run = w.web(w.collection, QStringLiteral("0"), {QStringLiteral("--yes")});
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(test::readFile(w.at(QStringLiteral("Barnyard.gw3"))).size(), PuzzleRecord::Size);
+
+    // Pictures: a real one is copied and listed, a missing one and a file
+    // that is no picture are left out and said; no question.
+    const QString photo = w.sandbox.path(QStringLiteral("pictures/photo.png"));
+    const QString key = w.sandbox.path(QStringLiteral("id_rsa"));
+    QDir().mkpath(QFileInfo(photo).absolutePath());
+    test::writeFile(photo, test::pictureBytes("PNG"));
+    test::writeFile(key, "-----BEGIN OPENSSH PRIVATE KEY-----\n");
+    test::writeFile(w.at(QStringLiteral("index.html")), "the user's index");
+    const QString pictured = w.sandbox.path(QStringLiteral("Pictured.gw3"));
+    ASSERT_TRUE(PuzzleCollectionFile(pictured).append(
+        test::withPictures(test::printablePuzzle(QStringLiteral("Farm"), QStringLiteral("Pictured")),
+            {photo, key, QStringLiteral("/nonexistent/index.html")})));
+    run = w.web(pictured, QStringLiteral("0"));
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_TRUE(w.lines(run.out).contains(w.at(QStringLiteral("photo.png")))) << run.out.toStdString();
+    EXPECT_EQ(w.lines(run.err),
+        QStringList({QStringLiteral("gridwright-cli: picture not copied: ") + key + QStringLiteral(": Not a picture"),
+            QStringLiteral("gridwright-cli: picture not copied: /nonexistent/index.html: not found")}));
+    EXPECT_FALSE(QFileInfo::exists(w.at(QStringLiteral("id_rsa"))));
+    EXPECT_EQ(test::readFile(w.at(QStringLiteral("index.html"))), "the user's index");
 }
 
 } // namespace

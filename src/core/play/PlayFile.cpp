@@ -1,6 +1,8 @@
 #include "core/play/PlayFile.h"
 
+#include "core/io/RegularFile.h"
 #include "core/io/WholeFileWriter.h"
+#include "core/io/WriteRule.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,40 +30,81 @@ QString fileName(const QString &categoryCaption, const QString &title)
     return name;
 }
 
-Outcome write(
-    const PuzzleRecord &record, const QString &path, const QString &dataFolder, const MissingPictureQuestion &ask)
+QList<Picture> pictures(const PuzzleRecord &record, const QString &dataFolder)
 {
-    const QFileInfo target(path);
-    QDir().mkpath(target.absolutePath());
-    if (!record.canBeOutput())
-        return {Outcome::Status::NotGenerated, {}};
+    QList<Picture> found;
+    const PageLayout layout = record.pageLayout();
+    for (int i = 1; i <= layout.validObjectCount(); ++i) {
+        const LayoutObject object = layout.object(i);
+        if (object.kind() != ObjKind::Image)
+            continue;
+        Picture picture;
+        picture.storedPath = object.imagePath();
+        picture.objectName = object.name();
+        picture.name = baseName(picture.storedPath);
+        if (picture.name.isEmpty())
+            continue;
+        if (QFileInfo(picture.storedPath).isFile())
+            picture.source = QFileInfo(picture.storedPath).absoluteFilePath();
+        else if (const QString inData = QDir(dataFolder).filePath(picture.name); QFileInfo(inData).isFile())
+            picture.source = QFileInfo(inData).absoluteFilePath();
+        found.append(picture);
+    }
+    return found;
+}
 
+QString notAPictureMessage() { return QStringLiteral("Not a picture"); }
+
+FileResult<QByteArray> pictureBytes(const Picture &picture, const PictureCheck &isPicture)
+{
+    auto bytes = readRegularFile(picture.source, MaxPictureBytes, QStringLiteral("Larger than 64 MB"));
+    if (!bytes)
+        return bytes;
+    // The bytes checked are the bytes copied.
+    if (!isPicture || !isPicture(*bytes))
+        return fileError(notAPictureMessage());
+    return bytes;
+}
+
+QByteArray bytes(const PuzzleRecord &record)
+{
     PuzzleRecord copy = record;
     PageLayout layout = copy.pageLayout();
     for (int i = 1; i <= layout.validObjectCount(); ++i) {
         LayoutObject object = layout.object(i);
         if (object.kind() != ObjKind::Image)
             continue;
-        const QString stored = object.imagePath();
-        QString source = stored;
-        if (!QFileInfo::exists(source)) {
-            source = QDir(dataFolder).filePath(baseName(stored));
-            if (!QFileInfo::exists(source) && ask && !ask({stored, object.name()}))
-                return {Outcome::Status::PictureRefused, {}};
-        }
-        const QString name = baseName(stored);
-        const QString copied = target.absoluteDir().filePath(name);
-        if (!name.isEmpty() && QFileInfo(source).absoluteFilePath() != QFileInfo(copied).absoluteFilePath()) {
-            QFile::remove(copied);
-            QFile::copy(source, copied);
-        }
-        object.setImagePath(name);
+        object.setImagePath(baseName(object.imagePath()));
         layout.setObject(i, object);
     }
     copy.setPageLayout(layout);
+    return QByteArray(reinterpret_cast<const char *>(copy.bytes().data()), qsizetype(copy.bytes().size()));
+}
 
-    if (auto ok = WholeFileWriter::write(path, QByteArrayView(copy.bytes().data(), qsizetype(copy.bytes().size())));
-        !ok)
+Outcome write(const PuzzleRecord &record, const QString &path, const QString &dataFolder,
+    const MissingPictureQuestion &ask, const PictureCheck &isPicture)
+{
+    const QFileInfo target(path);
+    QDir().mkpath(target.absolutePath());
+    if (!record.canBeOutput())
+        return {Outcome::Status::NotGenerated, {}};
+
+    const QList<Picture> found = pictures(record, dataFolder);
+    for (const Picture &picture : found) {
+        if (picture.source.isEmpty() && ask && !ask({picture.storedPath, picture.objectName}))
+            return {Outcome::Status::PictureRefused, {}};
+    }
+    for (const Picture &picture : found) {
+        const QString copied = target.absoluteDir().filePath(picture.name);
+        if (picture.source.isEmpty() || WriteRule::sameFile(picture.source, copied))
+            continue;
+        // A picture that cannot be copied is left out: the player shows
+        // the puzzle without it.
+        if (const auto data = pictureBytes(picture, isPicture))
+            (void)WholeFileWriter::write(copied, *data);
+    }
+
+    if (auto ok = WholeFileWriter::write(path, bytes(record)); !ok)
         return {Outcome::Status::WriteFailed, ok.error().message};
     return {};
 }

@@ -245,7 +245,7 @@ QImage DocumentWriter::renderToImage(int width)
     return image;
 }
 
-FileStatus DocumentWriter::saveExport(int width, const char *format, int quality, const QString &file)
+FileResult<QByteArray> DocumentWriter::encodeExport(int width, const char *format, int quality)
 {
     const QImage image = renderToImage(width);
     QByteArray data;
@@ -256,7 +256,15 @@ FileStatus DocumentWriter::saveExport(int width, const char *format, int quality
         writer.setQuality(quality);
     if (!writer.write(image))
         return fileError(writer.errorString());
-    return WholeFileWriter::write(file, data);
+    return data;
+}
+
+FileStatus DocumentWriter::saveExport(int width, const char *format, int quality, const QString &file)
+{
+    const auto data = encodeExport(width, format, quality);
+    if (!data)
+        return tl::unexpected(data.error());
+    return WholeFileWriter::write(file, *data);
 }
 
 void DocumentWriter::copyToClipboard(int width)
@@ -273,6 +281,11 @@ FileStatus DocumentWriter::savePng(int width, const QString &file) { return save
 FileStatus DocumentWriter::saveJpeg(int width, int quality, const QString &file)
 {
     return saveExport(width, "jpeg", std::clamp(quality, 1, 100), file);
+}
+
+FileResult<QByteArray> DocumentWriter::jpegBytes(int width, int quality)
+{
+    return encodeExport(width, "jpeg", std::clamp(quality, 1, 100));
 }
 
 QString DocumentWriter::expandStatus(const QString &format, const QStringList &lines, int page, int pageCount,

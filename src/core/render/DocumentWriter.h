@@ -94,6 +94,8 @@ public:
     FileStatus saveBitmap(int width, const QString &file);
     FileStatus savePng(int width, const QString &file);
     FileStatus saveJpeg(int width, int quality, const QString &file);
+    // The JPEG file's bytes, not written anywhere.
+    FileResult<QByteArray> jpegBytes(int width, int quality);
     QImage renderToImage(int width);
     // The page at that width on the clipboard, as a picture.
     void copyToClipboard(int width);
@@ -114,6 +116,7 @@ private:
     void setUpDevice();
     int pixelHeightFor(double points) const override;
     FileStatus saveExport(int width, const char *format, int quality, const QString &file);
+    FileResult<QByteArray> encodeExport(int width, const char *format, int quality);
 
     Output m_output = Output::Display;
     PrintDevice *m_printer = nullptr;

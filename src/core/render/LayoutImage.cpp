@@ -1,5 +1,6 @@
 #include "core/render/LayoutImage.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -45,6 +46,21 @@ LayoutImage LayoutImage::load(const QString &path, const QString &dataFolder, bo
         result.image.fill(Qt::transparent);
     }
     return result;
+}
+
+bool LayoutImage::isPicture(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return false;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format().toLower();
+    if (format.isEmpty() || format.startsWith("svg"))
+        return false;
+    return !reader.read().isNull();
 }
 
 QString LayoutImage::missingImagesWarning()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -20,6 +21,11 @@ struct LayoutImage
     QString warning; // the message to show, when warnings are wanted and it was not found
 
     static LayoutImage load(const QString &path, const QString &dataFolder, bool showWarnings);
+    // Whether bytes decode as a raster picture with the same reader (by
+    // content, whatever the name): what a layout's picture may be copied
+    // as beside a play file or a web page. Drawings (SVG) are documents and
+    // do not count.
+    static bool isPicture(const QByteArray &bytes);
     static QString missingImagesWarning();
 };
 

@@ -1,9 +1,11 @@
 #include "core/web/TemplateFile.h"
 
+#include "core/io/RegularFile.h"
 #include "core/io/WholeFileWriter.h"
 #include "core/text/Cp1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <QStringDecoder>
 
@@ -52,15 +54,13 @@ QByteArray encodeTemplate(const QString &text, TemplateEncoding encoding)
 
 FileResult<TemplateText> readTemplateFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists())
+    if (!QFileInfo::exists(path))
         return TemplateText{};
-    if (!file.open(QIODevice::ReadOnly))
-        return fileError(file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fileError(file.errorString());
-    return decodeTemplate(bytes);
+    // Only a regular file: a FIFO named like a template would never end.
+    const auto bytes = readRegularFile(path, MaxTemplateFileBytes, QStringLiteral("Larger than 16 MB"));
+    if (!bytes)
+        return tl::unexpected(bytes.error());
+    return decodeTemplate(*bytes);
 }
 
 FileStatus writeTemplateFile(const QString &path, const TemplateText &text)

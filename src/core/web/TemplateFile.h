@@ -31,8 +31,11 @@ TemplateText decodeTemplate(QByteArrayView bytes);
 // ("&#8594;"), so nothing typed is lost and the page shows it.
 QByteArray encodeTemplate(const QString &text, TemplateEncoding encoding);
 
+// The largest template file the editor opens, in bytes.
+inline constexpr qint64 MaxTemplateFileBytes = 16 * 1024 * 1024;
+
 // A template file's text; a file that does not exist gives an empty text
-// (a new template, UTF-8).
+// (a new template, UTF-8). Anything but a regular file is refused.
 FileResult<TemplateText> readTemplateFile(const QString &path);
 // Writes the text whole (the old file stays when anything fails).
 FileStatus writeTemplateFile(const QString &path, const TemplateText &text);

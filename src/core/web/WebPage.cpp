@@ -1,9 +1,12 @@
 #include "core/web/WebPage.h"
 
+#include "core/io/RegularFile.h"
 #include "core/io/WholeFileWriter.h"
+#include "core/io/WriteRule.h"
 #include "core/layout/PageLayout.h"
 #include "core/program/ProgramVersion.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
+#include "core/text/FormatNumber.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,13 +157,10 @@ void fillCommon(QByteArray &page, const Job &job, bool centerPuzzle)
 // A copy of `source` at `target`, replacing it.
 FileStatus copyOver(const QString &source, const QString &target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return fileError(in.errorString());
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return fileError(in.errorString());
-    return WholeFileWriter::write(target, bytes);
+    const auto bytes = readRegularFile(source, MaxTemplateBytes);
+    if (!bytes)
+        return tl::unexpected(bytes.error());
+    return WholeFileWriter::write(target, *bytes);
 }
 
 QString beside(const QString &page, const QString &name) { return QFileInfo(page).absoluteDir().filePath(name); }
@@ -179,54 +179,35 @@ Problem saveFailure(const QString &page, const QString &reason, const QString &p
         Problem::Icon::Error};
 }
 
-FileStatus writePage(const QString &path, const QByteArray &page)
+QString playCaption(const Job &job) { return captionOf(job.programName, QStringLiteral("Export to Java Error")); }
+
+// The tags a page of the kind replaces, in both shapes.
+QByteArrayList tagsOf(Kind kind)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return WholeFileWriter::write(path, page);
+    QByteArrayList tags = {tag("GENERATOR"), tag("AUTHOR"), tag("TITLE"), styleTag("PUZZLE")};
+    for (const PartTags &p : Parts) {
+        tags.append(tag(p.text));
+        tags.append(styleTag(p.style));
+    }
+    if (kind == Kind::Printable) {
+        tags.append({tag("TOPHORIZONTALLINE"), tag("BOTTOMHORIZONTALLINE"), tag("PUZZLEFILE")});
+        return tags;
+    }
+    tags.append({tag("CROSSWORD_APPLET"), tag("JARFILE"), tag("WIDTH"), tag("HEIGHT"), tag("PUZZLEDATA"),
+        tag("SEPCHAR"), paramTag("sepchar")});
+    for (const PlayerTag &t : PlayerTags) {
+        if (!tags.contains(tag(t.bare)))
+            tags.append(tag(t.bare));
+        tags.append(paramTag(t.param));
+    }
+    return tags;
 }
 
-tl::expected<Made, Problem> makePlayable(const Job &job, const QByteArray &text)
+// The page text of a playable page.
+QByteArray playablePage(const Job &job, const QByteArray &text, const QString &playFile, const QByteArray &playBytes,
+    const PageLayout &layout, QList<Output> &sounds)
 {
     const Settings::Html &h = job.html;
-    Made made;
-    made.page = QFileInfo(withPageExtension(job.pageFile)).absoluteFilePath();
-    made.playFile = withSuffix(made.page, QStringLiteral(".gw3"));
-    const auto fail = [&](const QString &reason) {
-        return tl::unexpected(createFailure(Kind::Playable, reason, made.page, job.templateFile, job.programName));
-    };
-
-    // The page size of the puzzle as the collection holds it.
-    PageLayout layout = job.record.pageLayout();
-    if (job.selectedRecord >= 0) {
-        const auto stored = PuzzleCollectionFile(job.collectionFile).read(job.selectedRecord);
-        if (!stored)
-            return tl::unexpected(Problem{QStringLiteral("Error"),
-                QStringLiteral("Could not access the word list file due to the following error:\r\n")
-                    + stored.error().message,
-                Problem::Icon::Error});
-        layout = stored->pageLayout();
-    }
-
-    const PlayFile::MissingPictureQuestion ask
-        = job.askMissingPicture ? job.askMissingPicture : [](const PlayFile::MissingPicture &) { return true; };
-    const PlayFile::Outcome written = PlayFile::write(job.record, made.playFile, job.dataFolder, ask);
-    const QString playCaption = captionOf(job.programName, QStringLiteral("Export to Java Error"));
-    switch (written.status) {
-    case PlayFile::Outcome::Status::Written:
-        break;
-    case PlayFile::Outcome::Status::WriteFailed:
-        return tl::unexpected(Problem{playCaption, PlayFile::writeErrorMessage(written.error), Problem::Icon::Error});
-    case PlayFile::Outcome::Status::NotGenerated:
-        return tl::unexpected(Problem{playCaption, PlayFile::notGeneratedMessage(), Problem::Icon::Error});
-    case PlayFile::Outcome::Status::PictureRefused:
-        return tl::unexpected(Problem{});
-    }
-    QFile play(made.playFile);
-    if (!play.open(QIODevice::ReadOnly))
-        return fail(play.errorString());
-    const QByteArray playBytes = play.readAll();
-    play.close();
-
     // The width as typed, within what a page can show.
     const int width = std::clamp(h.playableImageWidthPixels, 0, MaxImageWidth);
 
@@ -243,7 +224,7 @@ tl::expected<Made, Problem> makePlayable(const Job &job, const QByteArray &text)
     page.replace(tag("JARFILE"), escape(PlayerScript));
     page.replace(tag("WIDTH"), QByteArray::number(width));
     page.replace(tag("HEIGHT"), QByteArray::number(playableHeight(width, layout)));
-    const QString playName = QFileInfo(made.playFile).fileName();
+    const QString playName = QFileInfo(playFile).fileName();
     put("FILE", "file", playName, playName);
     put("ACROSSLABEL", "acrosslabel", job.acrossLabel, job.acrossLabel);
     put("DOWNLABEL", "downlabel", job.puzzleOptions.downLabel, job.downLabel);
@@ -258,7 +239,7 @@ tl::expected<Made, Problem> makePlayable(const Job &job, const QByteArray &text)
     flag("NOSOUND", "nosound", h.disableSoundEffects);
     flag("USETIMER", "usetimer", h.showGameTimer);
     if (!h.disableSoundEffects) {
-        const std::array<std::pair<PlaySound, const QString *>, 4> sounds = {{
+        const std::array<std::pair<PlaySound, const QString *>, 4> choices = {{
             {PlaySound::Winner, &h.sounds.winner},
             {PlaySound::DidNotWin, &h.sounds.didNotWin},
             {PlaySound::RightAnswer, &h.sounds.rightAnswer},
@@ -270,17 +251,23 @@ tl::expected<Made, Problem> makePlayable(const Job &job, const QByteArray &text)
             {"RIGHTSOUND", "rightsound"},
             {"WRONGSOUND", "wrongsound"},
         }};
-        for (std::size_t i = 0; i < sounds.size(); ++i) {
+        for (std::size_t i = 0; i < choices.size(); ++i) {
             const QString resolved
-                = SoundChoice::resolve(*sounds[i].second, job.programFolder, sounds[i].first, job.pickSound);
+                = SoundChoice::resolve(*choices[i].second, job.programFolder, choices[i].first, job.pickSound);
             if (resolved.isEmpty())
                 continue;
             QString name = resolved;
             if (resolved != SoundChoice::NoSoundValue) {
                 name = QFileInfo(resolved).fileName();
-                // A sound that cannot be copied is left out quietly.
-                if (copyOver(resolved, beside(made.page, name)))
-                    made.copied.append(beside(made.page, name));
+                // A sound that cannot be read is left out quietly; two
+                // choices of one name share the first one's file.
+                const QString target = beside(playFile, name);
+                const bool planned
+                    = std::any_of(sounds.cbegin(), sounds.cend(), [&](const Output &o) { return o.path == target; });
+                if (!planned) {
+                    if (auto bytes = readRegularFile(resolved, MaxSoundBytes))
+                        sounds.append({Output::Role::Sound, target, *bytes});
+                }
             }
             put(soundTags[i].first, soundTags[i].second, name, name);
         }
@@ -297,34 +284,111 @@ tl::expected<Made, Problem> makePlayable(const Job &job, const QByteArray &text)
 
     if (h.removeUnusedTags)
         removeUnusedTags(page);
-
-    if (auto ok = writePage(made.page, page); !ok)
-        return tl::unexpected(saveFailure(made.page, ok.error().message, job.programName));
-    for (const QString &name : {PlayerScript, PlayerStyle, WinPicture}) {
-        const QString target = beside(made.page, name);
-        if (auto ok = copyOver(job.programFolder + name, target); !ok)
-            return fail(ok.error().message);
-        made.copied.append(target);
-    }
-    return made;
+    return page;
 }
 
-tl::expected<Made, Problem> makePrintable(const Job &job, const QByteArray &text)
+tl::expected<Plan, Problem> planPlayable(const Job &job, const QByteArray &text)
+{
+    Plan plan;
+    plan.kind = Kind::Playable;
+    plan.page = QFileInfo(withPageExtension(job.pageFile)).absoluteFilePath();
+    plan.playFile = withSuffix(plan.page, QStringLiteral(".gw3"));
+    const auto fail = [&](const QString &reason) {
+        return tl::unexpected(createFailure(Kind::Playable, reason, plan.page, job.templateFile, job.programName));
+    };
+
+    // The page size of the puzzle as the collection holds it.
+    PageLayout layout = job.record.pageLayout();
+    if (job.selectedRecord >= 0) {
+        const auto stored = PuzzleCollectionFile(job.collectionFile).read(job.selectedRecord);
+        if (!stored)
+            return tl::unexpected(Problem{QStringLiteral("Error"),
+                QStringLiteral("Could not access the word list file due to the following error:\r\n")
+                    + stored.error().message,
+                Problem::Icon::Error});
+        layout = stored->pageLayout();
+    }
+    if (!job.record.canBeOutput())
+        return tl::unexpected(Problem{playCaption(job), PlayFile::notGeneratedMessage(), Problem::Icon::Error});
+
+    // The layout's pictures: every question first, then what is copied.
+    const QList<PlayFile::Picture> pictures = PlayFile::pictures(job.record, job.dataFolder);
+    for (const PlayFile::Picture &picture : pictures) {
+        if (picture.source.isEmpty() && job.askMissingPicture
+            && !job.askMissingPicture({picture.storedPath, picture.objectName}))
+            return tl::unexpected(Problem{});
+    }
+    const QByteArray playBytes = PlayFile::bytes(job.record);
+    plan.outputs.append({Output::Role::PlayFile, plan.playFile, playBytes});
+
+    QList<Output> sounds;
+    const QByteArray page = playablePage(job, text, plan.playFile, playBytes, layout, sounds);
+
+    QList<Output> playerFiles;
+    for (const QString &name : {PlayerScript, PlayerStyle, WinPicture}) {
+        const auto bytes = readRegularFile(job.programFolder + name, MaxSoundBytes);
+        if (!bytes)
+            return fail(bytes.error().message);
+        playerFiles.append({Output::Role::PlayerFile, beside(plan.page, name), *bytes});
+    }
+
+    // A picture takes a name no other file of the page has.
+    QStringList taken = {plan.page, plan.playFile};
+    for (const Output &o : sounds + playerFiles)
+        taken.append(o.path);
+    QList<Output> copies;
+    for (const PlayFile::Picture &picture : pictures) {
+        const QString target = beside(plan.page, picture.name);
+        const auto leaveOut = [&](const QString &reason) {
+            plan.picturesLeftOut.append(picture.storedPath + QStringLiteral(": ") + reason);
+        };
+        if (picture.source.isEmpty()) {
+            leaveOut(QStringLiteral("not found"));
+            continue;
+        }
+        if (std::any_of(
+                taken.cbegin(), taken.cend(), [&](const QString &t) { return WriteRule::sameFile(t, target); })) {
+            // The same picture named twice is copied once.
+            const bool same
+                = std::any_of(copies.cbegin(), copies.cend(), [&](const Output &o) { return o.path == target; });
+            if (!same)
+                leaveOut(QStringLiteral("another file of the page has its name"));
+            continue;
+        }
+        const auto bytes = PlayFile::pictureBytes(picture, job.isPicture);
+        if (!bytes) {
+            leaveOut(bytes.error().message);
+            continue;
+        }
+        copies.append({Output::Role::LayoutPicture, target, *bytes});
+        plan.pictures.append(target);
+        taken.append(target);
+    }
+
+    plan.outputs += copies;
+    plan.outputs += sounds;
+    plan.outputs.append({Output::Role::Page, plan.page, page});
+    plan.outputs += playerFiles;
+    return plan;
+}
+
+tl::expected<Plan, Problem> planPrintable(const Job &job, const QByteArray &text)
 {
     const Settings::Html &h = job.html;
-    Made made;
-    made.page = QFileInfo(withPageExtension(job.pageFile)).absoluteFilePath();
-    made.picture = withSuffix(made.page, QStringLiteral(".jpg"));
+    Plan plan;
+    plan.kind = Kind::Printable;
+    plan.page = QFileInfo(withPageExtension(job.pageFile)).absoluteFilePath();
+    plan.picture = withSuffix(plan.page, QStringLiteral(".jpg"));
     const auto fail = [&](const QString &reason) {
-        return tl::unexpected(createFailure(Kind::Printable, reason, made.page, job.templateFile, job.programName));
+        return tl::unexpected(createFailure(Kind::Printable, reason, plan.page, job.templateFile, job.programName));
     };
-    if (!job.savePicture)
+    if (!job.renderPicture)
         return fail(QStringLiteral("No page to save"));
-    QDir().mkpath(QFileInfo(made.page).absolutePath());
-    if (auto ok = job.savePicture(
-            made.picture, std::clamp(h.imageWidthPixels, 1, MaxImageWidth), std::clamp(job.jpegQuality, 0, 100));
-        !ok)
-        return fail(ok.error().message);
+    const auto picture
+        = job.renderPicture(std::clamp(h.imageWidthPixels, 1, MaxImageWidth), std::clamp(job.jpegQuality, 0, 100));
+    if (!picture)
+        return fail(picture.error().message);
+    plan.outputs.append({Output::Role::PrintedPicture, plan.picture, *picture});
 
     QByteArray page = text;
     fillCommon(page, job, h.centerPrintablePuzzle);
@@ -332,27 +396,169 @@ tl::expected<Made, Problem> makePrintable(const Job &job, const QByteArray &text
         page.replace(tag("TOPHORIZONTALLINE"), "<hr>");
     if (h.bottomHorizontalLine)
         page.replace(tag("BOTTOMHORIZONTALLINE"), "<hr>");
-    const QByteArray picture = escape(QFileInfo(made.picture).fileName());
+    const QByteArray pictureName = escape(QFileInfo(plan.picture).fileName());
     page.replace(tag("PUZZLEFILE"),
         h.webTitle.isEmpty()
-            ? "<img src=\"" + picture + "\">"
-            : "<img src=\"" + picture + "\" alt=\"" + escape(h.webTitle + QStringLiteral(" puzzle")) + "\">");
+            ? "<img src=\"" + pictureName + "\">"
+            : "<img src=\"" + pictureName + "\" alt=\"" + escape(h.webTitle + QStringLiteral(" puzzle")) + "\">");
+    plan.outputs.append({Output::Role::Page, plan.page, page});
+    return plan;
+}
 
-    if (auto ok = writePage(made.page, page); !ok)
-        return tl::unexpected(saveFailure(made.page, ok.error().message, job.programName));
-    return made;
+// Whether the file at `path` holds exactly `bytes`.
+bool holds(const QString &path, const QByteArray &bytes)
+{
+    const auto there = readRegularFile(path, bytes.size());
+    return there && *there == bytes;
+}
+
+// The checks of a plan against the files already there: the collection the
+// puzzle comes from and the open collection are never written, no two files
+// of the page share a name, and the existing files that are not the page's
+// own are listed to ask about.
+std::optional<Problem> checkTargets(const Job &job, Plan &plan)
+{
+    const auto refuse = [&](const QString &reason) {
+        return createFailure(plan.kind, reason, plan.page, job.templateFile, job.programName);
+    };
+    for (const Output &o : plan.outputs) {
+        if (WriteRule::isOpenCollection(o.path))
+            return refuse(WriteRule::openCollectionMessage() + QStringLiteral("\r\n  ") + o.path);
+        if (!job.collectionFile.isEmpty() && WriteRule::sameFile(o.path, job.collectionFile))
+            return refuse(
+                QStringLiteral("This file is the puzzle collection the page is made from; it cannot be replaced.")
+                + QStringLiteral("\r\n  ") + o.path);
+    }
+    for (qsizetype i = 0; i < plan.outputs.size(); ++i) {
+        for (qsizetype j = i + 1; j < plan.outputs.size(); ++j) {
+            if (WriteRule::sameFile(plan.outputs[i].path, plan.outputs[j].path))
+                return refuse(QStringLiteral("The page cannot have the name of a file written beside it.")
+                    + QStringLiteral("\r\n  ") + plan.outputs[j].path);
+        }
+    }
+    QStringList targets;
+    QStringList own;
+    for (const Output &o : plan.outputs) {
+        targets.append(o.path);
+        const bool ownRole = o.role == Output::Role::PlayerFile || o.role == Output::Role::Sound
+            || (o.role == Output::Role::Page && job.pageNamed);
+        if (ownRole || holds(o.path, o.bytes))
+            own.append(o.path);
+    }
+    plan.replaces = WriteRule::filesToAskAbout(targets, own);
+    return std::nullopt;
 }
 
 } // namespace
 
 QString captionOf(const QString &programName, const QString &operation) { return programName + u' ' + operation; }
 
-tl::expected<Made, Problem> make(const Job &job)
+tl::expected<Plan, Problem> plan(const Job &job)
 {
     auto text = readTemplate(job.templateFile, job.programName);
     if (!text)
         return tl::unexpected(text.error());
-    return job.kind == Kind::Playable ? makePlayable(job, *text) : makePrintable(job, *text);
+    if (auto problem = checkTemplate(*text, job.kind, QFileInfo(job.templateFile).absoluteFilePath(), job.programName))
+        return tl::unexpected(*problem);
+    auto planned = job.kind == Kind::Playable ? planPlayable(job, *text) : planPrintable(job, *text);
+    if (!planned)
+        return planned;
+    if (auto problem = checkTargets(job, *planned))
+        return tl::unexpected(*problem);
+    return planned;
+}
+
+tl::expected<Made, Problem> write(const Job &job, const Plan &plan)
+{
+    Made made;
+    made.page = plan.page;
+    made.playFile = plan.playFile;
+    made.picture = plan.picture;
+    made.picturesLeftOut = plan.picturesLeftOut;
+    const auto fail = [&](const QString &reason) {
+        return tl::unexpected(createFailure(plan.kind, reason, plan.page, job.templateFile, job.programName));
+    };
+    QDir().mkpath(QFileInfo(plan.page).absolutePath());
+    for (const Output &o : plan.outputs) {
+        const FileStatus ok = WholeFileWriter::write(o.path, o.bytes);
+        switch (o.role) {
+        case Output::Role::PlayFile:
+            if (!ok)
+                return tl::unexpected(
+                    Problem{playCaption(job), PlayFile::writeErrorMessage(ok.error().message), Problem::Icon::Error});
+            break;
+        case Output::Role::Page:
+            if (!ok)
+                return tl::unexpected(saveFailure(plan.page, ok.error().message, job.programName));
+            break;
+        case Output::Role::Sound:
+            // A sound that cannot be copied is left out quietly.
+            if (!ok)
+                continue;
+            made.copied.append(o.path);
+            break;
+        case Output::Role::PlayerFile:
+            if (!ok)
+                return fail(ok.error().message);
+            made.copied.append(o.path);
+            break;
+        case Output::Role::LayoutPicture:
+            if (!ok)
+                return fail(ok.error().message);
+            made.pictures.append(o.path);
+            break;
+        case Output::Role::PrintedPicture:
+            if (!ok)
+                return fail(ok.error().message);
+            break;
+        }
+        made.files.append(o.path);
+    }
+    // The page first.
+    made.files.removeAll(plan.page);
+    made.files.prepend(plan.page);
+    return made;
+}
+
+tl::expected<Made, Problem> make(const Job &job)
+{
+    const auto planned = plan(job);
+    if (!planned)
+        return tl::unexpected(planned.error());
+    if (!planned->replaces.isEmpty())
+        return tl::unexpected(replaceRefusal(planned->replaces, job.programName));
+    return write(job, *planned);
+}
+
+Problem replaceQuestion(const QStringList &files, const QString &programName)
+{
+    return {captionOf(programName, QStringLiteral("Replace Files?")),
+        QStringLiteral("These files already exist beside the page and would be replaced:\r\n\r\n  ")
+            + files.join(QStringLiteral("\r\n  ")) + QStringLiteral("\r\n\r\nDo you want to replace them?"),
+        Problem::Icon::Warning};
+}
+
+Problem replaceRefusal(const QStringList &files, const QString &programName)
+{
+    return {captionOf(programName, QStringLiteral("Error: Files exist")),
+        QStringLiteral("These files already exist beside the page; nothing was written:\r\n\r\n  ")
+            + files.join(QStringLiteral("\r\n  ")),
+        Problem::Icon::Error};
+}
+
+QString picturesReport(const Made &made)
+{
+    QString report;
+    if (!made.pictures.isEmpty())
+        report += QStringLiteral("These pictures of the layout were copied beside the page:\r\n\r\n  ")
+            + made.pictures.join(QStringLiteral("\r\n  "));
+    if (!made.picturesLeftOut.isEmpty()) {
+        if (!report.isEmpty())
+            report += QStringLiteral("\r\n\r\n");
+        report += QStringLiteral("These pictures of the layout were not copied:\r\n\r\n  ")
+            + made.picturesLeftOut.join(QStringLiteral("\r\n  "));
+    }
+    return report;
 }
 
 QString templatePath(const QString &setting, const QString &dataFolder)
@@ -377,20 +583,46 @@ tl::expected<QByteArray, Problem> readTemplate(const QString &path, const QStrin
             QStringLiteral("Error reading file\r\n\r\n  ") + absolute + QStringLiteral("\r\n\r\n") + reason,
             Problem::Icon::Error});
     };
-    QFile file(absolute);
-    if (!file.open(QIODevice::ReadOnly))
-        return readError(file.errorString());
-    // One byte more than the limit tells a file over it.
-    const QByteArray bytes = file.read(MaxTemplateBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return readError(file.errorString());
-    if (bytes.size() > MaxTemplateBytes)
+    // Only a regular file is read: a FIFO named like a template would
+    // never end.
+    const QString tooLarge = QStringLiteral("larger than the limit");
+    const auto read = readRegularFile(absolute, MaxTemplateBytes, tooLarge);
+    if (!read && read.error().message == tooLarge)
         return tl::unexpected(Problem{captionOf(programName, QStringLiteral("Error reading file")),
             QStringLiteral("Error: The template file is larger than 200,000 bytes:\r\n\r\n  ") + absolute,
             Problem::Icon::Error});
+    if (!read)
+        return readError(read.error().message);
+    const QByteArray &bytes = *read;
     if (bytes.isEmpty())
         return tl::unexpected(empty);
     return bytes;
+}
+
+std::optional<Problem> checkTemplate(const QByteArray &text, Kind kind, const QString &path, const QString &programName)
+{
+    const QString caption = captionOf(programName, QStringLiteral("Error: Not a Template"));
+    bool tagged = false;
+    for (const QByteArray &t : tagsOf(kind)) {
+        const qsizetype uses = text.count(t);
+        tagged = tagged || uses > 0;
+        if (uses > MaxTagUses)
+            return Problem{caption,
+                QStringLiteral("Error: The template holds the tag %1 %2 times; a tag may be used at most %3 times. "
+                               "The page was not made.\r\n\r\n  ")
+                        .arg(QString::fromLatin1(t), formatNumber(uses))
+                        .arg(MaxTagUses)
+                    + path,
+                Problem::Icon::Error};
+    }
+    if (!tagged)
+        return Problem{caption,
+            QStringLiteral("Error: The file is not a %1 page template: it holds none of the page's tags. The page "
+                           "was not made.\r\n\r\n  ")
+                    .arg(kind == Kind::Playable ? QStringLiteral("playable") : QStringLiteral("printable"))
+                + path,
+            Problem::Icon::Error};
+    return std::nullopt;
 }
 
 std::optional<Problem> copyTemplateFiles(const QString &programFolder, const QString &dataFolder,
@@ -500,7 +732,7 @@ QByteArray fontStyle(const FontSetting &font, bool center, const SystemColors &s
             return "black";
         return "#" + QByteArray::number(*rgb & 0xFFFFFFu, 16).rightJustified(6, '0');
     };
-    QByteArray style = "font-family: " + escape(font.name) + "; color: " + color()
+    QByteArray style = "font-family: " + fontFamily(font.name) + "; color: " + color()
         + "; font-size: " + QByteArray::number(font.size) + "pt; ";
     if (center)
         style += "text-align: center; ";
@@ -516,6 +748,36 @@ QByteArray fontStyle(const FontSetting &font, bool center, const SystemColors &s
     if (!decoration.isEmpty())
         style += "text-decoration: " + decoration.join(' ') + "; ";
     return style;
+}
+
+QByteArray fontFamily(const QString &name)
+{
+    // The generic family a browser falls back on.
+    const QString lower = name.toLower();
+    const auto has = [&](const char *part) { return lower.contains(QLatin1String(part)); };
+    const char *generic = "sans-serif";
+    if (has("mono") || has("courier") || has("consol") || has("typewriter"))
+        generic = "monospace";
+    else if (!has("sans") && (has("serif") || has("times") || has("georgia") || has("roman") || has("garamond")))
+        generic = "serif";
+
+    // The name as a CSS string: letters, digits, blanks and "-_." as they
+    // are, any other character as a CSS escape (hexadecimal code and a
+    // blank), so nothing in a name can end the string, the rule or the
+    // style element; control characters are left out.
+    QByteArray quoted = "'";
+    for (const char32_t c : name.toUcs4()) {
+        const bool plain = (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U' '
+            || c == U'-' || c == U'_' || c == U'.';
+        if (plain)
+            quoted += char(c);
+        else if (c >= 0x20 && c != 0x7F && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF))
+            quoted += '\\' + QByteArray::number(quint32(c), 16) + ' ';
+    }
+    quoted += '\'';
+    if (quoted == "''")
+        return generic;
+    return quoted + ", " + generic;
 }
 
 int separatorMask(const Settings::PuzzleOptions &o)

@@ -7,6 +7,7 @@
 #include "core/puzzle/PuzzleRecord.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -27,7 +28,17 @@ class PageLayout;
 //     (and embedded in it, base64, where the template asks for it);
 //   - a printable page: a JPEG picture of the printed page.
 // Every text put into a page is HTML-escaped and pure ASCII, so a title or
-// a header holding markup shows as text, whatever the template's charset.
+// a header holding markup shows as text, whatever the template's charset;
+// a font name goes into the style text as a quoted CSS string.
+//
+// A page is made in two steps. `plan` reads everything it needs (the
+// template, the layout's pictures, the player's files, the sounds), builds
+// every file in memory and lists the files that already exist and are not
+// the page's own; nothing is written. The window asks about those, the
+// command line refuses unless told to replace them; then `write` writes
+// the planned files. A plan never writes over the collection the puzzle
+// comes from or the open collection, never writes two of its files under
+// one name, and never removes a file.
 namespace WebPage {
 
 enum class Kind { Playable, Printable };
@@ -54,6 +65,11 @@ inline const QString WinPicture = QStringLiteral("win.png");
 
 // A template's size limit in bytes.
 inline constexpr qint64 MaxTemplateBytes = 200000;
+// How often a template may hold any one tag: far more than a real template
+// needs, and few enough that the page stays about the template's size.
+inline constexpr int MaxTagUses = 20;
+// The largest sound file copied beside a page, in bytes.
+inline constexpr qint64 MaxSoundBytes = 64 * 1024 * 1024;
 // The widest picture or player a page gets, in pixels.
 inline constexpr int MaxImageWidth = 20000;
 
@@ -91,14 +107,56 @@ struct Job
     QString collectionFile;
     qint64 selectedRecord = -1;
 
+    // Whether the user named the page itself in a dialog that asked before
+    // replacing it; otherwise (the command line names it after the puzzle)
+    // an existing page is a file to ask about like any other.
+    bool pageNamed = false;
+
     // Asked about each picture of the layout that cannot be found (the play
     // file); without a question the page goes on without it.
     PlayFile::MissingPictureQuestion askMissingPicture;
     SoundPicker pickSound;
+    // Which of the layout's pictures may be copied beside the page
+    // (`LayoutImage::isPicture`); without it none is.
+    PlayFile::PictureCheck isPicture;
 
-    // Writes the printed page as a JPEG file of that width and quality (the
-    // print job's document writer).
-    std::function<FileStatus(const QString &file, int width, int quality)> savePicture;
+    // The printed page as a JPEG file's bytes at that width and quality
+    // (the print job's document writer).
+    std::function<FileResult<QByteArray>(int width, int quality)> renderPicture;
+};
+
+// One file a page writes.
+struct Output
+{
+    enum class Role {
+        Page,
+        PlayFile,
+        PrintedPicture, // the printable page's JPEG
+        LayoutPicture, // a picture of the puzzle's layout
+        PlayerFile, // the player's script, style and win picture
+        Sound,
+    };
+    Role role = Role::Page;
+    QString path; // absolute
+    QByteArray bytes;
+};
+
+// Everything a page will write, built before anything is written.
+struct Plan
+{
+    Kind kind = Kind::Playable;
+    QString page;
+    QString playFile; // playable pages
+    QString picture; // printable pages
+    QList<Output> outputs; // in the order they are written
+    // The layout's pictures that will be copied beside the page (their
+    // paths there), and one line for each that will not be, with the reason.
+    QStringList pictures;
+    QStringList picturesLeftOut;
+    // Files that exist and would be replaced, other than the page's own
+    // (the player's files and the sounds, the page the user named, and any
+    // file already holding exactly what would be written): to ask about.
+    QStringList replaces;
 };
 
 // What was written.
@@ -107,19 +165,42 @@ struct Made
     QString page;
     QString playFile; // playable pages
     QString picture; // printable pages
-    QStringList copied; // files copied beside the page
+    QStringList copied; // the player's files and sounds copied beside the page
+    QStringList pictures; // the layout's pictures copied beside the page
+    QStringList picturesLeftOut; // as in the plan
+    QStringList files; // every file written, the page first
 };
 
-// Makes the page of `job.kind`.
+// Plans the page of `job.kind`: every question (a missing picture) is asked
+// here, every file is read here, and nothing is written.
+tl::expected<Plan, Problem> plan(const Job &job);
+// Writes the planned files (creating the page's folder), replacing those
+// the plan lists in `replaces`: the caller asked first.
+tl::expected<Made, Problem> write(const Job &job, const Plan &plan);
+// Plans the page and writes it when it replaces no file of another's;
+// otherwise nothing is written and the problem names those files.
 tl::expected<Made, Problem> make(const Job &job);
+
+// The question about the files a plan would replace (caption and text,
+// Yes replaces them), and the same as a refusal.
+Problem replaceQuestion(const QStringList &files, const QString &programName);
+Problem replaceRefusal(const QStringList &files, const QString &programName);
+// What the window reports after making a page whose layout has pictures:
+// those copied beside it and those left out (empty when there are none).
+QString picturesReport(const Made &made);
 
 // A template setting as a path: a name without a folder is taken in the
 // data folder.
 QString templatePath(const QString &setting, const QString &dataFolder);
 
 // The bytes of a template, or the problem to report (no file, an empty
-// file, a file over MaxTemplateBytes, a read error).
+// file, a file over MaxTemplateBytes, anything but a regular file, a read
+// error).
 tl::expected<QByteArray, Problem> readTemplate(const QString &path, const QString &programName);
+// A template is used only when it holds at least one tag of its page kind,
+// and none more than MaxTagUses times; otherwise the problem to report.
+std::optional<Problem> checkTemplate(
+    const QByteArray &text, Kind kind, const QString &path, const QString &programName);
 
 // Copies the shipped templates into place when missing: the playable and
 // printable templates to their settings' paths, the second playable
@@ -145,8 +226,13 @@ QString notAWholeNumber(const QString &text);
 // Text as it goes into a page: & < > " ' and every character outside
 // printable ASCII as character references.
 QByteArray escape(const QString &text);
-// The style text of a header's or footer's font.
+// The style text of a header's or footer's font. The family is a quoted
+// CSS string holding only letters, digits, blanks and "-_." as they are
+// (anything else as a CSS escape), followed by a generic family.
 QByteArray fontStyle(const FontSetting &font, bool center, const SystemColors &systemColors = {});
+// A font family as it goes into a style: the quoted name and its generic
+// family ("serif", "monospace" or "sans-serif", guessed from the name).
+QByteArray fontFamily(const QString &name);
 // 1 dash, 2 slash, 4 plus, 8 star, 16 other.
 int separatorMask(const Settings::PuzzleOptions &options);
 // The player's height for a width: the page's height to its width.

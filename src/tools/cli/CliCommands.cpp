@@ -10,6 +10,7 @@
 #include "core/program/ProgramVersion.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/render/DocumentWriter.h"
+#include "core/render/LayoutImage.h"
 #include "core/render/PrintJob.h"
 #include "core/render/VectorPageExport.h"
 #include "core/shapes/ShapeLibrary.h"
@@ -202,11 +203,14 @@ QString CliCommands::usageText()
         "  layouts export N --out FILE.PAG [--library FILE]\n"
         "  layouts import FILE.PAG [--library FILE]\n"
         "      The same for the page layout library (GWFPAGE.DAT; the default layout is marked).\n"
-        "  web COLLECTION N --out FOLDER [--template FILE] [--printable]\n"
+        "  web COLLECTION N --out FOLDER [--template FILE] [--printable] [--yes]\n"
         "      Writes a web page of puzzle N into FOLDER, named after its title: a playable page (the\n"
-        "      player, its files and the sounds beside it) or with --printable a page showing the\n"
-        "      printed page as a JPEG picture. The page options are the program's defaults; the\n"
-        "      template is the one that comes with the program unless --template names another.\n"
+        "      play file, the player, its files, the sounds and the layout's pictures beside it) or\n"
+        "      with --printable a page \"TITLE (printable).htm\" showing the printed page as a JPEG\n"
+        "      picture. The page options are the program's defaults; the template is the one that\n"
+        "      comes with the program unless --template names another. Every file written is listed,\n"
+        "      one a line, the page first. A file already in FOLDER that is not the page's own is\n"
+        "      replaced only with --yes; the collection itself never is.\n"
         "  config export FILE\n"
         "  config import FILE\n"
         "      Writes the program's settings to a configuration file, or reads one into them, in the\n"
@@ -906,8 +910,9 @@ namespace gw {
 namespace {
 
 // A page's file name from a puzzle's title: without the characters a file
-// name or a page's address must not hold.
-QString pageNameOf(const QString &title)
+// name or a page's address must not hold. The printable page has a name of
+// its own, so the two kinds of page of one puzzle live side by side.
+QString pageNameOf(const QString &title, bool printable)
 {
     QString name = title;
     static const QString refused = QStringLiteral("\"#*/<>?|\\:");
@@ -915,21 +920,22 @@ QString pageNameOf(const QString &title)
     name = name.trimmed();
     while (name.startsWith(QLatin1Char('.')))
         name.remove(0, 1);
-    return (name.isEmpty() ? QStringLiteral("puzzle") : name) + QStringLiteral(".htm");
+    return (name.isEmpty() ? QStringLiteral("puzzle") : name)
+        + (printable ? QStringLiteral(" (printable).htm") : QStringLiteral(".htm"));
 }
 
 } // namespace
 
 int CliCommands::web(const QStringList &args)
 {
-    const Options o
-        = Options::parse(args, {QStringLiteral("out"), QStringLiteral("template")}, {QStringLiteral("printable")});
+    const Options o = Options::parse(args, {QStringLiteral("out"), QStringLiteral("template")},
+        {QStringLiteral("printable"), QStringLiteral("yes")});
     if (!o.error.isEmpty())
         return usageError(o.error);
     const auto out = o.value(QStringLiteral("out"));
     if (o.positional.size() != 2 || !out)
-        return usageError(
-            QStringLiteral("usage: gridwright-cli web COLLECTION N --out FOLDER [--template FILE] [--printable]"));
+        return usageError(QStringLiteral(
+            "usage: gridwright-cli web COLLECTION N --out FOLDER [--template FILE] [--printable] [--yes]"));
     PuzzleRecord record;
     if (const int refused = readPrintable(o.positional[0], o.positional[1], record))
         return refused;
@@ -957,7 +963,7 @@ int CliCommands::web(const QStringList &args)
     job.templateFile
         = o.value(QStringLiteral("template"))
               .value_or(programFolder + (printable ? WebPage::PrintableTemplateName : WebPage::PlayableTemplateName));
-    job.pageFile = QDir(*out).absoluteFilePath(pageNameOf(record.title()));
+    job.pageFile = QDir(*out).absoluteFilePath(pageNameOf(record.title(), printable));
     if (WebPage::isTemplateFile(job.pageFile, {job.templateFile}))
         return fail(QStringLiteral("%1 is the template; choose another folder").arg(job.pageFile));
 
@@ -967,18 +973,25 @@ int CliCommands::web(const QStringList &args)
     job.downLabel = printJob.downLabel;
     job.collectionFile = o.positional[0];
     job.selectedRecord = o.positional[1].toLongLong();
-    job.askMissingPicture = [this](const PlayFile::MissingPicture &picture) {
-        m_err << "gridwright-cli: " << oneLine(PlayFile::missingPictureMessage(picture)) << '\n';
-        return true;
-    };
+    // A command line asks nothing: a missing picture is left out and said.
+    job.isPicture = LayoutImage::isPicture;
     DocumentWriter writer;
     printJob.attachTo(writer);
-    job.savePicture
-        = [&writer](const QString &file, int width, int quality) { return writer.saveJpeg(width, quality, file); };
-    const auto made = WebPage::make(job);
+    job.renderPicture = [&writer](int width, int quality) { return writer.jpegBytes(width, quality); };
+    const auto plan = WebPage::plan(job);
+    if (!plan)
+        return fail(oneLine(plan.error().text));
+    if (!plan->replaces.isEmpty() && !o.flag(QStringLiteral("yes")))
+        return fail(oneLine(WebPage::replaceRefusal(plan->replaces, job.programName).text)
+            + QStringLiteral(" (--yes replaces them)"));
+    const auto made = WebPage::write(job, *plan);
     if (!made)
         return fail(oneLine(made.error().text));
-    m_out << made->page << '\n';
+    // What was written, one file a line, the page first.
+    for (const QString &file : made->files)
+        m_out << file << '\n';
+    for (const QString &left : made->picturesLeftOut)
+        m_err << "gridwright-cli: picture not copied: " << left << '\n';
     for (const QString &warning : printJob.result().overflowWarnings())
         m_err << warning << '\n';
     return 0;

@@ -6,6 +6,7 @@
 #include "core/play/PlayerOptions.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/puzzle/PuzzleSession.h"
+#include "core/render/LayoutImage.h"
 #include "ui/common/UiServices.h"
 
 #include <QDir>
@@ -71,11 +72,14 @@ void PlayCommand::run(QWidget *parent, PuzzleSession &session, const std::option
     const QString dataFolder = config.settings.filePaths.puzzleFilesDir;
     const QString playFile = session.tempFolder() + PlayFile::fileName(*category, record->title());
     const QString exportCaption = tr("%1 Export to Java Error").arg(kProgram);
-    const auto outcome = PlayFile::write(*record, playFile, dataFolder, [&](const PlayFile::MissingPicture &picture) {
-        return UiServices::show(parent, exportCaption, PlayFile::missingPictureMessage(picture), MessageIcon::Warning,
-                   MessageButtons::YesNo)
-            == MessageAnswer::Yes;
-    });
+    const auto outcome = PlayFile::write(
+        *record, playFile, dataFolder,
+        [&](const PlayFile::MissingPicture &picture) {
+            return UiServices::show(parent, exportCaption, PlayFile::missingPictureMessage(picture),
+                       MessageIcon::Warning, MessageButtons::YesNo)
+                == MessageAnswer::Yes;
+        },
+        LayoutImage::isPicture);
     if (outcome.status == PlayFile::Outcome::Status::NotGenerated)
         UiServices::show(parent, exportCaption, PlayFile::notGeneratedMessage(), MessageIcon::Error);
     else if (outcome.status == PlayFile::Outcome::Status::WriteFailed)

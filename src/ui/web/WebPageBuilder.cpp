@@ -3,6 +3,7 @@
 #include "core/config/AppSettings.h"
 #include "core/puzzle/PuzzleSession.h"
 #include "core/render/DocumentWriter.h"
+#include "core/render/LayoutImage.h"
 #include "core/render/PrintJob.h"
 #include "ui/common/AppearanceFonts.h"
 #include "ui/common/FontSettings.h"
@@ -654,22 +655,41 @@ void WebPageBuilder::makePage()
     job.downLabel = m_job.downLabel;
     job.collectionFile = m_session.collectionFile();
     job.selectedRecord = m_session.selectedRecord();
+    job.pageNamed = true; // the save dialog asked before replacing it
     job.askMissingPicture = [this](const PlayFile::MissingPicture &picture) {
         return UiServices::show(this, tr("%1 Export to Java Error").arg(kProgram),
                    PlayFile::missingPictureMessage(picture), MessageIcon::Warning, MessageButtons::YesNo)
             == MessageAnswer::Yes;
     };
-    job.savePicture
-        = [this](const QString &file, int pixels, int quality) { return m_writer.saveJpeg(pixels, quality, file); };
+    job.isPicture = LayoutImage::isPicture;
+    job.renderPicture = [this](int pixels, int quality) { return m_writer.jpegBytes(pixels, quality); };
 
-    const auto made = WebPage::make(job);
+    const auto show = [this](const WebPage::Problem &problem) {
+        if (!problem.silent())
+            UiServices::show(this, problem.caption, problem.text, iconOf(problem.icon));
+    };
+    // Everything is read and every question asked before a file is written.
+    const auto plan = WebPage::plan(job);
+    if (!plan) {
+        show(plan.error());
+        return;
+    }
+    if (!plan->replaces.isEmpty()) {
+        const WebPage::Problem question = WebPage::replaceQuestion(plan->replaces, kProgram);
+        if (UiServices::show(this, question.caption, question.text, MessageIcon::Warning, MessageButtons::YesNo)
+            != MessageAnswer::Yes)
+            return;
+    }
+    const auto made = WebPage::write(job, *plan);
     if (!made) {
-        if (!made.error().silent())
-            UiServices::show(this, made.error().caption, made.error().text, iconOf(made.error().icon));
+        show(made.error());
         return;
     }
     m_pages[modeIndex()] = made->page;
     m_changed = false;
+    if (const QString report = WebPage::picturesReport(*made); !report.isEmpty())
+        UiServices::show(this, tr("%1 Pictures").arg(kProgram), report,
+            made->picturesLeftOut.isEmpty() ? MessageIcon::Information : MessageIcon::Warning);
 }
 
 void WebPageBuilder::viewPage()

@@ -1,7 +1,9 @@
 #include "core/play/PlayFile.h"
 #include "core/play/PlaySound.h"
 #include "core/play/PlayerOptions.h"
+#include "core/render/LayoutImage.h"
 
+#include "support/TestPictures.h"
 #include "support/TestPuzzles.h"
 #include "support/TestSupport.h"
 
@@ -21,6 +23,8 @@ TEST(PlayFile, NameLosesTheCharactersFileNamesCannotHold)
     EXPECT_EQ(PlayFile::fileName(QStringLiteral("Animals"), QStringLiteral("Cats & Dogs")),
         QStringLiteral("(Animals) Cats & Dogs.gw3"));
 }
+
+using test::pictureBytes;
 
 // A puzzle whose layout holds a picture, with a data folder and a folder
 // for the play file.
@@ -62,13 +66,15 @@ TEST(PlayFile, PicturesAreCopiedBesideTheFileAndNamedWithoutTheirFolder)
     PictureFixture f(QStringLiteral("%DIR%/pictures/Arc de Triumph.jpg"));
     const QString picture = f.dir.filePath(QStringLiteral("pictures/Arc de Triumph.jpg"));
     QDir().mkpath(QFileInfo(picture).absolutePath());
-    test::writeFile(picture, "jpeg bytes");
+    const QByteArray jpeg = pictureBytes("JPEG");
+    test::writeFile(picture, jpeg);
 
     int asked = 0;
-    const auto outcome = PlayFile::write(f.record, f.play, f.data, [&](const auto &) { return ++asked, true; });
+    const auto outcome = PlayFile::write(
+        f.record, f.play, f.data, [&](const auto &) { return ++asked, true; }, LayoutImage::isPicture);
     EXPECT_EQ(outcome.status, PlayFile::Outcome::Status::Written);
     EXPECT_EQ(asked, 0);
-    EXPECT_EQ(test::readFile(QFileInfo(f.play).absolutePath() + QStringLiteral("/Arc de Triumph.jpg")), "jpeg bytes");
+    EXPECT_EQ(test::readFile(QFileInfo(f.play).absolutePath() + QStringLiteral("/Arc de Triumph.jpg")), jpeg);
     EXPECT_EQ(f.writtenPicturePath(), QStringLiteral("Arc de Triumph.jpg"));
     EXPECT_EQ(f.written().title(), QStringLiteral("Tiny"));
     EXPECT_EQ(f.record.pageLayout().object(f.record.pageLayout().validObjectCount()).imagePath(), picture)
@@ -78,10 +84,12 @@ TEST(PlayFile, PicturesAreCopiedBesideTheFileAndNamedWithoutTheirFolder)
 TEST(PlayFile, APictureMissingAtItsPathIsTakenFromTheDataFolder)
 {
     PictureFixture f(QStringLiteral("C:\\Old Machine\\Bookcase4.jpg"));
-    test::writeFile(f.data + QStringLiteral("Bookcase4.jpg"), "from data");
-    const auto outcome = PlayFile::write(f.record, f.play, f.data, [](const auto &) { return false; });
+    const QByteArray png = pictureBytes("PNG"); // a PNG named .jpg: read by its contents
+    test::writeFile(f.data + QStringLiteral("Bookcase4.jpg"), png);
+    const auto outcome = PlayFile::write(
+        f.record, f.play, f.data, [](const auto &) { return false; }, LayoutImage::isPicture);
     EXPECT_EQ(outcome.status, PlayFile::Outcome::Status::Written);
-    EXPECT_EQ(test::readFile(QFileInfo(f.play).absolutePath() + QStringLiteral("/Bookcase4.jpg")), "from data");
+    EXPECT_EQ(test::readFile(QFileInfo(f.play).absolutePath() + QStringLiteral("/Bookcase4.jpg")), png);
     EXPECT_EQ(f.writtenPicturePath(), QStringLiteral("Bookcase4.jpg"));
 }
 
@@ -90,10 +98,11 @@ TEST(PlayFile, AMissingPictureAsksAndNoStops)
     for (const bool goOn : {false, true}) {
         PictureFixture f(QStringLiteral("/nowhere/Lost.png"));
         std::vector<PlayFile::MissingPicture> asked;
-        const auto outcome = PlayFile::write(f.record, f.play, f.data, [&](const PlayFile::MissingPicture &p) {
+        const auto ask = [&](const PlayFile::MissingPicture &p) {
             asked.push_back(p);
             return goOn;
-        });
+        };
+        const auto outcome = PlayFile::write(f.record, f.play, f.data, ask, LayoutImage::isPicture);
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(PlayFile::missingPictureMessage(asked.front()),
             QStringLiteral(
@@ -107,6 +116,47 @@ TEST(PlayFile, AMissingPictureAsksAndNoStops)
     }
 }
 
+// A layout names any path: only a file that decodes as a picture is copied
+// beside the play file, and a file of the picture's name already there is
+// never removed to make room.
+TEST(PlayFile, OnlyPicturesAreCopiedAndNothingIsRemoved)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray source; // empty: no file at the picture's path
+        bool copied;
+    } cases[] = {
+        {"a key", "-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjEAAAAA\n", false},
+        {"a drawing", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>", false},
+        {"a missing picture", {}, false},
+        {"a truncated PNG", pictureBytes("PNG").left(30), false},
+        {"a PNG", pictureBytes("PNG"), true},
+        {"a BMP", pictureBytes("BMP"), true},
+    };
+    for (const auto &c : cases) {
+        PictureFixture f(QStringLiteral("%DIR%/elsewhere/index.html"));
+        const QString source = f.dir.filePath(QStringLiteral("elsewhere/index.html"));
+        if (!c.source.isEmpty()) {
+            QDir().mkpath(QFileInfo(source).absolutePath());
+            test::writeFile(source, c.source);
+        }
+        const QString beside = QFileInfo(f.play).absolutePath() + QStringLiteral("/index.html");
+        QDir().mkpath(QFileInfo(beside).absolutePath());
+        test::writeFile(beside, "the user's page");
+        const auto outcome = PlayFile::write(f.record, f.play, f.data, {}, LayoutImage::isPicture);
+        EXPECT_EQ(outcome.status, PlayFile::Outcome::Status::Written) << c.name;
+        EXPECT_EQ(test::readFile(beside), c.copied ? c.source : QByteArray("the user's page")) << c.name;
+        EXPECT_EQ(f.writtenPicturePath(), QStringLiteral("index.html")) << c.name;
+    }
+
+    // Without a check nothing is copied.
+    PictureFixture f(QStringLiteral("%DIR%/photo.png"));
+    test::writeFile(f.dir.filePath(QStringLiteral("photo.png")), pictureBytes("PNG"));
+    EXPECT_TRUE(PlayFile::write(f.record, f.play, f.data, {}, {}).proceed());
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(f.play).absolutePath() + QStringLiteral("/photo.png")));
+}
+
 TEST(PlayFile, APuzzleNeverGeneratedIsRefusedAndNothingIsWritten)
 {
     QTemporaryDir dir;
@@ -117,7 +167,7 @@ TEST(PlayFile, APuzzleNeverGeneratedIsRefusedAndNothingIsWritten)
     for (int i = 1; i <= 4; ++i)
         noWordUsed.setUsed(i, false);
     for (const PuzzleRecord &r : {notGenerated, noWordUsed}) {
-        const auto outcome = PlayFile::write(r, play, dir.path(), {});
+        const auto outcome = PlayFile::write(r, play, dir.path(), {}, LayoutImage::isPicture);
         EXPECT_EQ(outcome.status, PlayFile::Outcome::Status::NotGenerated);
         EXPECT_FALSE(outcome.proceed());
         EXPECT_FALSE(QFileInfo::exists(play));
@@ -132,7 +182,7 @@ TEST(PlayFile, AFailedWriteIsReportedYetTheCommandGoesOn)
     QTemporaryDir dir;
     const QString play = dir.filePath(QStringLiteral("taken.gw3"));
     QDir().mkpath(play); // a folder where the file should go
-    const auto outcome = PlayFile::write(test::solvablePuzzle(), play, dir.path(), {});
+    const auto outcome = PlayFile::write(test::solvablePuzzle(), play, dir.path(), {}, LayoutImage::isPicture);
     EXPECT_EQ(outcome.status, PlayFile::Outcome::Status::WriteFailed);
     EXPECT_FALSE(outcome.error.isEmpty());
     EXPECT_TRUE(outcome.proceed());

@@ -2,6 +2,7 @@
 
 #include "core/play/PlayFile.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
+#include "core/render/LayoutImage.h"
 #include "ui/play/PlayGridView.h"
 #include "ui/play/PlayerSounds.h"
 
@@ -39,7 +40,7 @@ protected:
     void SetUp() override
     {
         playFile = dir.filePath(QStringLiteral("(Tests) Tiny.gw3"));
-        ASSERT_TRUE(PlayFile::write(test::solvablePuzzle(), playFile, dir.path(), {}).status
+        ASSERT_TRUE(PlayFile::write(test::solvablePuzzle(), playFile, dir.path(), {}, LayoutImage::isPicture).status
             == PlayFile::Outcome::Status::Written);
     }
 
@@ -108,7 +109,7 @@ TEST_F(PlayerWindowTest, TheBonusQuestionAndTheLayoutsPicturesAreShown)
     ASSERT_TRUE(layout.appendObject(object));
     record.setPageLayout(layout);
     playFile = dir.filePath(QStringLiteral("play/(Tests) Tiny.gw3"));
-    ASSERT_TRUE(PlayFile::write(record, playFile, dir.path(), {}).proceed());
+    ASSERT_TRUE(PlayFile::write(record, playFile, dir.path(), {}, LayoutImage::isPicture).proceed());
     QFile::remove(picture); // the copy beside the play file is what the player shows
 
     const auto w = open();

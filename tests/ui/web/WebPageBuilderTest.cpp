@@ -1,5 +1,6 @@
 #include "ui/web/WebPageBuilder.h"
 
+#include "core/io/WriteRule.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/puzzle/PuzzleSession.h"
 #include "core/render/DocumentWriter.h"
@@ -11,6 +12,7 @@
 #include "support/ConfigSandbox.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedUiServices.h"
+#include "support/TestPictures.h"
 #include "support/TestPuzzles.h"
 #include "support/TestSupport.h"
 
@@ -247,6 +249,80 @@ TEST_F(WebPageBuilderTest, CreatePageCleansTheNameRefusesTemplatesAndMakesThePag
     EXPECT_EQ(ui.messages.size(), 4u) << ui.messages.back().text.toStdString();
     EXPECT_EQ(test::readFile(out + QStringLiteral("printed.htm")), "<img src=\"printed.jpg\" alt=\"Changed puzzle\">");
     EXPECT_EQ(QImage(out + QStringLiteral("printed.jpg")).width(), 300);
+}
+
+// Save Web proposes a page named after the puzzle in the data folder, where
+// a collection may carry the puzzle's name: the open collection is never
+// written, another file beside the page is replaced only after a question,
+// and the layout's pictures copied (or not) are reported.
+TEST_F(WebPageBuilderTest, FilesBesideThePageAreAskedAboutAndTheCollectionIsNeverWritten)
+{
+    const QString photo = sandbox.path(QStringLiteral("pictures/photo.png"));
+    const QString key = sandbox.path(QStringLiteral("home/.ssh/id_rsa"));
+    QDir().mkpath(QFileInfo(photo).absolutePath());
+    QDir().mkpath(QFileInfo(key).absolutePath());
+    const QByteArray png = test::pictureBytes("PNG");
+    test::writeFile(photo, png);
+    test::writeFile(key, "-----BEGIN OPENSSH PRIVATE KEY-----\n");
+    job = std::make_unique<PrintJob>(
+        PrintJob::fromSettings(test::withPictures(test::printablePuzzle(), {photo, key}), config->settings));
+    job->attachTo(writer);
+    const auto b = builder();
+
+    // The open collection named like the puzzle, in the data folder.
+    const QString barnyard = data + QStringLiteral("Barnyard.gw3");
+    ASSERT_TRUE(PuzzleCollectionFile(barnyard).append(test::printablePuzzle()));
+    ASSERT_TRUE(
+        PuzzleCollectionFile(barnyard).append(test::printablePuzzle(QStringLiteral("Farm"), QStringLiteral("Hens"))));
+    const QByteArray collection = test::readFile(barnyard);
+    WriteRule::setOpenCollection(barnyard);
+    ui.chosenFiles.emplace_back(data + QStringLiteral("Barnyard.htm"));
+    b->createPage();
+    WriteRule::setOpenCollection({});
+    EXPECT_EQ(ui.dialogs.back().initialFile, data + QStringLiteral("Barnyard.htm"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Gridwright Error: Create Playable Puzzle Page"));
+    EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("the open puzzle collection")))
+        << ui.messages[0].text.toStdString();
+    EXPECT_EQ(test::readFile(barnyard), collection);
+    EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("Barnyard.htm")));
+
+    // Someone's file named like the play file: one question naming it; No
+    // writes nothing, Yes makes the page.
+    QDir().mkpath(out);
+    test::writeFile(out + QStringLiteral("Mine.gw3"), "someone's file");
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        ui.messages.clear();
+        ui.chosenFiles.emplace_back(out + QStringLiteral("Mine.htm"));
+        ui.answers.push_back(answer);
+        b->createPage();
+        ASSERT_GE(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Gridwright Replace Files?"));
+        EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(ui.messages[0].text,
+            QStringLiteral("These files already exist beside the page and would be replaced:\r\n\r\n  ") + out
+                + QStringLiteral("Mine.gw3\r\n\r\nDo you want to replace them?"));
+        EXPECT_EQ(QFileInfo::exists(out + QStringLiteral("Mine.htm")), answer == MessageAnswer::Yes);
+    }
+    EXPECT_EQ(test::readFile(out + QStringLiteral("Mine.gw3")).size(), PuzzleRecord::Size);
+
+    // The pictures: the photo copied, the key not, and both said.
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1].caption, QStringLiteral("Gridwright Pictures"));
+    EXPECT_EQ(ui.messages[1].icon, MessageIcon::Warning);
+    EXPECT_EQ(ui.messages[1].text,
+        QStringLiteral("These pictures of the layout were copied beside the page:\r\n\r\n  ") + out
+            + QStringLiteral("photo.png\r\n\r\nThese pictures of the layout were not copied:\r\n\r\n  ") + key
+            + QStringLiteral(": Not a picture"));
+    EXPECT_EQ(test::readFile(out + QStringLiteral("photo.png")), png);
+    EXPECT_FALSE(QFileInfo::exists(out + QStringLiteral("id_rsa")));
+
+    // Made again: every file holds what it would get, no question.
+    ui.messages.clear();
+    ui.chosenFiles.emplace_back(out + QStringLiteral("Mine.htm"));
+    b->createPage();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Gridwright Pictures"));
 }
 
 TEST_F(WebPageBuilderTest, ClosingWritesTheFieldsToTheSettingsAndNothingElse)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/io/FileError.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace gw {
+
+// The bytes of a regular file named by a setting, a layout or another file:
+// a folder, a FIFO, a device or a socket is refused without waiting on it
+// (a FIFO named like a template must not hang the program), and so is a
+// file over `limit` bytes, which is not read past the limit.
+//
+// `tooLarge` is the reason given for a file over the limit.
+FileResult<QByteArray> readRegularFile(const QString &path, qint64 limit, const QString &tooLarge = {});
+
+// The reason given for a path that is not a regular file.
+QString notARegularFileMessage();
+
+} // namespace gw
