@@ -2,7 +2,7 @@
 
 #include "core/exchange/IpuzFile.h"
 #include "core/exchange/PuzFile.h"
-#include "core/io/ReadableFile.h"
+#include "core/io/RegularFile.h"
 #include "core/io/WholeFileWriter.h"
 #include "core/program/ProgramVersion.h"
 #include "core/puzzle/PuzzleCollectionFile.h"

@@ -1,7 +1,7 @@
 #include "core/io/RecordFile.h"
 
 #include "core/io/FileWriteHook.h"
-#include "core/io/ReadableFile.h"
+#include "core/io/RegularFile.h"
 
 #include <QDir>
 #include <QFile>

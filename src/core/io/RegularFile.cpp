@@ -1,6 +1,7 @@
 #include "core/io/RegularFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -14,6 +15,16 @@
 namespace gw {
 
 QString notARegularFileMessage() { return QStringLiteral("Not a regular file"); }
+
+FileStatus openRegularFile(QFile &file, QIODevice::OpenMode mode)
+{
+    const QFileInfo info(file.fileName());
+    if (info.exists() && !info.isFile())
+        return fileError(notARegularFileMessage());
+    if (!file.open(mode))
+        return fileError(file.errorString());
+    return {};
+}
 
 FileResult<QByteArray> readRegularFile(const QString &path, qint64 limit, const QString &tooLarge)
 {

@@ -3,6 +3,7 @@
 #include "core/io/FileError.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 namespace gw {
@@ -14,6 +15,12 @@ namespace gw {
 //
 // `tooLarge` is the reason given for a file over the limit.
 FileResult<QByteArray> readRegularFile(const QString &path, qint64 limit, const QString &tooLarge = {});
+
+// Opens a file someone named, only when it is a regular file: a pipe would
+// wait for a writer for ever, a device would never end and truncating one
+// does harm. The refusal carries notARegularFileMessage(), other failures
+// the system's text.
+FileStatus openRegularFile(QFile &file, QIODevice::OpenMode mode = QIODevice::ReadOnly);
 
 // The reason given for a path that is not a regular file.
 QString notARegularFileMessage();

@@ -1,6 +1,6 @@
 #include "core/io/TaggedFile.h"
 
-#include "core/io/ReadableFile.h"
+#include "core/io/RegularFile.h"
 #include "core/io/WholeFileWriter.h"
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "core/puzzle/GwkFile.h"
 
 #include "core/io/ByteFields.h"
-#include "core/io/ReadableFile.h"
+#include "core/io/RegularFile.h"
 
 #include <QFile>
 
