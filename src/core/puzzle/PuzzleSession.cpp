@@ -3,6 +3,7 @@
 #include "core/config/AppSettings.h"
 #include "core/config/SettingsDefaults.h"
 #include "core/create/FitSlots.h"
+#include "core/io/WriteRule.h"
 #include "core/layout/PageLayoutFile.h"
 #include "core/program/ProgramData.h"
 #include "core/program/ProgramVersion.h"
@@ -19,14 +20,7 @@ namespace gw {
 
 namespace {
 
-bool sameFile(const QString &a, const QString &b)
-{
-    if (a == b)
-        return true;
-    const QFileInfo x(a);
-    const QFileInfo y(b);
-    return x.exists() && y.exists() && x.canonicalFilePath() == y.canonicalFilePath();
-}
+bool sameFile(const QString &a, const QString &b) { return a == b || WriteRule::sameFile(a, b); }
 
 } // namespace
 
