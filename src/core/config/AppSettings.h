@@ -37,8 +37,8 @@ public:
     void saveAll();
     // Restore Program Defaults (the defaults tool): every preference goes
     // back to its default and is saved. What is no preference stays: the
-    // start counter, the stored version and the bug report number, the
-    // recent files and the open collection file.
+    // start counter, the stored version, the recent files and the open
+    // collection file.
     void restoreDefaults();
 
     // The data folder (the "Puzzle Files Dir" setting), with a trailing

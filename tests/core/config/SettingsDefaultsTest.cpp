@@ -215,8 +215,8 @@ TEST(SettingsDefaults, EveryValueReadFromAnEmptyStore)
 }
 
 // Restoring the defaults resets the preferences and keeps what the program
-// counts and remembers: the start counter, the version, the report number,
-// the recent files and the open collection file.
+// counts and remembers: the start counter, the version, the recent files
+// and the open collection file.
 TEST(SettingsDefaults, RestoringTheDefaultsKeepsWhatIsNoPreference)
 {
     test::ConfigSandbox sandbox;
@@ -229,7 +229,6 @@ TEST(SettingsDefaults, RestoringTheDefaultsKeepsWhatIsNoPreference)
     s.puzzlePlayer.showGameTimer = !defaults.puzzlePlayer.showGameTimer;
     s.program.uses = 17;
     s.program.version = QStringLiteral("5.0.0.1");
-    s.program.reportNumber = 4;
     s.misc.lastFiles = {QStringLiteral("/p/a.gw3"), QStringLiteral("/p/b.gw3"), {}, {}, {}};
     s.filePaths.lastGroup = QStringLiteral("/p/open.gw3");
     config->saveAll();
@@ -243,7 +242,6 @@ TEST(SettingsDefaults, RestoringTheDefaultsKeepsWhatIsNoPreference)
         EXPECT_EQ(after->puzzlePlayer.showGameTimer, defaults.puzzlePlayer.showGameTimer);
         EXPECT_EQ(after->program.uses, 17);
         EXPECT_EQ(after->program.version, QStringLiteral("5.0.0.1"));
-        EXPECT_EQ(after->program.reportNumber, 4);
         EXPECT_EQ(after->misc.lastFiles[1], QStringLiteral("/p/b.gw3"));
         EXPECT_EQ(after->filePaths.lastGroup, QStringLiteral("/p/open.gw3"));
     }
