@@ -3,6 +3,7 @@
 // for what the process shows.
 #include "core/layout/PageLayoutFile.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
+#include "core/shapes/ShapesFile.h"
 #include "tools/cli/CliCommands.h"
 
 #include "support/TestSupport.h"
@@ -530,6 +531,25 @@ TEST(Cli, ShapeAndLayoutLibraries)
         EXPECT_EQ(test::readFile(library), before) << "nothing changed";
         EXPECT_EQ(cli({command, QStringLiteral("frob")}).code, 2);
     }
+}
+
+// A shape file whose size no shape can have is refused like a damaged one.
+TEST(Cli, ShapesImportRefusesASizeOutsideTheBoard)
+{
+    QTemporaryDir dir;
+    const QString library = dir.filePath(QStringLiteral("GWFLAY.DAT"));
+    ShapeRecord odd;
+    odd.setName(QStringLiteral("Huge"));
+    odd.setWidth(200);
+    odd.setHeight(-3);
+    const QString lay = dir.filePath(QStringLiteral("huge.LAY"));
+    ASSERT_TRUE(ShapesFile::exportLay(lay, odd));
+    const CliRun refused
+        = cli({QStringLiteral("shapes"), QStringLiteral("import"), lay, QStringLiteral("--library"), library});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err,
+        QStringLiteral("gridwright-cli: Puzzle shape file is corrupt or incompatible.  Import aborted.\n"));
+    EXPECT_FALSE(QFileInfo::exists(library)) << "nothing added";
 }
 
 } // namespace

@@ -125,11 +125,6 @@ std::optional<ShapeRecord> loadShape(const QString &spec, QString &error)
     return *shape;
 }
 
-bool validShape(const ShapeRecord &shape)
-{
-    return shape.width() >= 1 && shape.width() <= 50 && shape.height() >= 1 && shape.height() <= 50;
-}
-
 QString gridText(const PuzzleRecord &r)
 {
     QString out;
@@ -345,7 +340,7 @@ int CliCommands::create(const QStringList &args)
     const auto shape = loadShape(*shapeSpec, error);
     if (!shape)
         return fail(error);
-    if (!validShape(*shape))
+    if (!shape->hasValidSize())
         return fail(QStringLiteral("shape %1 has a size outside 1..50").arg(*shapeSpec));
 
     PageLayout layout = PageLayout::builtInDefault();

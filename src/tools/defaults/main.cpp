@@ -1,5 +1,6 @@
-// gridwright-defaults: puts every setting back to its default and tells the
-// running program (whose process id is the one argument) to read them again.
+// gridwright-defaults: puts every preference back to its default (keeping
+// what is no preference, such as the recent files) and tells the running
+// program (whose process id is the one argument) to read them again.
 #include "core/config/AppSettings.h"
 #include "core/io/FileSizeLimit.h"
 
@@ -26,8 +27,8 @@ int main(int argc, char *argv[])
     config.setMessageSink([](const gw::ConfigMessage &m) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(m.caption), qPrintable(m.text));
     });
-    config.settings = config.defaults();
-    config.saveAll();
+    config.loadAll();
+    config.restoreDefaults();
 
     QLocalSocket socket;
     socket.connectToServer(QStringLiteral("gridwright-%1").arg(pid));

@@ -1,8 +1,10 @@
 #include "ui/app/MainWindow.h"
 
+#include "core/config/SettingsDefaults.h"
 #include "core/errors/BugReporter.h"
 #include "core/errors/ErrorLog.h"
 #include "core/exchange/PuzzleExchange.h"
+#include "core/io/WriteRule.h"
 #include "core/program/ProgramData.h"
 #include "core/program/ProgramVersion.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
@@ -190,7 +192,6 @@ MainWindow::MainWindow(AppSettings &config, QWidget *parent)
         action(MainCommand::ImportConfiguration)->setVisible(false);
         action(MainCommand::ExportConfiguration)->setVisible(false);
     }
-    QDir().mkpath(tempFolder());
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         screenScaleX = screen->logicalDotsPerInchX() / 96.0;
         screenScaleY = screen->logicalDotsPerInchY() / 96.0;
@@ -216,13 +217,20 @@ void MainWindow::openQuickStartIfWanted()
         UiServices::instance().openUrl(QUrl::fromLocalFile(programFolder() + kQuickStart));
 }
 
-void MainWindow::cleanTempFolder()
+void MainWindow::prepareTempFolder()
 {
-    const QString folder = tempFolder();
-    if (auto ok = ProgramData::removeFolderTree(folder); !ok)
+    // What earlier runs of the user left; the folders of the user's other
+    // programs still running stay.
+    const QString temporary = SettingsDefaults::temporaryFolder(m_config.environment(), m_config.isPortable());
+    if (auto ok = ProgramData::removeEndedRuns(temporary); !ok)
         UiServices::show(this, QString(),
             tr("Error deleting files from:\r\n    %1\r\n\r\nError Message: \r\n%2")
-                .arg(QDir::toNativeSeparators(folder), ok.error().message));
+                .arg(QDir::toNativeSeparators(ok.error().folder), ok.error().message));
+    if (auto ok = ProgramData::makeRunTempFolder(temporary); !ok)
+        UiServices::show(this, QString(),
+            tr("Could not create the temporary folder:\r\n    %1\r\n\r\nError Message: \r\n%2")
+                .arg(QDir::toNativeSeparators(tempFolder()), ok.error().message),
+            MessageIcon::Error);
 }
 
 void MainWindow::reloadSettings()
@@ -245,6 +253,12 @@ void MainWindow::restoreDefaults()
             MessageIcon::Error);
         return;
     }
+    if (UiServices::show(this, tr("Restore Program Defaults"),
+            tr("Put every preference back to its default value?\r\n\r\nThe recent files, the puzzle files, "
+               "the shapes and the page layouts are kept."),
+            MessageIcon::Question, MessageButtons::YesNo)
+        != MessageAnswer::Yes)
+        return;
     QProcess process;
     process.setProgram(tool);
     process.setArguments({QString::number(QCoreApplication::applicationPid())});
@@ -761,6 +775,12 @@ void MainWindow::exportPuzzle()
     const auto chosen = chooseRememberedFile(this, request, m_config, &Settings::Misc::lastExportPuzzleFile);
     if (!chosen)
         return;
+    // Writing the one puzzle over the open file would lose all the others.
+    if (WriteRule::sameFile(*chosen, collectionFile())) {
+        UiServices::show(
+            this, caption, tr("Export File cannot be the same as the currently open file."), MessageIcon::Error);
+        return;
+    }
     const QString failed = tr("The following error occurred while exporting the puzzle:\r\n");
     if (!exchangeFormatOf(*chosen)) {
         // The record as it is, alone in a collection file.
@@ -817,7 +837,7 @@ void MainWindow::importPuzzle()
             this, refused, tr("The file selected is not a valid Gridwright file."), MessageIcon::Information);
         return;
     case ImportKind::Collection: {
-        if (PuzzleTransfer::sameFile(*chosen, collectionFile())) {
+        if (WriteRule::sameFile(*chosen, collectionFile())) {
             UiServices::show(
                 this, refused, tr("Import File cannot be the same as the currently open file."), MessageIcon::Error);
             return;
@@ -1079,7 +1099,7 @@ void MainWindow::showEvent(QShowEvent *event)
     m_shown = true;
     applyPosition();
     prepareProgramData();
-    cleanTempFolder();
+    prepareTempFolder();
     updateTitle();
     updateActions();
 }

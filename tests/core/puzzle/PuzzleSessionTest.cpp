@@ -1,6 +1,7 @@
 #include "core/puzzle/PuzzleSession.h"
 
 #include "core/config/AppSettings.h"
+#include "core/program/ProgramData.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/spelling/Dictionaries.h"
 
@@ -289,12 +290,12 @@ TEST_F(PuzzleSessionTest, ChangesByAnotherProgramAreFollowedNotOverwritten)
 
 TEST_F(PuzzleSessionTest, TemporaryFolderFollowsThePortableLocation)
 {
-    EXPECT_EQ(session->tempFolder(), sandbox.path(QStringLiteral("tmp/Quillborne Software/Crossword/")));
+    EXPECT_EQ(session->tempFolder(), ProgramData::runTempFolder(sandbox.path(QStringLiteral("tmp"))));
     sandbox.setLocation(QStringLiteral("2"));
     auto portable = sandbox.manager();
     portable->loadAll();
     const PuzzleSession onStick(*portable);
-    EXPECT_EQ(onStick.tempFolder(), sandbox.path(QStringLiteral("program/Data/Temp/Quillborne Software/Crossword/")));
+    EXPECT_EQ(onStick.tempFolder(), ProgramData::runTempFolder(sandbox.path(QStringLiteral("program/Data/Temp"))));
 }
 
 TEST_F(PuzzleSessionTest, PreparingTheDataCorrectsLanguagesToInstalledOnesAndBringsThePersonalLists)

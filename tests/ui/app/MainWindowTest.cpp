@@ -1,6 +1,7 @@
 #include "ui/app/MainWindow.h"
 #include "app/InstanceListener.h"
 #include "core/create/FitSlots.h"
+#include "core/program/ProgramData.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/shapes/ShapeLibrary.h"
 #include "print/QPrinterDevice.h"
@@ -482,7 +483,12 @@ TEST_F(MainWindowTest, RestoreDefaultsToolResetsAndTheWindowReloads)
     ASSERT_TRUE(listener.isListening());
     QObject::connect(&listener, &InstanceListener::reloadRequested, w.get(), &MainWindow::reloadSettings);
     config->settings.puzzleOptions.acrossLabel = QStringLiteral("Horizontal");
+    const QString recent = dataFile(QStringLiteral("Recent.gw3"));
+    config->settings.misc.lastFiles[0] = recent;
     config->saveAll();
+    const int uses = config->settings.program.uses;
+    const QString version = config->settings.program.version;
+    ASSERT_GE(uses, 1);
     QProcess tool;
     tool.start(QStringLiteral(GW_DEFAULTS_PATH), {QString::number(QCoreApplication::applicationPid())});
     ASSERT_TRUE(tool.waitForStarted(10000));
@@ -495,6 +501,10 @@ TEST_F(MainWindowTest, RestoreDefaultsToolResetsAndTheWindowReloads)
     tool.waitForFinished(5000);
     EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     EXPECT_EQ(config->settings.puzzleOptions.acrossLabel, QStringLiteral("Across")) << "reset and read again";
+    EXPECT_EQ(config->settings.program.uses, uses) << "the start counter is no preference";
+    EXPECT_EQ(config->settings.program.version, version);
+    EXPECT_EQ(config->settings.misc.lastFiles[0], recent);
+    EXPECT_EQ(w->collectionFile(), dataFile(QStringLiteral("Puzzles.gw3")));
     EXPECT_EQ(captions(w->puzzleList()), QStringList{QStringLiteral("one")});
 }
 
@@ -666,12 +676,33 @@ TEST_F(MainWindowTest, PortableModeUsesThePortableTemporaryFolder)
     portable->loadAll();
     ASSERT_TRUE(portable->isPortable());
     MainWindow w(*portable);
-    const QString expected = sandbox.path(QStringLiteral("program/Data/Temp/Quillborne Software/Crossword/"));
+    const QString expected = ProgramData::runTempFolder(sandbox.path(QStringLiteral("program/Data/Temp")));
     EXPECT_EQ(w.tempFolder(), expected);
-    EXPECT_TRUE(QFileInfo::exists(expected));
+    w.show();
+    EXPECT_TRUE(QFileInfo(expected).isDir()) << "made at show time";
+    EXPECT_TRUE(ui.messages.empty());
+    w.close();
 }
 
-TEST_F(MainWindowTest, TemporaryFolderCleanUpReportsTheSystemsReason)
+// Starting leaves the play files of the user's programs that still run: a
+// second window shown keeps the first one's play file.
+TEST_F(MainWindowTest, StartingKeepsThePlayFilesOfProgramsStillRunning)
+{
+    const auto first = window();
+    first->show();
+    EXPECT_TRUE(ui.messages.empty());
+    const QString playFile = first->tempFolder() + QStringLiteral("(A) one.gw3");
+    QDir().mkpath(first->tempFolder());
+    test::writeFile(playFile, "being played");
+    const auto second = window();
+    second->show();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(test::readFile(playFile), QByteArray("being played"));
+    second->close();
+    first->close();
+}
+
+TEST_F(MainWindowTest, TemporaryFolderThatCannotBeMadeIsReportedWithTheSystemsReason)
 {
     ConfigEnvironment env = sandbox.environment();
     env.folders.temp = sandbox.path(QString(300, QLatin1Char('x')));
@@ -681,17 +712,32 @@ TEST_F(MainWindowTest, TemporaryFolderCleanUpReportsTheSystemsReason)
     w.show();
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_EQ(ui.messages.front().text,
-        QStringLiteral("Error deleting files from:\r\n    %1\r\n\r\nError Message: \r\nFile name too long")
+        QStringLiteral("Could not create the temporary folder:\r\n    %1\r\n\r\nError Message: \r\nFile name too long")
             .arg(w.tempFolder()));
+    EXPECT_EQ(ui.messages.front().icon, MessageIcon::Error);
     w.close();
 }
 
-TEST_F(MainWindowTest, DefaultsToolThatCannotStartIsReported)
+// Restore Program Defaults asks first; only Yes starts the tool (here one
+// that cannot start, which is reported).
+TEST_F(MainWindowTest, RestoreDefaultsAsksBeforeStartingTheTool)
 {
     test::writeFile(sandbox.path(QStringLiteral("program/gridwright-defaults")), "not a program");
     const auto w = window();
+    EXPECT_EQ(w->action(MainCommand::RestoreDefaults)->text(), QStringLiteral("&Restore Program Defaults..."));
+    w->action(MainCommand::RestoreDefaults)->trigger(); // answered No
+    ASSERT_EQ(ui.messages.size(), 1u) << "nothing started";
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Restore Program Defaults"));
+    EXPECT_EQ(ui.messages[0].text,
+        QStringLiteral("Put every preference back to its default value?\r\n\r\nThe recent files, the puzzle files, "
+                       "the shapes and the page layouts are kept."));
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Question);
+    EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
+
+    ui.answers = {MessageAnswer::Yes};
     w->restoreDefaults();
-    ASSERT_FALSE(ui.messages.empty());
+    ASSERT_EQ(ui.messages.size(), 3u);
+    EXPECT_EQ(ui.messages[1].caption, QStringLiteral("Restore Program Defaults"));
     EXPECT_EQ(ui.messages.back().caption, QStringLiteral("Gridwright Restore Defaults Error"));
     EXPECT_TRUE(
         ui.messages.back().text.startsWith(QStringLiteral("Could not start the file, \"%1,\" due to the "

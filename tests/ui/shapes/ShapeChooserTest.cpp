@@ -256,6 +256,27 @@ TEST_F(ShapeChooserTest, ARightClickSelectsTheEntryUnderThePointerAndOpensTheMen
     chooser->contextMenu()->close();
 }
 
+// A size no shape can have ("200x-3") is refused as corrupt and listed
+// nowhere.
+TEST_F(ShapeChooserTest, ImportRefusesASizeOutsideTheBoard)
+{
+    add({named(QStringLiteral("Star"), 15, 15)});
+    ShapeRecord odd = named(QStringLiteral("Huge"), 10, 10);
+    odd.setWidth(200);
+    odd.setHeight(-3);
+    const QString lay = sandbox.path(QStringLiteral("huge.LAY"));
+    ASSERT_TRUE(ShapesFile::exportLay(lay, odd));
+    const auto chooser = open(ShapeChooser::Mode::Library);
+    const QByteArray before = test::readFile(library().path());
+    ui.chosenFiles = {lay};
+    chooser->importShape();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Error"));
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("Puzzle shape file is corrupt or incompatible.  Import aborted."));
+    EXPECT_EQ(test::readFile(library().path()), before);
+    EXPECT_EQ(texts(*chooser), QStringList{"15x15 Star"});
+}
+
 TEST_F(ShapeChooserTest, ImportRefusesACorruptFileAndNamesAnImportedShapeUniquely)
 {
     add({named(QStringLiteral("Star"), 15, 15)});
