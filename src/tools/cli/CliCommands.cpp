@@ -730,6 +730,9 @@ int CliCommands::importPuzzle(const QStringList &args)
             return fail(QStringLiteral("cannot read %1: %2").arg(file, e.message));
         return fail(QStringLiteral("cannot write %1: %2").arg(*out, e.message));
     }
+    // What the collection could not keep of the file.
+    for (const QString &warning : imported->warnings)
+        m_err << "warning: " << warning << '\n';
     m_out << imported->record << '\t' << imported->category << '\t' << imported->title << '\n';
     return 0;
 }

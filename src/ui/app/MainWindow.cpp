@@ -888,8 +888,13 @@ void MainWindow::importOlderPuzzle(const QString &file)
 void MainWindow::importExchangePuzzle(const QString &file)
 {
     const auto imported = m_session.importPuzzle(file);
-    if (imported)
+    if (imported) {
+        // Once, for everything the collection could not keep of the file.
+        if (!imported->warnings.isEmpty())
+            UiServices::show(this, tr("%1 Import Puzzle").arg(kProgram),
+                tr("Imported with changes: %1").arg(imported->warnings.join(QLatin1Char(' '))), MessageIcon::Warning);
         return;
+    }
     const ExchangeError &e = imported.error();
     if (e.kind == ExchangeError::Kind::Refused)
         UiServices::show(this, tr("%1 Import Puzzle Error").arg(kProgram), e.message, MessageIcon::Error);
