@@ -13,6 +13,7 @@
 #include "ui/render/PrintOptionsDialog.h"
 
 #include "support/ConfigSandbox.h"
+#include "support/HostileFiles.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TestPuzzles.h"
@@ -684,6 +685,30 @@ TEST_F(MainWindowTest, ImportedConfigurationNamingAnotherFileShowsThatFile)
     EXPECT_EQ(w->collectionFile(), b);
     EXPECT_EQ(w->filePanelText(), QLatin1Char(' ') + b) << "the status bar names the file now open";
     EXPECT_EQ(captions(w->categoryList()), QStringList{QStringLiteral("B")});
+}
+
+TEST_F(MainWindowTest, AConfigurationTooLargeOrNoFileIsRefusedWithItsName)
+{
+    collection(dataFile(QStringLiteral("Puzzles.gw3")), {{"A", "one"}});
+    const QString huge = sandbox.path(QStringLiteral("huge.wcfg"));
+    test::makeSparseFile(huge, qint64(70) << 20);
+    const QString pipe = sandbox.path(QStringLiteral("pipe.wcfg"));
+    test::PipeWithoutWriter writerless(pipe);
+    const auto w = window();
+    ui.chosenFiles = {huge, pipe};
+    w->importConfiguration();
+    w->importConfiguration();
+    ASSERT_EQ(ui.messages.size(), 2u);
+    const QString intro = QStringLiteral("Could not import the program configuration due to the following error:\r\n");
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Gridwright"));
+    EXPECT_EQ(ui.messages[0].text,
+        intro
+            + QStringLiteral("\"%1\" is too large for a configuration file: it holds 73,400,320 bytes, and a "
+                             "configuration file may hold at most 4 MB.\r\n\r\nFilename: %1")
+                  .arg(huge));
+    EXPECT_EQ(
+        ui.messages[1].text, intro + QStringLiteral("\"%1\" is not a regular file.\r\n\r\nFilename: %1").arg(pipe));
+    EXPECT_FALSE(writerless.readerWaited());
 }
 
 TEST_F(MainWindowTest, LabelFontTurnedBackToRegularIsRegularAgain)
