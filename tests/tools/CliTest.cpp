@@ -6,6 +6,7 @@
 #include "core/shapes/ShapesFile.h"
 #include "tools/cli/CliCommands.h"
 
+#include "support/HostileFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -329,12 +330,24 @@ TEST(Cli, BadInputGivesOneLineAndAnExitStatus)
     const QString chinese = dir.filePath(QStringLiteral("zh.txt"));
     test::writeFile(chinese, "CAT: pet\n\xE4\xB8\xAD: middle\n");
     const QString out = dir.filePath(QStringLiteral("o.gw3"));
+    // A word list named by someone else: a pipe nobody writes to, a file far
+    // larger than any word list.
+    const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
+    test::PipeWithoutWriter writerless(pipe);
+    const QString huge = dir.filePath(QStringLiteral("huge.txt"));
+    test::makeSparseFile(huge, qint64(132) << 20);
     const struct
     {
         QStringList args;
         int code;
     } cases[] = {
         {{QStringLiteral("create"), QStringLiteral("--words"), words}, 2},
+        {{QStringLiteral("create"), QStringLiteral("--words"), pipe, QStringLiteral("--shape"), QStringLiteral("9x9"),
+             QStringLiteral("--out"), out},
+            1},
+        {{QStringLiteral("create"), QStringLiteral("--words"), huge, QStringLiteral("--shape"), QStringLiteral("9x9"),
+             QStringLiteral("--out"), out},
+            1},
         {{QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"), QStringLiteral("0x5"),
              QStringLiteral("--out"), out},
             1},
@@ -370,6 +383,7 @@ TEST(Cli, BadInputGivesOneLineAndAnExitStatus)
         EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("gridwright-cli: "))) << run.err.toStdString();
     }
+    EXPECT_FALSE(writerless.readerWaited()) << "nothing waited on the pipe";
     EXPECT_FALSE(QFileInfo::exists(out)) << "nothing was written";
 }
 

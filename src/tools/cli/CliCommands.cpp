@@ -5,6 +5,7 @@
 #include "core/create/PuzzleFitter.h"
 #include "core/create/WordListText.h"
 #include "core/exchange/PuzzleExchange.h"
+#include "core/io/ReceivedFile.h"
 #include "core/layout/LayoutLibrary.h"
 #include "core/layout/PageLayoutFile.h"
 #include "core/program/ProgramVersion.h"
@@ -323,10 +324,10 @@ int CliCommands::create(const QStringList &args)
         separator = s->front();
     }
 
-    QFile file(*wordsFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot read %1: %2").arg(*wordsFile, file.errorString()));
-    const QString text = QString::fromUtf8(file.readAll());
+    const auto words = ReceivedFile::read(*wordsFile, WordListText::MaxFileBytes, QStringLiteral("word list"));
+    if (!words)
+        return fail(QStringLiteral("cannot read %1: %2").arg(*wordsFile, words.error().message));
+    const QString text = QString::fromUtf8(*words);
     const QStringList lines = WordListText::lines(text);
     if (lines.size() > PuzzleRecord::MaxWords)
         return fail(

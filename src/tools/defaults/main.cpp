@@ -3,6 +3,7 @@
 // program (whose process id is the one argument) to read them again.
 #include "core/config/AppSettings.h"
 #include "core/io/FileSizeLimit.h"
+#include "core/io/InstanceMessage.h"
 
 #include <QCoreApplication>
 #include <QLocalSocket>
@@ -36,7 +37,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "gridwright-defaults: the program did not answer: %s\n", qPrintable(socket.errorString()));
         return 1;
     }
-    socket.write("0x0600");
+    socket.write(gw::InstanceMessage::reload().encode());
     socket.waitForBytesWritten(3000);
     socket.disconnectFromServer();
     return 0;

@@ -1,6 +1,7 @@
 #include "ui/app/MainWindow.h"
 #include "app/InstanceListener.h"
 #include "core/create/FitSlots.h"
+#include "core/io/InstanceMessage.h"
 #include "core/program/ProgramData.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/shapes/ShapeLibrary.h"
@@ -13,6 +14,7 @@
 #include "ui/render/PrintOptionsDialog.h"
 
 #include "support/ConfigSandbox.h"
+#include "support/HostileFiles.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TestPuzzles.h"
@@ -28,14 +30,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocalSocket>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -508,6 +513,85 @@ TEST_F(MainWindowTest, RestoreDefaultsToolResetsAndTheWindowReloads)
     EXPECT_EQ(captions(w->puzzleList()), QStringList{QStringLiteral("one")});
 }
 
+// Answers a message box the way a person does: the box's own event loop runs
+// (as QMessageBox::exec runs one) until it is closed, here once every
+// socket the program had open has been deleted.
+class MessageBoxOutlivingSockets : public test::ScriptedUiServices
+{
+public:
+    explicit MessageBoxOutlivingSockets(QObject &socketOwner)
+        : m_owner(socketOwner)
+    {
+    }
+
+    MessageAnswer message(QWidget *parent, const MessageRequest &request) override
+    {
+        std::vector<QPointer<QLocalSocket>> sockets;
+        for (QLocalSocket *socket : m_owner.findChildren<QLocalSocket *>())
+            sockets.emplace_back(socket);
+        QEventLoop loop;
+        QElapsedTimer open;
+        open.start();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            const bool gone = std::all_of(sockets.begin(), sockets.end(), [](const auto &s) { return s.isNull(); });
+            if (gone || open.elapsed() > 5000)
+                loop.quit();
+        });
+        poll.start(10);
+        loop.exec();
+        socketsGoneWhileOpen = socketsGoneWhileOpen
+            && std::all_of(sockets.begin(), sockets.end(), [](const auto &s) { return s.isNull(); });
+        return ScriptedUiServices::message(parent, request);
+    }
+
+    bool socketsGoneWhileOpen = true;
+
+private:
+    QObject &m_owner;
+};
+
+TEST_F(MainWindowTest, AFileHandedOverIsReportedAfterTheMessageIsOffTheSocket)
+{
+    collection(dataFile(QStringLiteral("Puzzles.gw3")), {{"A", "one"}});
+    const QString notACollection = sandbox.path(QStringLiteral("notes.txt"));
+    test::writeFile(notACollection, "not a collection");
+    const struct
+    {
+        QString file;
+        QString caption;
+    } cases[] = {
+        {sandbox.path(QStringLiteral("missing.gw3")), QStringLiteral("Gridwright Error: File Does Not Exist")},
+        {notACollection, QStringLiteral("Gridwright Open Puzzle Collection Error")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        const auto w = window();
+        InstanceListener listener{QString()};
+        ASSERT_TRUE(listener.isListening());
+        QObject::connect(&listener, &InstanceListener::openRequested, w.get(), &MainWindow::openCollectionFile);
+        MessageBoxOutlivingSockets box(listener);
+        {
+            // A second start hands the file over and goes.
+            QLocalSocket second;
+            second.connectToServer(InstanceListener::serverName());
+            ASSERT_TRUE(second.waitForConnected(5000));
+            second.write(InstanceMessage::open(c.file).encode());
+            ASSERT_TRUE(second.waitForBytesWritten(5000));
+            second.disconnectFromServer();
+        }
+        QElapsedTimer timer;
+        timer.start();
+        while (box.messages.empty() && timer.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_EQ(box.messages.size(), 1u);
+        EXPECT_EQ(box.messages[0].caption, c.caption);
+        EXPECT_TRUE(box.socketsGoneWhileOpen);
+        // The open collection stays open.
+        EXPECT_EQ(w->filePanelText(), QLatin1Char(' ') + dataFile(QStringLiteral("Puzzles.gw3")));
+    }
+}
+
 TEST_F(MainWindowTest, ClosingSavesPositionToolbarsAndSettings)
 {
     collection(dataFile(QStringLiteral("Puzzles.gw3")), {{"A", "one"}});
@@ -611,6 +695,30 @@ TEST_F(MainWindowTest, ImportedConfigurationNamingAnotherFileShowsThatFile)
     EXPECT_EQ(w->collectionFile(), b);
     EXPECT_EQ(w->filePanelText(), QLatin1Char(' ') + b) << "the status bar names the file now open";
     EXPECT_EQ(captions(w->categoryList()), QStringList{QStringLiteral("B")});
+}
+
+TEST_F(MainWindowTest, AConfigurationTooLargeOrNoFileIsRefusedWithItsName)
+{
+    collection(dataFile(QStringLiteral("Puzzles.gw3")), {{"A", "one"}});
+    const QString huge = sandbox.path(QStringLiteral("huge.wcfg"));
+    test::makeSparseFile(huge, qint64(70) << 20);
+    const QString pipe = sandbox.path(QStringLiteral("pipe.wcfg"));
+    test::PipeWithoutWriter writerless(pipe);
+    const auto w = window();
+    ui.chosenFiles = {huge, pipe};
+    w->importConfiguration();
+    w->importConfiguration();
+    ASSERT_EQ(ui.messages.size(), 2u);
+    const QString intro = QStringLiteral("Could not import the program configuration due to the following error:\r\n");
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Gridwright"));
+    EXPECT_EQ(ui.messages[0].text,
+        intro
+            + QStringLiteral("\"%1\" is too large for a configuration file: it holds 73,400,320 bytes, and a "
+                             "configuration file may hold at most 4 MB.\r\n\r\nFilename: %1")
+                  .arg(huge));
+    EXPECT_EQ(
+        ui.messages[1].text, intro + QStringLiteral("\"%1\" is not a regular file.\r\n\r\nFilename: %1").arg(pipe));
+    EXPECT_FALSE(writerless.readerWaited());
 }
 
 TEST_F(MainWindowTest, LabelFontTurnedBackToRegularIsRegularAgain)
