@@ -14,8 +14,6 @@ namespace gw::ReceivedFile {
 
 namespace {
 
-FileError systemError(int error) { return FileError{qt_error_string(error)}; }
-
 // Closes the descriptor when the read ends, however it ends.
 struct Descriptor
 {
@@ -62,7 +60,7 @@ QString tooLargeMessage(const QString &path, qint64 limit, const QString &kind, 
         .arg(QDir::toNativeSeparators(path), kind, held, sizeText(limit));
 }
 
-FileResult<QByteArray> read(const QString &path, qint64 limit, const QString &kind)
+tl::expected<QByteArray, Refusal> readUpTo(const QString &path, qint64 limit)
 {
     // Opened without waiting: opening a named pipe for reading would
     // otherwise block until something writes to it.
@@ -71,16 +69,16 @@ FileResult<QByteArray> read(const QString &path, qint64 limit, const QString &ki
         file.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     } while (file.fd < 0 && errno == EINTR);
     if (file.fd < 0)
-        return tl::unexpected(systemError(errno));
+        return tl::unexpected(Refusal{Refusal::Kind::System, qt_error_string(errno), -1});
     struct stat info
     {
     };
     if (::fstat(file.fd, &info) != 0)
-        return tl::unexpected(systemError(errno));
+        return tl::unexpected(Refusal{Refusal::Kind::System, qt_error_string(errno), -1});
     if (!S_ISREG(info.st_mode))
-        return fileError(notRegularMessage(path));
+        return tl::unexpected(Refusal{Refusal::Kind::NotRegular, {}, -1});
     if (info.st_size > limit)
-        return fileError(tooLargeMessage(path, limit, kind, info.st_size));
+        return tl::unexpected(Refusal{Refusal::Kind::TooLarge, {}, qint64(info.st_size)});
 
     QByteArray data;
     // One byte more than the limit tells a file that grew past it.
@@ -97,16 +95,32 @@ FileResult<QByteArray> read(const QString &path, qint64 limit, const QString &ki
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return tl::unexpected(systemError(errno));
+            return tl::unexpected(Refusal{Refusal::Kind::System, qt_error_string(errno), -1});
         }
         if (n == 0)
             break;
         done += n;
     }
     if (done > limit)
-        return fileError(tooLargeMessage(path, limit, kind)); // it grew while being read
+        return tl::unexpected(Refusal{Refusal::Kind::TooLarge, {}, -1}); // it grew while being read
     data.truncate(qsizetype(done));
     return data;
+}
+
+FileResult<QByteArray> read(const QString &path, qint64 limit, const QString &kind)
+{
+    auto bytes = readUpTo(path, limit);
+    if (bytes)
+        return std::move(*bytes);
+    switch (bytes.error().kind) {
+    case Refusal::Kind::NotRegular:
+        return fileError(notRegularMessage(path));
+    case Refusal::Kind::TooLarge:
+        return fileError(tooLargeMessage(path, limit, kind, bytes.error().size));
+    case Refusal::Kind::System:
+        break;
+    }
+    return fileError(bytes.error().systemText);
 }
 
 } // namespace gw::ReceivedFile

@@ -16,6 +16,19 @@ namespace gw {
 // memory. The limits are far beyond what any real file of the kind holds.
 namespace ReceivedFile {
 
+// Why a read was refused, for callers that word the refusal themselves.
+struct Refusal
+{
+    enum class Kind { System, NotRegular, TooLarge };
+    Kind kind = Kind::System;
+    QString systemText; // the system's reason (Kind::System)
+    qint64 size = -1; // the file's size when known (Kind::TooLarge)
+};
+
+// The whole file when it is a regular file of at most `limit` bytes; never
+// waits on a pipe or a device, never reads past the limit.
+tl::expected<QByteArray, Refusal> readUpTo(const QString &path, qint64 limit);
+
 // The whole file, or a FileError whose text names the file (and, for a
 // file too large, the limit); `kind` names what the file should be
 // ("word list"). A system error carries the system's text.
