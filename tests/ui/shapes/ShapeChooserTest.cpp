@@ -105,7 +105,7 @@ TEST_F(ShapeChooserTest, SelectModeStartsOnTheShapeEqualToTheBufferWhateverItsNa
     ShapeRecord holed = named(QStringLiteral("Holed"), 10, 10);
     holed.setSquare(4, 4, false);
     add({named(QStringLiteral("A full one"), 10, 10), holed, named(QStringLiteral("Wide"), 20, 10)});
-    session->shapeBuffer() = holed;
+    session->setShapeBuffer(holed);
     session->shapeBuffer().setName(QStringLiteral("<Current Puzzle>"));
 
     const auto chooser = open(ShapeChooser::Mode::Select);
@@ -127,7 +127,7 @@ TEST_F(ShapeChooserTest, ClosingASelectChooserKeepsTheShapeItWasGiven)
 {
     add({named(QStringLiteral("A"), 10, 10), named(QStringLiteral("B"), 12, 12)});
     const ShapeRecord given = named(QStringLiteral("Mine"), 7, 7);
-    session->shapeBuffer() = given;
+    session->setShapeBuffer(given);
     const auto chooser = open(ShapeChooser::Mode::Select);
     EXPECT_EQ(current(*chooser), QStringLiteral("10x10 A")) << "no equal shape: the first";
     chooser->shapeList()->setCurrentRow(1);
