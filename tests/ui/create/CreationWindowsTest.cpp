@@ -74,7 +74,7 @@ protected:
         r.setWordCount(std::int16_t(words.size()));
         session->setCurrent(r, -1, true);
         session->setShapeBuffer(shape);
-        this->shape = shape;
+        fitShape = shape;
     }
 
     // A hand-made fit in slot k: the current record with the given entries
@@ -101,7 +101,7 @@ protected:
     test::ScriptedUiServices ui;
     std::unique_ptr<AppSettings> config;
     std::unique_ptr<PuzzleSession> session;
-    ShapeRecord shape;
+    ShapeRecord fitShape;
     FitSlots fits;
 };
 
@@ -112,7 +112,7 @@ TEST_F(CreationWindowsTest, AbortStopsTheRunWithinAnAttemptAndTheWindowClosesIts
     FitOptions options;
     options.attempts = 999;
     options.seed = 11;
-    CreationProgress window(*config, session->record(), shape, options);
+    CreationProgress window(*config, session->record(), fitShape, options);
     bool pressed = false;
     QTimer watch;
     watch.setInterval(5);
@@ -141,7 +141,7 @@ TEST_F(CreationWindowsTest, EscPressesAbort)
     FitOptions options;
     options.attempts = 999;
     options.seed = 3;
-    CreationProgress window(*config, session->record(), shape, options);
+    CreationProgress window(*config, session->record(), fitShape, options);
     QTimer::singleShot(30, &window, [&] {
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&window, &esc);
@@ -161,7 +161,7 @@ TEST_F(CreationWindowsTest, ASeededRunInTheWindowEqualsTheSameRunDoneDirectlyAnd
     PuzzleFitter::generateFits(session->record(), session->shapeBuffer(), options, direct);
 
     const PuzzleRecord before = session->record();
-    FitRun run = CreationProgress::runFitting(*config, session->record(), shape, options);
+    FitRun run = CreationProgress::runFitting(*config, session->record(), fitShape, options);
     EXPECT_FALSE(run.result.aborted);
     for (int k = 0; k < FitSlots::Count; ++k) {
         SCOPED_TRACE(k);
@@ -190,7 +190,7 @@ TEST_F(CreationWindowsTest, OneAttemptRunsWithoutTheWindowAndLeavesThreeBlankPic
     options.attempts = 1;
     options.seed = 1;
     // Were the window opened, exec() would wait here for a user.
-    FitRun run = CreationProgress::runFitting(*config, session->record(), shape, options);
+    FitRun run = CreationProgress::runFitting(*config, session->record(), fitShape, options);
     EXPECT_GT(run.fits[0].placedCount, 0);
     fits = std::move(run.fits);
 

@@ -105,8 +105,9 @@ TEST_F(ShapeChooserTest, SelectModeStartsOnTheShapeEqualToTheBufferWhateverItsNa
     ShapeRecord holed = named(QStringLiteral("Holed"), 10, 10);
     holed.setSquare(4, 4, false);
     add({named(QStringLiteral("A full one"), 10, 10), holed, named(QStringLiteral("Wide"), 20, 10)});
-    session->setShapeBuffer(holed);
-    session->shapeBuffer().setName(QStringLiteral("<Current Puzzle>"));
+    ShapeRecord buffer = holed;
+    buffer.setName(QStringLiteral("<Current Puzzle>"));
+    session->setShapeBuffer(buffer);
 
     const auto chooser = open(ShapeChooser::Mode::Select);
     EXPECT_TRUE(chooser->selectButton()->isVisible());
