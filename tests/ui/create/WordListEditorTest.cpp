@@ -614,7 +614,8 @@ TEST_F(WordListEditorTest, DeletingAPlacedWordTakesItOutOfTheGridAndTheCounts)
         EXPECT_NE(saved.cellAt(k.letterKept.first, k.letterKept.second), ' ');
         EXPECT_TRUE(saved.canBeOutput());
         ASSERT_FALSE(ui.messages.empty());
-        EXPECT_TRUE(ui.messages.back().text.contains(QString::fromLatin1(k.word))) << ui.messages.back().text.toStdString();
+        EXPECT_TRUE(ui.messages.back().text.contains(QString::fromLatin1(k.word)))
+            << ui.messages.back().text.toStdString();
         EXPECT_EQ(e->rows().size(), 4u) << "the words that did not fit stay in the list";
         EXPECT_FALSE(e->isModified());
         e->reject();
