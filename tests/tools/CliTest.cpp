@@ -454,6 +454,27 @@ TEST(Cli, CreateRefusesWordsAndCluesTooLongForThePuzzle)
     }
 }
 
+// A word list in Windows-1252 means the same words as in the window's
+// import: the bytes that are not UTF-8 are read as Windows-1252.
+TEST(Cli, CreateReadsAWordListAsTheWindowDoes)
+{
+    QTemporaryDir dir;
+    const QString words = dir.filePath(QStringLiteral("cafe.txt"));
+    test::writeFile(words, QByteArray("CAF\xC9: Coffee house\nTEA: A drink\nACE: Top card\n"));
+    const QString out = dir.filePath(QStringLiteral("cafe.gw3"));
+    const CliRun run = cli({QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"),
+        QStringLiteral("9x9"), QStringLiteral("--out"), out, QStringLiteral("--seed"), QStringLiteral("4"),
+        QStringLiteral("--attempts"), QStringLiteral("5")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const auto record = PuzzleCollectionFile(out).read(0);
+    ASSERT_TRUE(record);
+    QStringList listed;
+    for (int i = 1; i <= 3; ++i)
+        listed << record->word(i);
+    EXPECT_TRUE(listed.contains(QStringLiteral("CAF\u00c9"))) << listed.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(record->title(), QStringLiteral("cafe"));
+}
+
 // The program itself: help on standard output with status 0; no command or
 // an unknown one gives the usage on standard error with status 2.
 TEST(Cli, HelpAndUsageFromTheProgram)

@@ -3,6 +3,7 @@
 #include "core/config/AppSettings.h"
 #include "core/create/CreateChecks.h"
 #include "core/create/PuzzleFitter.h"
+#include "core/create/WordListRecord.h"
 #include "core/create/WordListText.h"
 #include "core/exchange/PuzzleExchange.h"
 #include "core/io/ReceivedFile.h"
@@ -327,7 +328,8 @@ int CliCommands::create(const QStringList &args)
     const auto words = ReceivedFile::read(*wordsFile, WordListText::MaxFileBytes, QStringLiteral("word list"));
     if (!words)
         return fail(QStringLiteral("cannot read %1: %2").arg(*wordsFile, words.error().message));
-    const QString text = QString::fromUtf8(*words);
+    // Decoded as the window's import decodes it: UTF-8, else Windows-1252.
+    const QString text = WordListText::decode(*words);
     const QStringList lines = WordListText::lines(text);
     if (lines.size() > PuzzleRecord::MaxWords)
         return fail(
@@ -354,22 +356,21 @@ int CliCommands::create(const QStringList &args)
         layout = *loaded;
     }
 
+    // The record is made from the rows as the word list editor makes it.
     PuzzleRecord record;
     record.resetForNewPuzzle(layout);
-    record.setTitle(o.value(QStringLiteral("title")).value_or(QFileInfo(*wordsFile).completeBaseName()).trimmed());
-    record.setCategory(o.value(QStringLiteral("category")).value_or(QString()).trimmed());
-    record.applyShape(*shape);
-    std::vector<CreateChecks::Entry> entries;
-    for (int i = 0; i < lines.size(); ++i) {
-        const auto item = WordListText::parseLine(lines[i], separator, WordListText::Form::WordsAndClues);
-        record.setWord(i + 1, item.word);
-        record.setClue(i + 1, item.clue);
-        entries.push_back({item.word, item.clue});
+    std::vector<WordListRecord::Row> rows;
+    for (const QString &line : lines) {
+        const auto item = WordListText::parseLine(line, separator, WordListText::Form::WordsAndClues);
+        rows.push_back({item.word, item.clue, false, 0});
     }
-    record.setWordCount(std::int16_t(lines.size()));
+    WordListRecord::Fields fields;
+    fields.title = o.value(QStringLiteral("title")).value_or(QFileInfo(*wordsFile).completeBaseName()).trimmed();
+    fields.category = o.value(QStringLiteral("category")).value_or(QString()).trimmed();
+    WordListRecord::storeForCreate(record, fields, rows, *shape);
     if (lines.isEmpty())
         return fail(QStringLiteral("there are no words in %1").arg(*wordsFile));
-    if (const auto problem = CreateChecks::check(entries, *shape))
+    if (const auto problem = CreateChecks::check(WordListRecord::entries(rows), *shape))
         return fail(QString(problem->message).replace(QLatin1String("\r\n"), QLatin1String(" ")));
 
     FitSlots slots;

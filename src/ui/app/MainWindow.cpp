@@ -727,19 +727,21 @@ void MainWindow::printPuzzle(const QString &caption)
             this, tr("%1 Print Error").arg(kProgram), tr("No puzzle selected. Please select a puzzle first."));
         return;
     }
-    if (auto ok = m_session.loadRecord(record); !ok) {
+    // The puzzle is read to be shown; the puzzle being edited stays.
+    const auto puzzle = m_session.read(record);
+    if (!puzzle) {
         UiServices::show(this, tr("%1 Print Puzzle Error").arg(kProgram),
-            tr("Could not load the puzzle due to the following error:\r\n") + ok.error().message);
+            tr("Could not load the puzzle due to the following error:\r\n") + puzzle.error().message);
         return;
     }
-    if (!m_session.record().canBeOutput()) {
+    if (!puzzle->canBeOutput()) {
         UiServices::show(this, tr("%1 Warning").arg(kProgram),
             tr("A puzzle has never been generated for this word/clue list. Please create the puzzle first"),
             MessageIcon::Error);
         return;
     }
     // The print options window works on its own copy of the record.
-    PrintOptionsDialog dialog(m_session, printer(), m_session.record(), caption, this);
+    PrintOptionsDialog dialog(m_session, printer(), *puzzle, caption, this);
     dialog.exec();
 }
 

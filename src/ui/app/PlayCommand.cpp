@@ -5,7 +5,6 @@
 #include "core/play/PlayFile.h"
 #include "core/play/PlayerOptions.h"
 #include "core/program/ProgramData.h"
-#include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/puzzle/PuzzleSession.h"
 #include "core/render/LayoutImage.h"
 #include "ui/common/UiServices.h"
@@ -62,7 +61,7 @@ void PlayCommand::run(QWidget *parent, PuzzleSession &session, const std::option
         return;
     }
 
-    const auto record = PuzzleCollectionFile(session.collectionFile()).read(selected);
+    const auto record = session.read(selected);
     if (!record) {
         UiServices::show(parent, tr("%1 Play Puzzle Error").arg(kProgram),
             tr("The following error occurred while attempting to load the puzzle:\r\n\r\n") + record.error().message);

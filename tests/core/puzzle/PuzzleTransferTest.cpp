@@ -210,7 +210,9 @@ TEST_F(OlderImportTest, ConvertsAppendsAndSelectsThePuzzle)
     // A lower-case extension is still an older-format file.
     const QString file = dir.filePath(QStringLiteral("old.gwk"));
     test::writeFile(file, test::gwkFile("Crossword 2.0", test::oldPuzzle()));
-    session->record().setShowLetterCount(true);
+    PuzzleRecord before = session->record();
+    before.setShowLetterCount(true);
+    session->setCurrent(before, -1, true);
     ASSERT_EQ(PuzzleTransfer::importKindOf(file), ImportKind::OlderFormat);
     ASSERT_TRUE(session->importOlderPuzzle(file));
 

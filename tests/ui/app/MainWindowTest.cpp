@@ -351,7 +351,7 @@ TEST_F(MainWindowTest, ANewPuzzleGoesFromItsWordsToTheChosenFitInTheCollection)
         e.setFitSeed(21);
         test::whenModal<FitChooser>([&](FitChooser &c) {
             c.selectSlot(1);
-            chosen = w->session().fitSlots()[1].record;
+            chosen = c.fits()[1].record;
             ui.answers = {MessageAnswer::Yes}; // if a word was left out
             c.savePuzzle();
         });

@@ -105,8 +105,9 @@ TEST_F(ShapeChooserTest, SelectModeStartsOnTheShapeEqualToTheBufferWhateverItsNa
     ShapeRecord holed = named(QStringLiteral("Holed"), 10, 10);
     holed.setSquare(4, 4, false);
     add({named(QStringLiteral("A full one"), 10, 10), holed, named(QStringLiteral("Wide"), 20, 10)});
-    session->shapeBuffer() = holed;
-    session->shapeBuffer().setName(QStringLiteral("<Current Puzzle>"));
+    ShapeRecord buffer = holed;
+    buffer.setName(QStringLiteral("<Current Puzzle>"));
+    session->setShapeBuffer(buffer);
 
     const auto chooser = open(ShapeChooser::Mode::Select);
     EXPECT_TRUE(chooser->selectButton()->isVisible());
@@ -127,7 +128,7 @@ TEST_F(ShapeChooserTest, ClosingASelectChooserKeepsTheShapeItWasGiven)
 {
     add({named(QStringLiteral("A"), 10, 10), named(QStringLiteral("B"), 12, 12)});
     const ShapeRecord given = named(QStringLiteral("Mine"), 7, 7);
-    session->shapeBuffer() = given;
+    session->setShapeBuffer(given);
     const auto chooser = open(ShapeChooser::Mode::Select);
     EXPECT_EQ(current(*chooser), QStringLiteral("10x10 A")) << "no equal shape: the first";
     chooser->shapeList()->setCurrentRow(1);

@@ -157,7 +157,7 @@ TEST_F(ShapeEditorTest, ModifyOverwritesItsRecordAndCopyAppends)
     ASSERT_TRUE(lib.add(a));
     ASSERT_TRUE(lib.add(b));
 
-    session->shapeBuffer() = a;
+    session->setShapeBuffer(a);
     auto editor = open(ShapeEditor::Mode::Modify, 0);
     EXPECT_EQ(editor->titleEdit()->text(), QStringLiteral("A"));
     EXPECT_EQ(editor->widthEdit()->text(), QStringLiteral("10"));
@@ -167,7 +167,7 @@ TEST_F(ShapeEditorTest, ModifyOverwritesItsRecordAndCopyAppends)
     EXPECT_FALSE(lib.read(0)->isSquare(1, 1));
     EXPECT_EQ(lib.count().value(), 2);
 
-    session->shapeBuffer() = b;
+    session->setShapeBuffer(b);
     editor = open(ShapeEditor::Mode::Copy);
     ASSERT_TRUE(editor->save());
     EXPECT_EQ(editor->savedRecord(), 2);
@@ -195,7 +195,7 @@ TEST_F(ShapeEditorTest, NamesUpToTheRecordsFiftyCharactersAreKept)
     for (const auto &c : cases) {
         ShapeRecord shape = original;
         shape.setName(c.name);
-        session->shapeBuffer() = shape;
+        session->setShapeBuffer(shape);
         const auto editor = open(c.mode, 0);
         EXPECT_EQ(editor->titleEdit()->text(), c.name);
         ASSERT_TRUE(editor->save());
