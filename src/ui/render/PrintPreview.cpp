@@ -88,6 +88,19 @@ PrintPreview::PrintPreview(
     m_toolbar->addSeparator();
     QAction *exit = m_toolbar->addAction(tr("E&xit"), this, &PrintPreview::reject);
     exit->setShortcut(QKeySequence(tr("Ctrl+X")));
+    // A print that holds the solution says so where the print button is.
+    const QString contents = job.contentsName();
+    if (!contents.isEmpty()) {
+        setWindowTitle(tr("Puzzle Preview") + QStringLiteral(" - ") + contents);
+        m_toolbar->addSeparator();
+        auto *label = new QLabel(contents, m_toolbar);
+        label->setObjectName(QStringLiteral("PrintContents"));
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        label->setStyleSheet(QStringLiteral("color: #b00000; padding: 0 8px;"));
+        m_toolbar->addWidget(label);
+    }
 
     m_page = new QLabel;
     m_page->setAlignment(Qt::AlignLeft | Qt::AlignTop);

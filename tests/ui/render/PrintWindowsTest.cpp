@@ -239,12 +239,12 @@ TEST_F(PrintWindowsTest, AnswerKeyGreysOutThePartialOptions)
     EXPECT_TRUE(storedReports().partialAnswer);
 
     d->answerKeyBox()->click();
-    EXPECT_TRUE(storedReports().answerKey);
+    EXPECT_FALSE(storedReports().answerKey) << "the key is a choice of this print only";
     for (QWidget *w : std::initializer_list<QWidget *>{
              d->partialAnswerBox(), d->selectButton(), d->partialLettersBox(), d->lettersEdit()})
         EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
 
-    d->answerKeyBox()->click();
+    d->contentsButton(PrintOptionsDialog::Contents::Puzzle)->click();
     EXPECT_TRUE(d->partialAnswerBox()->isEnabled());
     EXPECT_TRUE(d->selectButton()->isEnabled()) << "Partial Answers is still ticked";
     EXPECT_FALSE(d->lettersEdit()->isEnabled()) << "Partial Letters is not";
@@ -255,6 +255,41 @@ TEST_F(PrintWindowsTest, AnswerKeyGreysOutThePartialOptions)
     EXPECT_EQ(d->lettersEdit()->text().size(), 25);
     EXPECT_EQ(storedReports().letters, QStringLiteral("aeiou") + QString(18, QLatin1Char('x')))
         << "trimmed, at most 25 characters";
+}
+
+// The answer key is chosen in sight, for one print: the next print options
+// open on the puzzle alone whatever the last print or the settings held,
+// and a preview of the key says so in its caption and toolbar.
+TEST_F(PrintWindowsTest, TheAnswerKeyIsAVisibleChoiceOfEachPrint)
+{
+    config->settings.reports.answerKey = true; // as an earlier version left it
+    config->save(SettingsGroup::Reports);
+    {
+        const auto d = dialog();
+        d->show();
+        EXPECT_TRUE(d->contentsButton(PrintOptionsDialog::Contents::Puzzle)->isChecked());
+        EXPECT_FALSE(d->job().options.answerKey);
+        EXPECT_TRUE(d->answerKeyBox()->isVisible()) << "on the page the options open on";
+        d->answerKeyBox()->click();
+        EXPECT_TRUE(d->job().options.answerKey);
+        withPreview(*d, [](PrintPreview &preview) {
+            EXPECT_TRUE(preview.windowTitle().contains(QStringLiteral("Answer Key")));
+            const auto *label = preview.findChild<QLabel *>(QStringLiteral("PrintContents"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), QStringLiteral("Answer Key"));
+        });
+        d->contentsButton(PrintOptionsDialog::Contents::PuzzleAndKey)->click();
+        EXPECT_FALSE(d->job().options.answerKey);
+        EXPECT_TRUE(d->job().keyOnNextPage);
+    }
+    EXPECT_FALSE(storedReports().answerKey);
+    const auto next = dialog();
+    EXPECT_FALSE(next->job().options.answerKey) << "the next print starts at the puzzle";
+    EXPECT_FALSE(next->job().keyOnNextPage);
+    withPreview(*next, [](PrintPreview &preview) {
+        EXPECT_EQ(preview.windowTitle(), QStringLiteral("Puzzle Preview"));
+        EXPECT_EQ(preview.findChild<QLabel *>(QStringLiteral("PrintContents")), nullptr);
+    });
 }
 
 TEST_F(PrintWindowsTest, PartialAnswersChosenInTheListAreFilledInOnThePage)
