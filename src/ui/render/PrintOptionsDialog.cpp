@@ -6,6 +6,7 @@
 #include "core/render/DocumentWriter.h"
 #include "core/render/LayoutMiniature.h"
 #include "core/render/PagePainter.h"
+#include "ui/common/AppearanceFonts.h"
 #include "ui/common/HelpPages.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
@@ -440,6 +441,7 @@ void PrintOptionsDialog::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
+    AppearanceFonts::apply(this, m_settings.settings.appearance);
     WindowState(m_settings, this).restore();
 }
 

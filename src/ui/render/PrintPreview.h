@@ -71,6 +71,10 @@ protected:
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
 
+    // "<title>.pdf" in the user's documents folder (the home folder when
+    // there is none), characters no file name holds replaced.
+    static QString proposedPdfFile(const QString &title);
+
 private:
     void showPage();
     void showZoom();

@@ -545,13 +545,16 @@ TEST_F(PrintWindowsTest, SavedPicturesHaveTheWidthAsked)
         EXPECT_EQ(ui.dialogs[0].filter, QStringLiteral("Bitmap|*.bmp|JPG|*.jpg|PNG|*.png|SVG|*.svg|PDF|*.pdf"));
         EXPECT_TRUE(ui.dialogs[0].extensionFromFilter);
 
-        // Another extension saves nothing but is remembered.
+        // Another extension saves nothing, is remembered, and says why.
         const QString gif = dir.filePath(QStringLiteral("page.gif"));
         ui.chosenFiles.push_back(gif);
         p.saveImage();
         EXPECT_FALSE(QFileInfo::exists(gif));
         EXPECT_EQ(config->settings.misc.lastExportBitmapFile, gif);
-        EXPECT_TRUE(ui.messages.empty());
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("\"gif\" cannot be saved")))
+            << ui.messages[0].text.toStdString();
+        ui.messages.clear();
 
         // The image size dialog cancelled: nothing is saved.
         const QString cancelled = dir.filePath(QStringLiteral("cancelled.png"));
@@ -562,7 +565,7 @@ TEST_F(PrintWindowsTest, SavedPicturesHaveTheWidthAsked)
     });
 }
 
-TEST_F(PrintWindowsTest, VectorPicturesWarnAboutTheLayoutsPictures)
+TEST_F(PrintWindowsTest, VectorPicturesKeepTheLayoutsPictures)
 {
     for (const bool withPicture : {false, true}) {
         const auto d = dialog(test::printablePuzzle(QStringLiteral("F"), QStringLiteral("T"),
@@ -577,13 +580,7 @@ TEST_F(PrintWindowsTest, VectorPicturesWarnAboutTheLayoutsPictures)
             p.saveImage();
             EXPECT_TRUE(test::readFile(svg).contains("<svg"));
             EXPECT_TRUE(test::readFile(pdf).startsWith("%PDF"));
-            ASSERT_EQ(ui.messages.size(), withPicture ? 2u : 0u);
-            if (withPicture) {
-                EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Warning"));
-                EXPECT_EQ(
-                    ui.messages[0].text, QStringLiteral("Bitmaps in this puzzle will not be saved in the metafile."));
-                EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
-            }
+            EXPECT_TRUE(ui.messages.empty()) << "both formats hold the pictures: nothing to warn about";
         });
     }
 }
@@ -646,6 +643,13 @@ TEST_F(PrintWindowsTest, PreviewPrintsThroughThePrintDialogAtThePrintersResoluti
         text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         ASSERT_TRUE(text.waitForFinished(30000)) << "pdftotext from poppler-utils";
         EXPECT_TRUE(text.readAllStandardOutput().contains("Purring pet"));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        EXPECT_TRUE(info.readAllStandardOutput().contains("Barnyard")) << "the PDF's title is the puzzle's";
+        EXPECT_EQ(printer.docName(), QStringLiteral("Barnyard"));
+        EXPECT_EQ(QFileInfo(PrintPreview::proposedPdfFile(QStringLiteral("Barn/yard: 2"))).fileName(),
+            QStringLiteral("Barn_yard_ 2.pdf"));
         EXPECT_EQ(p.zoomPercent(), 50);
         EXPECT_EQ(p.pageView()->pixmap().width(), 408) << "the preview keeps its page";
 
