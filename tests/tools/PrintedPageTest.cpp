@@ -47,13 +47,13 @@ PdfPage readPdf(const QString &file)
         return {};
     const QString xml = QString::fromUtf8(text.readAllStandardOutput());
     PdfPage page;
-    static const QRegularExpression pageRe(QStringLiteral(R"(<page width="([\d.]+)" height="([\d.]+)")"));
+    static const QRegularExpression pageRe(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)")re"));
     if (const auto m = pageRe.match(xml); m.hasMatch()) {
         page.width = m.captured(1).toDouble();
         page.height = m.captured(2).toDouble();
     }
     static const QRegularExpression wordRe(QStringLiteral(
-        R"(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)"));
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     for (auto it = wordRe.globalMatch(xml); it.hasNext();) {
         const auto m = it.next();
         page.words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),

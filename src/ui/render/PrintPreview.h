@@ -32,6 +32,10 @@ class PrintPreview : public QDialog
     Q_OBJECT
 
 public:
+    // "<title>.pdf" in the user's documents folder (the home folder when
+    // there is none), characters no file name holds replaced.
+    static QString proposedPdfFile(const QString &title);
+
     PrintPreview(
         AppSettings &settings, DocumentWriter &writer, PrintJob &job, QPrinter &printer, QWidget *parent = nullptr);
 
@@ -70,10 +74,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
-
-    // "<title>.pdf" in the user's documents folder (the home folder when
-    // there is none), characters no file name holds replaced.
-    static QString proposedPdfFile(const QString &title);
 
 private:
     void showPage();
