@@ -52,8 +52,8 @@ PdfPage readPdf(const QString &file)
         page.width = m.captured(1).toDouble();
         page.height = m.captured(2).toDouble();
     }
-    static const QRegularExpression wordRe(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    static const QRegularExpression wordRe(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     for (auto it = wordRe.globalMatch(xml); it.hasNext();) {
         const auto m = it.next();
         page.words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
