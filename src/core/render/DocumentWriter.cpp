@@ -160,21 +160,16 @@ void DocumentWriter::zoomIn() { setZoom(std::min(m_zoom + 10, MaxZoom)); }
 
 void DocumentWriter::zoomOut() { setZoom(std::max(m_zoom - 10, MinZoom)); }
 
-// Both fittings take the page as it lies: a landscape page is as wide as
-// its paper is high.
 void DocumentWriter::zoomToWidth(double availableWidth)
 {
-    const double widthInches = usablePaper(m_landscape ? m_paperHeight : m_paperWidth);
-    const double dpi = m_landscape ? m_dpiY : m_dpiX;
-    m_zoom = std::clamp(availableWidth * 10000 / (m_scaleX * widthInches * dpi), MinZoom, MaxZoom);
+    m_zoom = std::clamp(availableWidth * 10000 / (m_scaleX * usablePaper(m_paperWidth) * m_dpiX), MinZoom, MaxZoom);
     resetDevice();
     execute();
 }
 
 void DocumentWriter::zoomToHeight(double availableHeight)
 {
-    const double heightInches = usablePaper(m_landscape ? m_paperWidth : m_paperHeight);
-    m_zoom = std::clamp(availableHeight * 10000 / (m_dpiY * m_scaleY * heightInches), MinZoom, MaxZoom);
+    m_zoom = std::clamp(availableHeight * 10000 / (m_dpiY * m_scaleY * usablePaper(m_paperHeight)), MinZoom, MaxZoom);
     resetDevice();
     execute();
 }
@@ -209,10 +204,9 @@ void DocumentWriter::execute()
     refreshFont();
     if (onPrintPage)
         onPrintPage(*this, m_currentPage);
-    // The display picture holds one page, the first.
-    const int pages = m_output == Output::Printer && m_printer ? m_pageCount : 1;
-    for (int page = 2; page <= pages; ++page) {
-        m_printer->newPage();
+    for (int page = 2; page <= m_pageCount; ++page) {
+        if (m_output == Output::Printer && m_printer)
+            m_printer->newPage();
         m_currentPage = page;
         if (onPrintPage)
             onPrintPage(*this, m_currentPage);
@@ -361,11 +355,9 @@ double DocumentWriter::lineScale() const
 
 int DocumentWriter::pixelHeightFor(double points) const
 {
-    // The zoom is the display picture's: a printed page has the layout's
-    // point sizes whatever the preview showed, as the SVG and PDF exports
-    // do.
-    const double zoom = m_output == Output::Printer ? 100 : m_zoom;
-    return roundi(points * m_dpiY / 72 * m_scaleY * zoom / 10000);
+    // The printer prints every font one point smaller than the preview.
+    const double size = m_output == Output::Printer ? points - 1 : points;
+    return roundi(size * m_dpiY / 72 * m_scaleY * m_zoom / 10000);
 }
 
 } // namespace gw
