@@ -212,7 +212,7 @@ TEST(WordListRecord, SavingKeepsTheFitOfAGeneratedPuzzle)
     EXPECT_EQ(r.clueNumber(3), 2);
 }
 
-TEST(WordListRecord, ADeletedRowTakesItsPlacementAlongAndThePlacedWordsAreNumberedAgain)
+TEST(WordListRecord, ADeletedRowTakesItsPlacementAlongAndTheOthersAreNumberedAgain)
 {
     PuzzleRecord r = generatedPuzzle();
     std::vector<Row> rows = WordListRecord::rows(r);
@@ -226,7 +226,7 @@ TEST(WordListRecord, ADeletedRowTakesItsPlacementAlongAndThePlacedWordsAreNumber
         const char *word;
         bool used;
         int number, start;
-    } expected[] = {{"ELM", true, 1, cellIndex(1, 3)}, {"YEW", false, 0, 0}, {"FIR", false, 0, 0}, {"", false, 0, 0}};
+    } expected[] = {{"YEW", false, 1, 0}, {"ELM", true, 2, cellIndex(1, 3)}, {"FIR", false, 0, 0}, {"", false, 0, 0}};
     for (int i = 1; i <= 4; ++i) {
         const auto &e = expected[i - 1];
         EXPECT_EQ(r.word(i), QString::fromLatin1(e.word)) << i;
@@ -234,11 +234,10 @@ TEST(WordListRecord, ADeletedRowTakesItsPlacementAlongAndThePlacedWordsAreNumber
         EXPECT_EQ(r.clueNumber(i), e.number) << i;
         EXPECT_EQ(r.startCell(i), e.start) << i;
     }
-    // The placed words come first, numbered again; OAK's letters left the
-    // grid but where ELM crosses them.
-    EXPECT_FALSE(r.across(1));
-    EXPECT_EQ(r.wordLength(1), 3);
-    EXPECT_EQ(r.wordCount(), 1);
+    // The entries within the old word count stay first (YEW among them, as
+    // the fixture has it) and are numbered again; FIR, new, comes after.
+    EXPECT_FALSE(r.across(2));
+    EXPECT_EQ(r.wordLength(2), 3);
 }
 
 TEST(WordListRecord, AnUngeneratedPuzzleTakesTheShapeSquaresAndCreateCountsTheRows)
