@@ -241,8 +241,9 @@ tl::expected<ExchangePuzzle, QString> PuzFile::decode(QByteArrayView data)
 
     // Sections after the notes. A rebus table marks the squares that hold
     // more than one letter; a table of zeros (written by many programs)
-    // marks none. A section that does not fit in the file ends the reading.
-    while (b.size() - at >= P::SectionHeaderSize) {
+    // marks none. A section that does not fit in the file ends the reading;
+    // so does the last one when the file ends before the zero that closes it.
+    while (at <= b.size() && b.size() - at >= P::SectionHeaderSize) {
         const std::size_t length = u16(at + 4);
         if (length > b.size() - at - P::SectionHeaderSize)
             break;

@@ -377,6 +377,21 @@ TEST(PuzzleExchange, PuzReaderRefusesDamagedFiles)
         EXPECT_FALSE(PuzFile::decode(QByteArray(good.constData(), n))) << n;
 }
 
+// A section ends with a zero byte; a file whose last section lacks it is
+// still read, and reading it ends (it once walked on past the end of the
+// file for good).
+TEST(PuzzleExchange, PuzSectionEndingTheFileWithoutItsZeroEndsTheReading)
+{
+    const QByteArray good = puzOf(test::exchangeTestPuzzle());
+    const QByteArray emptySection("GEXT\0\0\0\0", 8);
+    EXPECT_TRUE(PuzFile::decode(good + emptySection));
+    EXPECT_TRUE(PuzFile::decode(good + emptySection + QByteArray(1, '\0') + emptySection));
+    const auto rebus = PuzFile::decode(good + QByteArray("GRBS\x0C\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x01", 20));
+    ASSERT_FALSE(rebus);
+    EXPECT_EQ(rebus.error(),
+        QStringLiteral("The puzzle has squares holding more than one letter, which Gridwright cannot hold."));
+}
+
 // An ipuz crossword of letters and blocks ('#'), with the numbers of its
 // grid and the clues given.
 QJsonObject ipuzGrid(const QStringList &rows, const QJsonObject &clues)
