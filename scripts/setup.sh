@@ -129,8 +129,9 @@ gw_build() {
   cmake --build "$GW_BUILD" --parallel "$(nproc)" "$@"
 }
 
-# The fuzzing build: the core and the fuzz targets, built by clang with
-# libFuzzer's coverage and the sanitizers, in a folder of its own.
+# The sanitizer build: the core, the fuzz targets and the sanitizer tests,
+# built by clang with AddressSanitizer, UBSan and libFuzzer's coverage, in a
+# folder of its own.
 GW_FUZZ_BUILD="${GW_FUZZ_BUILD_DIR:-$GW_ROOT/build-fuzz}"
 
 # The fuzz targets need clang with libFuzzer and the sanitizers' runtimes.
@@ -152,7 +153,7 @@ gw_build_fuzz() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
   fi
   CC=clang CXX=clang++ cmake -S "$GW_ROOT" -B "$GW_FUZZ_BUILD" -G Ninja -DGW_FUZZ=ON \
-    -DGW_BUILD_TESTS=OFF -DGW_BUILD_BENCH=OFF -DGW_SANITIZE_CORE=OFF >/dev/null
+    -DGW_BUILD_TESTS=ON -DGW_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
   cmake --build "$GW_FUZZ_BUILD" --parallel "$(nproc)"
 }
 
