@@ -153,35 +153,55 @@ gw_build_fuzz() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
   fi
   CC=clang CXX=clang++ cmake -S "$GW_ROOT" -B "$GW_FUZZ_BUILD" -G Ninja -DGW_FUZZ=ON \
-    -DGW_BUILD_TESTS=ON -DGW_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
+    -DGW_BUILD_TESTS=ON -DGW_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" >/dev/null
   cmake --build "$GW_FUZZ_BUILD" --parallel "$(nproc)"
 }
 
 # Runs every fuzz target for the given seconds over its seed corpus (the
 # seeds in tests/fuzz/corpus stay as they are; what a run adds goes to
 # $GW_FUZZ_BUILD/corpus/<target>, emptied first when GW_FUZZ_FRESH is set),
-# with a fixed seed when GW_FUZZ_SEED is set. A crash leaves its input in
+# with a fixed seed when GW_FUZZ_SEED is set, as many at once as there are
+# cores (each target is one process on one core). A crash leaves its input in
 # $GW_FUZZ_BUILD/findings/<target> and fails.
+gw_fuzz_one() {
+  local target="$1" seconds="$2"
+  local name="${target##*/fuzz_}"
+  local corpus="$GW_ROOT/tests/fuzz/corpus/$name"
+  local work="$GW_FUZZ_BUILD/corpus/$name"
+  if [ -n "${GW_FUZZ_FRESH:-}" ]; then
+    rm -rf "$work"
+  fi
+  mkdir -p "$work" "$GW_FUZZ_BUILD/findings/$name"
+  local args=(-max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -max_len=140000
+    -artifact_prefix="$GW_FUZZ_BUILD/findings/$name/" -print_final_stats=1)
+  if [ -n "${GW_FUZZ_SEED:-}" ]; then
+    args+=(-seed="$GW_FUZZ_SEED")
+  fi
+  ASAN_OPTIONS=detect_leaks=0 "$target" "${args[@]}" "$work" "$corpus" >"$GW_FUZZ_BUILD/fuzz_$name.log" 2>&1
+}
+
 gw_run_fuzzers() {
   local seconds="$1"
+  local targets=("$GW_FUZZ_BUILD"/bin/fuzz_*)
   local failed=()
-  local target name corpus work
-  for target in "$GW_FUZZ_BUILD"/bin/fuzz_*; do
-    name="${target##*/fuzz_}"
-    corpus="$GW_ROOT/tests/fuzz/corpus/$name"
-    work="$GW_FUZZ_BUILD/corpus/$name"
-    if [ -n "${GW_FUZZ_FRESH:-}" ]; then
-      rm -rf "$work"
-    fi
-    mkdir -p "$work" "$GW_FUZZ_BUILD/findings/$name"
-    local args=(-max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -max_len=140000
-      -artifact_prefix="$GW_FUZZ_BUILD/findings/$name/" -print_final_stats=1)
-    if [ -n "${GW_FUZZ_SEED:-}" ]; then
-      args+=(-seed="$GW_FUZZ_SEED")
-    fi
+  local k running
+  for k in "${!targets[@]}"; do
+    while running=$(jobs -rp | wc -l) && [ "$running" -ge "$(nproc)" ]; do
+      wait -n || true
+    done
+    local status_file="$GW_FUZZ_BUILD/fuzz_${targets[$k]##*/fuzz_}.status"
+    rm -f "$status_file"
+    (
+      status=0
+      gw_fuzz_one "${targets[$k]}" "$seconds" || status=$?
+      echo "$status" >"$status_file"
+    ) &
+  done
+  wait
+  for k in "${!targets[@]}"; do
+    local name="${targets[$k]##*/fuzz_}"
     echo "== fuzz_$name (${seconds}s)"
-    if ! ASAN_OPTIONS=detect_leaks=0 "$target" "${args[@]}" "$work" "$corpus" \
-        >"$GW_FUZZ_BUILD/fuzz_$name.log" 2>&1; then
+    if [ "$(cat "$GW_FUZZ_BUILD/fuzz_$name.status" 2>/dev/null)" != 0 ]; then
       failed+=("$name")
       tail -n 40 "$GW_FUZZ_BUILD/fuzz_$name.log"
     fi
