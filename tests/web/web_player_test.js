@@ -63,16 +63,12 @@ async function selectWord(p, word, square) {
   assert.strictEqual(await label.textContent(), word.number + ' ' + wanted);
 }
 
-// Types every answer: across words whole, then the squares down words
-// still miss, relying on typing moving on to the next empty square.
+// Types every answer whole from its first square, across words first: the
+// letters already there from crossing words are typed over (stepped over).
 async function solve(p) {
-  const filled = new Set();
   for (const w of words.filter((x) => x.across).concat(words.filter((x) => !x.across))) {
-    const empty = w.squares.filter((s) => !filled.has(s.row * 100 + s.col));
-    if (!empty.length) continue;
-    await selectWord(p, w, empty[0]);
-    await p.keyboard.type(empty.map((s) => s.letter.toLowerCase()).join(''));
-    empty.forEach((s) => filled.add(s.row * 100 + s.col));
+    await selectWord(p, w, w.squares[0]);
+    await p.keyboard.type(w.squares.map((s) => s.letter.toLowerCase()).join(''));
   }
 }
 
