@@ -6,6 +6,7 @@
 'use strict';
 
 const assert = require('assert');
+const { test: nodeTest, before, after, afterEach } = require('node:test');
 const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
@@ -75,9 +76,21 @@ async function solve(p) {
 
 const statusText = (p) => p.locator('[role="status"]').textContent();
 
-const CASE_SECONDS = 60;
-const cases = [];
-const test = (name, fn) => cases.push([name, fn]);
+// The cases run in node's test runner, one after the other in one browser;
+// a case that hangs fails on its own after a minute instead of holding up
+// the run until ctest's time limit ends it without a word.
+const CASE_MS = 60 * 1000;
+let browser = null;
+before(async () => {
+  browser = await launch(npmModules);
+});
+after(async () => {
+  if (browser) await browser.close();
+});
+afterEach(async () => {
+  for (const context of browser.contexts()) await context.close();
+});
+const test = (name, fn) => nodeTest(name, { timeout: CASE_MS }, () => fn(browser));
 
 test('a page opened from disk is solved by typing and congratulates', async (browser) => {
   const p = await open(browser, fileUrl(page({ params: { usetimer: 'true' } })));
@@ -545,9 +558,9 @@ test('axe-core finds no accessibility fault on any page', async (browser) => {
 });
 
 if (cliProgram) {
-  test('a page made by the program itself from a sample is solved', async (browser) => {
+  test('a page made by the program itself from a sample with --full offers everything and is solved', async (browser) => {
     const outDir = path.join(workDir, 'program');
-    execFileSync(cliProgram, ['web', samplesFile, String(samples.indexOf(record)), '--out', outDir],
+    execFileSync(cliProgram, ['web', samplesFile, String(samples.indexOf(record)), '--out', outDir, '--full'],
       { env: Object.assign({}, process.env, { QT_QPA_PLATFORM: 'offscreen' }) });
     const pages = fs.readdirSync(outDir).filter((f) => f.endsWith('.htm'));
     assert.strictEqual(pages.length, 1, 'one page: ' + pages.join(', '));
@@ -555,6 +568,9 @@ if (cliProgram) {
       assert.ok(fs.existsSync(path.join(outDir, f)), f + ' is beside the page');
     const p = await open(browser, fileUrl(path.join(outDir, pages[0])));
     assert.strictEqual(await p.title(), title(record).trim(), 'the page is named after the puzzle');
+    for (const what of ['[data-command="check-puzzle"]', '[data-command="give-up"]', '.gw-timer']) {
+      assert.strictEqual(await p.locator(what).count(), 1, '--full offers ' + what);
+    }
     assert.strictEqual((await p.locator('h1').textContent()).trim(), title(record).trim());
     await solve(p);
     assert.match(await statusText(p), /Congratulations/);
@@ -562,32 +578,3 @@ if (cliProgram) {
   });
 }
 
-(async () => {
-  const browser = await launch(npmModules);
-  let failed = 0;
-  try {
-    for (const [name, fn] of cases) {
-      const started = Date.now();
-      let timer = null;
-      try {
-        // A case that hangs fails on its own instead of holding up the run
-        // until ctest's time limit ends it without a word.
-        const limit = new Promise((_, reject) => {
-          timer = setTimeout(() => reject(new Error('no result after ' + CASE_SECONDS + ' s')), CASE_SECONDS * 1000);
-        });
-        await Promise.race([fn(browser), limit]);
-        console.log('ok   ' + name + ' (' + (Date.now() - started) + ' ms)');
-      } catch (e) {
-        ++failed;
-        console.log('FAIL ' + name + '\n     ' + (e && e.stack ? e.stack : e));
-      } finally {
-        clearTimeout(timer);
-      }
-      for (const context of browser.contexts()) await context.close();
-    }
-  } finally {
-    await browser.close();
-  }
-  console.log(cases.length - failed + ' of ' + cases.length + ' passed');
-  process.exit(failed ? 1 : 0);
-})();
