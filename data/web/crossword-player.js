@@ -979,7 +979,7 @@
       }
       this.record = record;
       this.board = new Board(record, this.params.separators);
-      this.board.skipFilled = this.params.skipFilled;
+      this.board.skipFilled = this.params.skipFilled || readSetting(SKIP_FILLED) === 'true';
       if (!this.board.words.length) return this.fail('This puzzle has no words to solve.');
       this.progress = new Progress('gridwright-progress-' + hashBytes(bytes.subarray(0, FORMAT.Size)));
       this.finished = false;
@@ -1049,6 +1049,7 @@
       this.pencilButton.setAttribute('aria-pressed', 'false');
       tools.append(this.pencilButton);
       tools.append(this.menu('More', [
+        ['skip-filled', 'Skip filled squares', 'Skip filled squares while typing'],
         ['zoom-in', 'Larger squares', 'Larger squares'],
         ['zoom-out', 'Smaller squares', 'Smaller squares'],
         ['print', 'Print', 'Print'],
@@ -1098,6 +1099,12 @@
         item.setAttribute('role', 'menuitem');
         item.setAttribute('aria-label', name);
         list.append(item);
+      }
+      const skip = list.querySelector('[data-command="skip-filled"]');
+      if (skip) {
+        skip.setAttribute('role', 'menuitemcheckbox');
+        skip.setAttribute('aria-checked', String(this.board.skipFilled));
+        this.skipItem = skip;
       }
       box.append(opener, list);
       return box;
@@ -1298,6 +1305,12 @@
         case 'zoom-in': return this.view.setZoom(this.view.cellSize + 4);
         case 'zoom-out': return this.view.setZoom(this.view.cellSize - 4);
         case 'pause': return this.togglePause();
+        case 'skip-filled':
+          b.skipFilled = !b.skipFilled;
+          this.skipItem.setAttribute('aria-checked', String(b.skipFilled));
+          writeSetting(SKIP_FILLED, String(b.skipFilled));
+          this.announce(b.skipFilled ? 'Typing skips filled squares.' : 'Typing goes to the next square.');
+          return this.focusCursor();
       }
       if (this.finished && name !== 'start-over') return;
       switch (name) {
@@ -1394,7 +1407,7 @@
       this.view.render();
       if (this.timer) this.timer.textContent = clock(this.progress.seconds());
       for (const button of this.bar.querySelectorAll('button')) {
-        const always = ['start-over', 'print', 'download', 'help', 'zoom-in', 'zoom-out'];
+        const always = ['start-over', 'print', 'download', 'help', 'zoom-in', 'zoom-out', 'skip-filled'];
         const command = button.dataset.command;
         button.disabled = this.finished && !!command && !always.includes(command);
       }
@@ -1576,6 +1589,23 @@
           this.saveProgress();
         }
       }, 250);
+    }
+  }
+
+  // The solver's choices that hold for every puzzle, kept in the browser.
+  const SKIP_FILLED = 'gridwright-skip-filled';
+  function readSetting(key) {
+    try {
+      return window.localStorage ? window.localStorage.getItem(key) : null;
+    } catch (e) {
+      return null;
+    }
+  }
+  function writeSetting(key, value) {
+    try {
+      if (window.localStorage) window.localStorage.setItem(key, value);
+    } catch (e) {
+      // Refused storage: the choice holds for this page only.
     }
   }
 

@@ -740,7 +740,7 @@ TEST(Cli, WebOffersCheckingGivingUpAndTheTimerOnRequest)
         {{QStringLiteral("--full")}, true, true, true},
     };
     for (const auto &c : cases) {
-        const CliRun run = w.web(w.collection, QStringLiteral("0"), c.options);
+        const CliRun run = w.web(w.collection, QStringLiteral("0"), c.options + QStringList{QStringLiteral("--yes")});
         ASSERT_EQ(run.code, 0) << run.err.toStdString();
         const QString html = QString::fromUtf8(test::readFile(w.at(QStringLiteral("Barnyard.htm"))));
         const QString name = c.options.join(QLatin1Char(' '));

@@ -362,8 +362,16 @@ test('a word typed whole over crossing letters puts each letter in its own squar
   const across = list.find((w) => w.across);
   const crossed = across.squares.filter((s, k) => k % 2 === 0);
   const file = page({ record: wide });
-  for (const [params, expectRight] of [[{}, true], [{ skipfilled: 'true' }, false]]) {
-    const p = await open(browser, fileUrl(params.skipfilled ? page({ record: wide, params }) : file));
+  for (const [skip, expectRight] of [[false, true], [true, false]]) {
+    const p = await open(browser, fileUrl(file));
+    if (skip) {
+      await p.locator('.gw-menu-button', { hasText: 'More' }).click();
+      await p.locator('[data-command="skip-filled"]').click();
+      await p.reload();
+      await p.waitForSelector('html[data-gw-ready]');
+      assert.strictEqual(await p.locator('[data-command="skip-filled"]').getAttribute('aria-checked'), 'true',
+        'the choice is kept');
+    }
     for (const s of crossed) {
       await cell(p, s).click();
       await p.keyboard.type(s.letter);
@@ -374,7 +382,7 @@ test('a word typed whole over crossing letters puts each letter in its own squar
     const shown = [];
     for (const s of across.squares) shown.push(await cell(p, s).textContent());
     const right = shown.join('') === across.squares.map((s) => s.letter).join('');
-    assert.strictEqual(right, expectRight, JSON.stringify(params) + ': ' + shown.join(''));
+    assert.strictEqual(right, expectRight, 'skip filled ' + skip + ': ' + shown.join(''));
     await p.context().close();
   }
 });

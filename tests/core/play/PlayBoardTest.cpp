@@ -129,7 +129,11 @@ TEST(PlayBoard, TypingFillsAndAdvancesWithinTheWord)
     b.setCursor(C(1, 1));
     b.setDirection(Dir::Down);
     typeText(b, "c");
-    EXPECT_EQ(b.cursor(), C(3, 1)) << "filled squares are jumped on the way to an empty one";
+    EXPECT_EQ(b.cursor(), C(2, 1)) << "on to the next square, filled or not";
+    b.setSkipFilled(true);
+    b.setCursor(C(1, 1));
+    typeText(b, "c");
+    EXPECT_EQ(b.cursor(), C(3, 1)) << "skipping filled squares: jumped on the way to an empty one";
 }
 
 TEST(PlayBoard, DirectionTurnsOnSpaceSecondClickAndArrows)
