@@ -1,3 +1,4 @@
+// @ts-check
 /* Gridwright crossword player: plays the puzzle of a Gridwright web page in
  * the browser. Plain JavaScript, no framework, nothing loaded from other
  * sites. Each element with the class "gw-crossword" (an <object> holding
@@ -43,6 +44,12 @@
     ShowLetterCount: 69593,
     Reserved: 69594,
   });
+
+  /**
+   * A placed word: its entry in the record, clue number, ACROSS or DOWN,
+   * clue text and the cells it runs through.
+   * @typedef {{ entry: number, number: number, direction: number, clue: string, cells: number[] }} Word
+   */
 
   const CELLS = 2500;
   const ACROSS = 0;
@@ -196,8 +203,9 @@
         this.words.push({ entry: e.entry, number: e.number, direction: e.across ? ACROSS : DOWN, clue, cells });
       }
       // Across first, then down, each by number (a stable sort).
+      /** @type {Word[]} */
       this.words = this.words
-        .map((w, i) => [w, i])
+        .map((w, i) => /** @type {[Word, number]} */ ([w, i]))
         .sort((a, b) => a[0].direction - b[0].direction || a[0].number - b[0].number || a[1] - b[1])
         .map((p) => p[0]);
       this.words.forEach((w, index) => {
@@ -484,8 +492,10 @@
     const text = element.textContent;
     try {
       let bytes;
-      if (typeof Uint8Array.fromBase64 === 'function') {
-        bytes = Uint8Array.fromBase64(text, { lastChunkHandling: 'strict' });
+      // Uint8Array.fromBase64 where the browser has it (newer than ES2017).
+      const fromBase64 = /** @type {any} */ (Uint8Array).fromBase64;
+      if (typeof fromBase64 === 'function') {
+        bytes = fromBase64(text, { lastChunkHandling: 'strict' });
       } else {
         const compact = text.replace(/\s+/g, '');
         if (compact.length % 4 !== 0 || !/^[A-Za-z0-9+/]*={0,2}$/.test(compact)) return null;
@@ -500,7 +510,8 @@
   }
 
   function dataElementFor(host) {
-    for (const s of document.querySelectorAll('script[type="application/octet-stream"]')) {
+    for (const s of /** @type {NodeListOf<HTMLElement>} */ (
+      document.querySelectorAll('script[type="application/octet-stream"]'))) {
       if (host.compareDocumentPosition(s) & Node.DOCUMENT_POSITION_FOLLOWING && !s.dataset.gwUsed) {
         s.dataset.gwUsed = '1';
         return s;
@@ -1118,7 +1129,8 @@
         this.touch = e.pointerType === 'touch' || e.pointerType === 'pen';
       });
       this.grid.addEventListener('click', (e) => {
-        const target = /** @type {HTMLElement} */ (e.target).closest('[role="gridcell"]');
+        const target = /** @type {HTMLElement | null} */ (/** @type {HTMLElement} */ (e.target)
+          .closest('[role="gridcell"]'));
         if (!target || this.finished) return;
         this.resumeIfPaused();
         this.board.click(cellAt(+target.dataset.row, +target.dataset.col));
@@ -1136,7 +1148,7 @@
       this.input.addEventListener('blur', () => this.root.classList.remove('gw-focused'));
       this.bindPinch();
       this.view.clues.addEventListener('click', (e) => {
-        const item = /** @type {HTMLElement} */ (e.target).closest('.gw-clue');
+        const item = /** @type {HTMLElement | null} */ (/** @type {HTMLElement} */ (e.target).closest('.gw-clue'));
         if (!item || this.finished) return;
         this.board.goToWord(+item.dataset.word);
         this.update(false);
@@ -1487,10 +1499,10 @@
       const body = el('tbody');
       const p = this.params;
       const rows = MOVES.concat(SHORTCUTS.filter((s) => {
-        if (p.noSolve && /^(check|reveal)/.test(s[2])) return false;
+        if (p.noSolve && /^(check|reveal)/.test(String(s[2]))) return false;
         if (p.noGiveUp && s[2] === 'give-up') return false;
         return !(s[2] === 'pause' && !p.useTimer);
-      }));
+      }).map((s) => [String(s[0]), String(s[1])]));
       for (const [keys, what] of rows) {
         const tr = el('tr');
         tr.append(el('th', { scope: 'row' }, keys), el('td', null, what));
