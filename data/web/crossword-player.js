@@ -51,7 +51,10 @@
    * @typedef {{ entry: number, number: number, direction: number, clue: string, cells: number[] }} Word
    */
 
-  const CELLS = 2500;
+  // Cells are numbered 1..CELLS row by row in a grid of SIDE columns,
+  // whatever the puzzle's own size.
+  const SIDE = FORMAT.GridSize;
+  const CELLS = FORMAT.GridCells;
   const ACROSS = 0;
   const DOWN = 1;
 
@@ -150,11 +153,11 @@
   }
 
   // ---------------------------------------------------------------------
-  // The solving state, cells numbered (row - 1) * 50 + column
+  // The solving state, cells numbered (row - 1) * SIDE + column
 
-  const rowOf = (cell) => Math.floor((cell - 1) / 50) + 1;
-  const colOf = (cell) => ((cell - 1) % 50) + 1;
-  const cellAt = (row, col) => (row - 1) * 50 + col;
+  const rowOf = (cell) => Math.floor((cell - 1) / SIDE) + 1;
+  const colOf = (cell) => ((cell - 1) % SIDE) + 1;
+  const cellAt = (row, col) => (row - 1) * SIDE + col;
 
   class Board {
     constructor(record, separators) {
@@ -183,7 +186,7 @@
       const byte = (cell) => record.grid[cell - 1];
       for (const e of record.entries) {
         if (!e.used) continue;
-        const step = e.across ? 1 : 50;
+        const step = e.across ? 1 : SIDE;
         const cells = [];
         for (let k = 0; k < e.length; ++k) {
           const cell = e.start + step * k;
