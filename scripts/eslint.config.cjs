@@ -8,7 +8,7 @@ const readonly = (names) => Object.fromEntries(names.map((n) => [n, 'readonly'])
 const browser = readonly(['window', 'document', 'navigator', 'performance', 'localStorage', 'TextDecoder', 'atob',
   'fetch', 'Audio', 'Node', 'ResizeObserver', 'getComputedStyle', 'CustomEvent', 'KeyboardEvent', 'URL', 'Blob',
   'setTimeout', 'clearTimeout', 'setInterval', 'clearInterval', 'console', 'globalThis', 'innerWidth',
-  'innerHeight', 'HTMLElement',
+  'innerHeight', 'HTMLElement', 'Touch', 'TouchEvent',
   // the player also exports its model to node's tests
   'module']);
 const node = readonly(['require', 'module', 'process', '__dirname', '__filename', 'Buffer', 'console', 'setTimeout',

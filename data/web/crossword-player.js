@@ -753,15 +753,11 @@
       const last = word[word.length - 1] || cursor;
       const wrap = this.wrap;
       const pad = Math.ceil(this.cellSize / 2);
-      const show = (from, to, at, room) => {
-        if (to - from + 2 * pad > room) {
-          from = to = -1;
-        }
-        return [from, to];
-      };
+      // A span that does not fit the room is none: the cursor alone shows.
+      const show = (from, to, room) => (to - from + 2 * pad > room ? [-1, -1] : [from, to]);
       // Sideways, in the grid's own box.
       if (wrap.scrollWidth > wrap.clientWidth) {
-        let [l, r] = show(first.offsetLeft, last.offsetLeft + last.offsetWidth, 0, wrap.clientWidth);
+        let [l, r] = show(first.offsetLeft, last.offsetLeft + last.offsetWidth, wrap.clientWidth);
         if (l < 0) {
           l = cursor.offsetLeft;
           r = cursor.offsetLeft + cursor.offsetWidth;
@@ -771,14 +767,16 @@
         if (l - pad < left) left = l - pad;
         if (Math.abs(left - wrap.scrollLeft) >= 1) wrap.scrollLeft = Math.max(0, left);
       }
-      // Up and down, in the page, below the clue bar that stays on top.
+      // Up and down, in the page, below the clue bar that stays on top;
+      // only while the solver is in the grid (never on its own at load).
+      if (!this.root.contains(document.activeElement)) return;
       const view = window.visualViewport;
       const bottom = view ? view.height : window.innerHeight;
       const bar = this.player.clueBar.getBoundingClientRect();
       const top = Math.max(0, bar.bottom);
       const f = first.getBoundingClientRect();
       const t = last.getBoundingClientRect();
-      let [y0, y1] = show(f.top, t.bottom, 0, bottom - top);
+      let [y0, y1] = show(f.top, t.bottom, bottom - top);
       if (y0 === -1 && y1 === -1) {
         const c = cursor.getBoundingClientRect();
         y0 = c.top;

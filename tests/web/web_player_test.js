@@ -480,6 +480,17 @@ test('on a phone a wide grid keeps the square typed and its word in view, the cl
     await p.locator('.gw-menu-button', { hasText: 'More' }).tap();
     await p.locator('[data-command="zoom-in"]').tap();
     assert.strictEqual(await size(), before + 4);
+    // So does a pinch: two fingers moving apart from 100 to 150 pixels.
+    await p.locator('.gw-grid-wrap').evaluate((wrap) => {
+      const touches = (gap) => [0, gap].map((x, k) => new Touch({ identifier: k, target: wrap, clientX: 20 + x,
+        clientY: 300 }));
+      const send = (type, gap) => wrap.dispatchEvent(new TouchEvent(type, { touches: gap ? touches(gap) : [],
+        bubbles: true, cancelable: true }));
+      send('touchstart', 100);
+      send('touchmove', 150);
+      send('touchend', 0);
+    });
+    assert.strictEqual(await size(), Math.round((before + 4) * 1.5));
     await context.close();
   }
 });
