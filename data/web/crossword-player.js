@@ -547,8 +547,8 @@
 
   // ---------------------------------------------------------------------
   // The player: a view of the board (GridView), the solver's progress and
-  // clock (Progress), and the Player tying them to the keys, the pointer
-  // and the commands.
+  // clock (Progress), the keys and the pointer (Input), and the Player
+  // that builds the page and carries out the commands.
 
   // The smallest square that stays readable, the largest worth drawing,
   // and the square of a grid too wide for a phone (it scrolls sideways).
@@ -947,6 +947,186 @@
     }
   }
 
+  // The keys, the pointer and the menus of one player: every key and tap
+  // becomes a move on the board or a command of the player.
+  class Input {
+    constructor(player) {
+      this.player = player;
+    }
+
+    bindEvents(bar) {
+      const p = this.player;
+      p.grid.addEventListener('pointerdown', (e) => {
+        p.touch = e.pointerType === 'touch' || e.pointerType === 'pen';
+      });
+      p.grid.addEventListener('click', (e) => {
+        const target = /** @type {HTMLElement | null} */ (/** @type {HTMLElement} */ (e.target)
+          .closest('[role="gridcell"]'));
+        if (!target || p.finished) return;
+        p.resumeIfPaused();
+        p.board.click(cellAt(+target.dataset.row, +target.dataset.col));
+        p.update(false);
+        p.focusCursor();
+      });
+      p.grid.addEventListener('keydown', (e) => this.onKey(e));
+      p.grid.addEventListener('focusin', () => p.root.classList.add('gw-focused'));
+      p.grid.addEventListener('focusout', () => p.root.classList.remove('gw-focused'));
+      // The phone's own keyboard types into the hidden field; whatever it
+      // puts there is taken as typing and the field is reset.
+      p.input.addEventListener('keydown', (e) => this.onKey(e));
+      p.input.addEventListener('input', () => this.onInput());
+      p.input.addEventListener('focus', () => p.root.classList.add('gw-focused'));
+      p.input.addEventListener('blur', () => p.root.classList.remove('gw-focused'));
+      this.bindPinch();
+      p.view.clues.addEventListener('click', (e) => {
+        const item = /** @type {HTMLElement | null} */ (/** @type {HTMLElement} */ (e.target).closest('.gw-clue'));
+        if (!item || p.finished) return;
+        p.board.goToWord(+item.dataset.word);
+        p.update(false);
+        p.focusCursor();
+      });
+      bar.addEventListener('click', (e) => {
+        const b = /** @type {HTMLElement} */ (e.target).closest('button');
+        if (!b) return;
+        if (b.classList.contains('gw-menu-button')) return this.toggleMenu(b);
+        this.closeMenus();
+        p.command(b.dataset.command);
+      });
+      document.addEventListener('click', (e) => {
+        const target = /** @type {HTMLElement} */ (e.target);
+        if (!target.closest || !target.closest('.gw-menu')) this.closeMenus();
+      });
+      // The commands' keys work wherever the focus is in the player.
+      p.root.addEventListener('keydown', (e) => {
+        if (e.key === 'Escape' && this.closeMenus()) {
+          e.preventDefault();
+          return;
+        }
+        const command = shortcutOf(e);
+        if (!command || p.openDialogElement) return;
+        e.preventDefault();
+        e.stopPropagation();
+        p.command(command);
+      }, true);
+      const keep = () => {
+        p.clockRuns();
+        p.saveProgress();
+      };
+      window.addEventListener('pagehide', keep);
+      document.addEventListener('visibilitychange', keep);
+    }
+
+    // Two fingers on the grid choose the square size.
+    bindPinch() {
+      const p = this.player;
+      let start = 0;
+      let startSize = 0;
+      const spread = (e) => Math.hypot(e.touches[0].clientX - e.touches[1].clientX,
+        e.touches[0].clientY - e.touches[1].clientY);
+      p.wrap.addEventListener('touchstart', (e) => {
+        if (e.touches.length !== 2) return;
+        start = spread(e);
+        startSize = p.view.cellSize;
+      }, { passive: true });
+      p.wrap.addEventListener('touchmove', (e) => {
+        if (e.touches.length !== 2 || !start) return;
+        e.preventDefault();
+        p.view.setZoom(startSize * spread(e) / start);
+      }, { passive: false });
+      p.wrap.addEventListener('touchend', () => {
+        start = 0;
+      });
+    }
+
+    toggleMenu(opener) {
+      const list = opener.nextElementSibling;
+      const open = list.hidden;
+      this.closeMenus();
+      list.hidden = !open;
+      opener.setAttribute('aria-expanded', String(open));
+      if (open) list.querySelector('button').focus();
+    }
+
+    // Closes the open menus; whether one was open.
+    closeMenus() {
+      const p = this.player;
+      let closed = false;
+      for (const list of p.root.querySelectorAll('.gw-menu-list')) {
+        if (!list.hidden) {
+          closed = true;
+          list.previousElementSibling.focus();
+        }
+        list.hidden = true;
+        list.previousElementSibling.setAttribute('aria-expanded', 'false');
+      }
+      return closed;
+    }
+
+    onKey(e) {
+      const p = this.player;
+      if (e.ctrlKey || e.metaKey || e.altKey || p.finished || e.isComposing) return;
+      const b = p.board;
+      let typed = false;
+      switch (e.key) {
+        case 'ArrowLeft': b.arrow(0, -1); break;
+        case 'ArrowRight': b.arrow(0, 1); break;
+        case 'ArrowUp': b.arrow(-1, 0); break;
+        case 'ArrowDown': b.arrow(1, 0); break;
+        case ' ': b.toggleDirection(); break;
+        case 'Enter': b.toggleDirection(); break;
+        case 'Tab': {
+          // Past the last clue (or before the first) Tab leaves the grid.
+          const now = b.currentWord();
+          if (e.shiftKey ? now <= 0 : now >= b.words.length - 1) return;
+          b.nextWord(e.shiftKey ? -1 : 1);
+          break;
+        }
+        case 'Escape':
+          e.preventDefault();
+          this.leaveGrid();
+          return;
+        case '?':
+          e.preventDefault();
+          p.showHelp();
+          return;
+        case 'Backspace': b.backspace(); typed = true; break;
+        case 'Delete': b.deleteLetter(); typed = true; break;
+        case 'Home': b.cursor = b.wordCells().find((c) => b.isEditable(c)) || b.cursor; break;
+        case 'End': b.cursor = b.wordCells().filter((c) => b.isEditable(c)).pop() || b.cursor; break;
+        default:
+          if (Array.from(e.key).length !== 1) return;
+          if (!b.type(e.key, p.pencil)) {
+            e.preventDefault();
+            return;
+          }
+          typed = true;
+      }
+      e.preventDefault();
+      p.resumeIfPaused();
+      p.update(typed);
+      p.focusCursor();
+    }
+
+    // Escape: on to the toolbar's first command.
+    leaveGrid() {
+      const p = this.player;
+      const first = p.bar.querySelector('button:not([disabled])');
+      if (first) first.focus();
+    }
+
+    onInput() {
+      const p = this.player;
+      const v = p.input.value;
+      if (v.length < SENTINEL.length) p.board.backspace();
+      else for (const c of Array.from(v.slice(SENTINEL.length))) p.board.type(c, p.pencil);
+      p.input.value = SENTINEL;
+      if (p.finished) return;
+      p.resumeIfPaused();
+      p.update(true);
+      p.focusCursor();
+    }
+  }
+
   class Player {
     constructor(host) {
       this.host = host;
@@ -1091,7 +1271,8 @@
       if (r.bonus.trim()) {
         this.root.append(el('p', { class: 'gw-bonus' }, 'Bonus question: ' + r.bonus.trim()));
       }
-      this.bindEvents(bar);
+      this.keys = new Input(this);
+      this.keys.bindEvents(bar);
       if (typeof ResizeObserver === 'function') new ResizeObserver(() => this.view.fit()).observe(this.root);
       window.addEventListener('resize', () => this.view.fit());
     }
@@ -1120,175 +1301,6 @@
       }
       box.append(opener, list);
       return box;
-    }
-
-    // -------------------------------------------------------------------
-    // Events
-
-    bindEvents(bar) {
-      this.grid.addEventListener('pointerdown', (e) => {
-        this.touch = e.pointerType === 'touch' || e.pointerType === 'pen';
-      });
-      this.grid.addEventListener('click', (e) => {
-        const target = /** @type {HTMLElement | null} */ (/** @type {HTMLElement} */ (e.target)
-          .closest('[role="gridcell"]'));
-        if (!target || this.finished) return;
-        this.resumeIfPaused();
-        this.board.click(cellAt(+target.dataset.row, +target.dataset.col));
-        this.update(false);
-        this.focusCursor();
-      });
-      this.grid.addEventListener('keydown', (e) => this.onKey(e));
-      this.grid.addEventListener('focusin', () => this.root.classList.add('gw-focused'));
-      this.grid.addEventListener('focusout', () => this.root.classList.remove('gw-focused'));
-      // The phone's own keyboard types into the hidden field; whatever it
-      // puts there is taken as typing and the field is reset.
-      this.input.addEventListener('keydown', (e) => this.onKey(e));
-      this.input.addEventListener('input', () => this.onInput());
-      this.input.addEventListener('focus', () => this.root.classList.add('gw-focused'));
-      this.input.addEventListener('blur', () => this.root.classList.remove('gw-focused'));
-      this.bindPinch();
-      this.view.clues.addEventListener('click', (e) => {
-        const item = /** @type {HTMLElement | null} */ (/** @type {HTMLElement} */ (e.target).closest('.gw-clue'));
-        if (!item || this.finished) return;
-        this.board.goToWord(+item.dataset.word);
-        this.update(false);
-        this.focusCursor();
-      });
-      bar.addEventListener('click', (e) => {
-        const b = /** @type {HTMLElement} */ (e.target).closest('button');
-        if (!b) return;
-        if (b.classList.contains('gw-menu-button')) return this.toggleMenu(b);
-        this.closeMenus();
-        this.command(b.dataset.command);
-      });
-      document.addEventListener('click', (e) => {
-        const target = /** @type {HTMLElement} */ (e.target);
-        if (!target.closest || !target.closest('.gw-menu')) this.closeMenus();
-      });
-      // The commands' keys work wherever the focus is in the player.
-      this.root.addEventListener('keydown', (e) => {
-        if (e.key === 'Escape' && this.closeMenus()) {
-          e.preventDefault();
-          return;
-        }
-        const command = shortcutOf(e);
-        if (!command || this.openDialogElement) return;
-        e.preventDefault();
-        e.stopPropagation();
-        this.command(command);
-      }, true);
-      const keep = () => {
-        this.clockRuns();
-        this.saveProgress();
-      };
-      window.addEventListener('pagehide', keep);
-      document.addEventListener('visibilitychange', keep);
-    }
-
-    // Two fingers on the grid choose the square size.
-    bindPinch() {
-      let start = 0;
-      let startSize = 0;
-      const spread = (e) => Math.hypot(e.touches[0].clientX - e.touches[1].clientX,
-        e.touches[0].clientY - e.touches[1].clientY);
-      this.wrap.addEventListener('touchstart', (e) => {
-        if (e.touches.length !== 2) return;
-        start = spread(e);
-        startSize = this.view.cellSize;
-      }, { passive: true });
-      this.wrap.addEventListener('touchmove', (e) => {
-        if (e.touches.length !== 2 || !start) return;
-        e.preventDefault();
-        this.view.setZoom(startSize * spread(e) / start);
-      }, { passive: false });
-      this.wrap.addEventListener('touchend', () => {
-        start = 0;
-      });
-    }
-
-    toggleMenu(opener) {
-      const list = opener.nextElementSibling;
-      const open = list.hidden;
-      this.closeMenus();
-      list.hidden = !open;
-      opener.setAttribute('aria-expanded', String(open));
-      if (open) list.querySelector('button').focus();
-    }
-
-    // Closes the open menus; whether one was open.
-    closeMenus() {
-      let closed = false;
-      for (const list of this.root.querySelectorAll('.gw-menu-list')) {
-        if (!list.hidden) {
-          closed = true;
-          list.previousElementSibling.focus();
-        }
-        list.hidden = true;
-        list.previousElementSibling.setAttribute('aria-expanded', 'false');
-      }
-      return closed;
-    }
-
-    onKey(e) {
-      if (e.ctrlKey || e.metaKey || e.altKey || this.finished || e.isComposing) return;
-      const b = this.board;
-      let typed = false;
-      switch (e.key) {
-        case 'ArrowLeft': b.arrow(0, -1); break;
-        case 'ArrowRight': b.arrow(0, 1); break;
-        case 'ArrowUp': b.arrow(-1, 0); break;
-        case 'ArrowDown': b.arrow(1, 0); break;
-        case ' ': b.toggleDirection(); break;
-        case 'Enter': b.toggleDirection(); break;
-        case 'Tab': {
-          // Past the last clue (or before the first) Tab leaves the grid.
-          const now = b.currentWord();
-          if (e.shiftKey ? now <= 0 : now >= b.words.length - 1) return;
-          b.nextWord(e.shiftKey ? -1 : 1);
-          break;
-        }
-        case 'Escape':
-          e.preventDefault();
-          this.leaveGrid();
-          return;
-        case '?':
-          e.preventDefault();
-          this.showHelp();
-          return;
-        case 'Backspace': b.backspace(); typed = true; break;
-        case 'Delete': b.deleteLetter(); typed = true; break;
-        case 'Home': b.cursor = b.wordCells().find((c) => b.isEditable(c)) || b.cursor; break;
-        case 'End': b.cursor = b.wordCells().filter((c) => b.isEditable(c)).pop() || b.cursor; break;
-        default:
-          if (Array.from(e.key).length !== 1) return;
-          if (!b.type(e.key, this.pencil)) {
-            e.preventDefault();
-            return;
-          }
-          typed = true;
-      }
-      e.preventDefault();
-      this.resumeIfPaused();
-      this.update(typed);
-      this.focusCursor();
-    }
-
-    // Escape: on to the toolbar's first command.
-    leaveGrid() {
-      const first = this.bar.querySelector('button:not([disabled])');
-      if (first) first.focus();
-    }
-
-    onInput() {
-      const v = this.input.value;
-      if (v.length < SENTINEL.length) this.board.backspace();
-      else for (const c of Array.from(v.slice(SENTINEL.length))) this.board.type(c, this.pencil);
-      this.input.value = SENTINEL;
-      if (this.finished) return;
-      this.resumeIfPaused();
-      this.update(true);
-      this.focusCursor();
     }
 
     focusCursor() {
@@ -1518,7 +1530,7 @@
 
     // Prints the empty grid and the clues; after giving up, the answers.
     print() {
-      this.closeMenus();
+      this.keys.closeMenus();
       if (typeof window.print === 'function') window.print();
     }
 
