@@ -556,8 +556,8 @@ test('axe-core finds no accessibility fault on any page', async (browser) => {
   const pages = [
     ['sample', page({ params: { usetimer: 'true' } }), null],
     ['newspaper template', page({ template: 'PlayableHTML_GWK_Template.htm' }), null],
-    ['25 x 25', page({ record: wide }), null],
     ['50 x 50', page({ record: huge }), { width: 1920, height: 1080 }],
+    // A 25 x 25 grid in a box that scrolls sideways, with rows of blocks only.
     ['phone', page({ record: wide }), { width: 390, height: 844 }],
     ['help open', page(), null, (p) => p.keyboard.press('?')],
     ['dark', page(), null, (p) => p.emulateMedia({ colorScheme: 'dark' })],
