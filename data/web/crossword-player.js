@@ -1002,7 +1002,8 @@
           e.preventDefault();
           return;
         }
-        const command = shortcutOf(e);
+        const plain = !e.ctrlKey && !e.altKey && !e.metaKey;
+        const command = e.key === '?' && plain ? 'help' : shortcutOf(e);
         if (!command || p.openDialogElement) return;
         e.preventDefault();
         e.stopPropagation();
@@ -1084,10 +1085,6 @@
         case 'Escape':
           e.preventDefault();
           this.leaveGrid();
-          return;
-        case '?':
-          e.preventDefault();
-          p.showHelp();
           return;
         case 'Backspace': b.backspace(); typed = true; break;
         case 'Delete': b.deleteLetter(); typed = true; break;
