@@ -707,7 +707,10 @@
       const rows = Math.max(b.rows, 1);
       let size = this.zoom;
       if (!size) {
-        const tall = Math.floor(Math.max(window.innerHeight - CHROME_HEIGHT, 240) / rows);
+        // A touch screen scrolls the page under the pinned clue; there the
+        // squares stay large enough to tap rather than fit the height.
+        const coarse = typeof window.matchMedia === 'function' && window.matchMedia('(pointer: coarse)').matches;
+        const tall = coarse ? MAX_CELL : Math.floor(Math.max(window.innerHeight - CHROME_HEIGHT, 240) / rows);
         const asked = parseInt(this.root.style.getPropertyValue('--gw-max-grid'), 10) || 0;
         let wide = room - CLUES_BESIDE;
         if (asked && Math.floor(asked / cols) >= MIN_CELL) wide = Math.min(wide, asked);
