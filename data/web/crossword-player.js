@@ -1464,31 +1464,38 @@
     // Dialogs: native modal dialogs, which keep the focus inside them and
     // close on Escape.
 
+    // Returns the function that closes the dialog with an answer; the
+    // answer takes effect at once (Escape closes it with none).
     openDialog(attrs, children, focus, onClose) {
-      const dialog = el('dialog', attrs);
+      const dialog = /** @type {HTMLDialogElement} */ (el('dialog', attrs));
       dialog.append(...children);
       this.root.append(dialog);
       this.openDialogElement = dialog;
-      dialog.addEventListener('close', () => {
+      let done = false;
+      const finish = (value) => {
+        if (done) return;
+        done = true;
+        if (dialog.open) dialog.close(value);
         dialog.remove();
         this.openDialogElement = null;
-        if (onClose) onClose(dialog.returnValue);
+        if (onClose) onClose(value);
         this.focusCursor();
-      });
+      };
+      dialog.addEventListener('close', () => finish(dialog.returnValue));
       if (typeof dialog.showModal === 'function') dialog.showModal();
       else dialog.setAttribute('open', '');
       if (focus) focus.focus();
-      return dialog;
+      return finish;
     }
 
     showCongratulation(text) {
       const picture = el('img', { class: 'gw-win-picture', src: 'win.png', alt: '' });
       picture.addEventListener('error', () => picture.remove());
       const close = this.button('close', 'Close', 'gw-button gw-primary');
-      const dialog = this.openDialog({ class: 'gw-card gw-win', 'aria-label': 'Congratulations' },
+      const closeDialog = this.openDialog({ class: 'gw-card gw-win', 'aria-label': 'Congratulations' },
         [picture, el('h2', null, 'Congratulations!'), el('p', null, text.replace(/^Congratulations! /, '')), close],
         close);
-      close.addEventListener('click', () => dialog.close());
+      close.addEventListener('click', () => closeDialog(''));
     }
 
     // A question in the page (never a blocking browser dialog); Escape
@@ -1499,10 +1506,10 @@
         const noButton = this.button('no', no);
         const buttons = el('div', { class: 'gw-card-buttons' });
         buttons.append(yesButton, noButton);
-        const dialog = this.openDialog({ class: 'gw-card', role: 'alertdialog', 'aria-label': question },
+        const closeDialog = this.openDialog({ class: 'gw-card', role: 'alertdialog', 'aria-label': question },
           [el('p', null, question), buttons], yesButton, (value) => resolve(value === 'yes'));
-        yesButton.addEventListener('click', () => dialog.close('yes'));
-        noButton.addEventListener('click', () => dialog.close('no'));
+        yesButton.addEventListener('click', () => closeDialog('yes'));
+        noButton.addEventListener('click', () => closeDialog('no'));
       });
     }
 
@@ -1523,9 +1530,9 @@
       }
       table.append(body);
       const close = this.button('close', 'Close', 'gw-button gw-primary');
-      const dialog = this.openDialog({ class: 'gw-card gw-help', 'aria-labelledby': 'gw-help-' + playerCount },
+      const closeDialog = this.openDialog({ class: 'gw-card gw-help', 'aria-labelledby': 'gw-help-' + playerCount },
         [el('h2', { id: 'gw-help-' + playerCount }, 'Keyboard shortcuts'), table, close], close);
-      close.addEventListener('click', () => dialog.close());
+      close.addEventListener('click', () => closeDialog(''));
     }
 
     // Prints the empty grid and the clues; after giving up, the answers.

@@ -350,7 +350,7 @@ test('keyboard: Escape and Tab past the last clue leave the grid; Alt keys run t
   await p.keyboard.press('Tab');
   assert.ok(await focusedIn(p, 'dialog.gw-help'), 'the focus stays in the dialog');
   await p.keyboard.press('Escape');
-  assert.strictEqual(await help.count(), 0);
+  await help.waitFor({ state: 'detached', timeout: 2000 });
   assert.ok(await focusedIn(p, '.gw-grid'), 'back in the grid after the help');
   assert.deepStrictEqual(p.errors, []);
 });
