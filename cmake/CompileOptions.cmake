@@ -14,15 +14,9 @@ target_compile_definitions(gw_options INTERFACE
   GW_VERSION_RELEASE=${PROJECT_VERSION_PATCH}
   GW_VERSION_BUILD=${PROJECT_VERSION_TWEAK})
 
-# The sanitizer variant of the core and its tests: the same sources, built a
-# second time with AddressSanitizer and UndefinedBehaviorSanitizer.
-add_library(gw_sanitize INTERFACE)
-target_compile_options(gw_sanitize INTERFACE
-  -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-target_link_options(gw_sanitize INTERFACE -fsanitize=address,undefined)
-
-# The fuzzing variant: the core gets libFuzzer's coverage counters and the
-# sanitizers; the targets link libFuzzer's main as well.
+# The sanitizer build: the core gets AddressSanitizer, UBSan and libFuzzer's
+# coverage counters; the fuzz targets link libFuzzer's main as well, the
+# sanitizer tests GoogleTest's.
 add_library(gw_fuzz INTERFACE)
 target_compile_options(gw_fuzz INTERFACE
   -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

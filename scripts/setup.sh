@@ -67,20 +67,28 @@ gw_install_node() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends nodejs npm
 }
 
-# The crossword parser the tools.xword_parser test reads exported files with,
-# at a fixed version, in the build folder.
+# The crossword readers the tools.xword_parser test reads exported files
+# with, at fixed versions, in the build folder: @xwordly/xword-parser (ipuz
+# and .puz) and xd-crossword-tools (whose .puz decoder numbers the clues
+# itself).
 GW_XWORD_PARSER_VERSION=1.0.5
+GW_XD_CROSSWORD_TOOLS_VERSION=12.1.2
 gw_install_xword_parser() {
   local prefix="$GW_BUILD/npm"
-  local installed="$prefix/node_modules/@xwordly/xword-parser/package.json"
-  if [ -f "$installed" ] && grep -q "\"version\": \"$GW_XWORD_PARSER_VERSION\"" "$installed"; then
-    return 0
-  fi
-  mkdir -p "$prefix"
-  if ! npm install --prefix "$prefix" --no-audit --no-fund --loglevel=error \
-      "@xwordly/xword-parser@$GW_XWORD_PARSER_VERSION"; then
-    echo "warning: could not install @xwordly/xword-parser; tools.xword_parser will be skipped" >&2
-  fi
+  local name version installed
+  for entry in "@xwordly/xword-parser@$GW_XWORD_PARSER_VERSION" \
+      "xd-crossword-tools@$GW_XD_CROSSWORD_TOOLS_VERSION"; do
+    name="${entry%@*}"
+    version="${entry##*@}"
+    installed="$prefix/node_modules/$name/package.json"
+    if [ -f "$installed" ] && grep -q "\"version\": \"$version\"" "$installed"; then
+      continue
+    fi
+    mkdir -p "$prefix"
+    if ! npm install --prefix "$prefix" --no-audit --no-fund --loglevel=error "$entry"; then
+      echo "warning: could not install $name; tools.xword_parser will be skipped" >&2
+    fi
+  done
 }
 
 # The browser tests of the web player drive Debian's chromium through
@@ -134,8 +142,9 @@ gw_build() {
   cmake --build "$GW_BUILD" --parallel "$(nproc)" "$@"
 }
 
-# The fuzzing build: the core and the fuzz targets, built by clang with
-# libFuzzer's coverage and the sanitizers, in a folder of its own.
+# The sanitizer build: the core, the fuzz targets and the sanitizer tests,
+# built by clang with AddressSanitizer, UBSan and libFuzzer's coverage, in a
+# folder of its own.
 GW_FUZZ_BUILD="${GW_FUZZ_BUILD_DIR:-$GW_ROOT/build-fuzz}"
 
 # The fuzz targets need clang with libFuzzer and the sanitizers' runtimes.
@@ -157,7 +166,7 @@ gw_build_fuzz() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
   fi
   CC=clang CXX=clang++ cmake -S "$GW_ROOT" -B "$GW_FUZZ_BUILD" -G Ninja -DGW_FUZZ=ON \
-    -DGW_BUILD_TESTS=OFF -DGW_BUILD_BENCH=OFF -DGW_SANITIZE_CORE=OFF >/dev/null
+    -DGW_BUILD_TESTS=ON -DGW_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
   cmake --build "$GW_FUZZ_BUILD" --parallel "$(nproc)"
 }
 

@@ -103,5 +103,6 @@ int main(int argc, char **argv)
     measure(
         "50x50, 200 words", generated(QStringLiteral("w2-200-words.txt"), test::rectangle(50, 50), bigPuzzleLayout()));
     measure("hostile: 20 one-line lists with Make It Fit", test::hostileListsPage());
+    measure("hostile: 20 text blocks of 20 lines with Make It Fit", test::hostileTextPage());
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "app/InstanceListener.h"
 
+#include "core/io/InstanceMessage.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -11,10 +13,9 @@ namespace gw {
 
 namespace {
 
-const QByteArray kReload = QByteArrayLiteral("0x0600");
-const QByteArray kOpen = QByteArrayLiteral("open ");
-// A path longer than this is no path; the connection is dropped.
-constexpr qsizetype kMaxMessage = 64 * 1024;
+// What one read takes off a socket: the reader holds at most a frame and
+// this much.
+constexpr qint64 kReadPiece = 16 * 1024;
 constexpr int kHandOverMs = 2000;
 
 // The lock counts as held while the process that took it runs, however
@@ -38,23 +39,26 @@ InstanceListener::InstanceListener(const QString &lockPath, QObject *parent)
         return;
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-            auto buffer = std::make_shared<QByteArray>();
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
-                buffer->append(socket->readAll());
-                if (buffer->contains(kReload)) {
-                    buffer->clear();
-                    Q_EMIT reloadRequested();
-                    return;
+            auto reader = std::make_shared<InstanceMessageReader>();
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket, reader] {
+                // The messages are taken off the socket here and acted on
+                // once this handler has returned: acting may open a message
+                // box, whose event loop would otherwise run inside the
+                // socket's signal while the sender's disconnection deletes
+                // the socket.
+                while (socket->bytesAvailable() > 0) {
+                    if (!reader->append(socket->read(kReadPiece))) {
+                        socket->abort();
+                        return;
+                    }
+                    while (auto message = reader->next())
+                        QMetaObject::invokeMethod(
+                            this, [this, m = *message] { deliver(m); }, Qt::QueuedConnection);
+                    if (reader->failed()) {
+                        socket->abort();
+                        return;
+                    }
                 }
-                qsizetype end;
-                while ((end = buffer->indexOf('\n')) >= 0) {
-                    const QByteArray line = buffer->left(end);
-                    buffer->remove(0, end + 1);
-                    if (line.startsWith(kOpen) && line.size() > kOpen.size())
-                        Q_EMIT openRequested(QString::fromUtf8(line.mid(kOpen.size())));
-                }
-                if (buffer->size() > kMaxMessage)
-                    socket->abort();
             });
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         }
@@ -68,6 +72,14 @@ InstanceListener::InstanceListener(const QString &lockPath, QObject *parent)
 }
 
 InstanceListener::~InstanceListener() = default;
+
+void InstanceListener::deliver(const InstanceMessage &message)
+{
+    if (message.type == InstanceMessage::Type::ReloadSettings)
+        Q_EMIT reloadRequested();
+    else
+        Q_EMIT openRequested(message.file);
+}
 
 QString InstanceListener::serverName(qint64 pid) { return QStringLiteral("gridwright-%1").arg(pid); }
 
@@ -87,7 +99,8 @@ bool InstanceListener::holdsInstanceLock() const { return m_lock != nullptr; }
 
 bool InstanceListener::handOver(const QString &file, const QString &lockPath)
 {
-    // A message is one line.
+    // A path with a line break is not handed over: the second start opens
+    // it itself.
     if (file.contains(QLatin1Char('\n')) || file.contains(QLatin1Char('\r')))
         return false;
     const auto lock = makeLock(lockPath);
@@ -103,7 +116,7 @@ bool InstanceListener::handOver(const QString &file, const QString &lockPath)
     socket.connectToServer(serverName(pid));
     if (!socket.waitForConnected(kHandOverMs))
         return false;
-    socket.write(kOpen + file.toUtf8() + '\n');
+    socket.write(InstanceMessage::open(file).encode());
     const bool sent = socket.waitForBytesWritten(kHandOverMs);
     socket.disconnectFromServer();
     return sent;

@@ -10,12 +10,16 @@ class QLocalServer;
 
 namespace gw {
 
+struct InstanceMessage;
+
 // The running program's local socket, "gridwright-" + its process id. Two
-// kinds of message arrive there:
-//   "0x0600"           the defaults tool, started with this process's id,
-//                      reset the settings: read them again;
-//   "open " PATH "\n"  a second start was given a collection file (PATH in
-//                      UTF-8): open it here instead of starting twice.
+// kinds of message (framed, see core/io/InstanceMessage) arrive there: the
+// defaults tool, started with this process's id, reset the settings (read
+// them again: reloadRequested), and a second start was given a collection
+// file (open it here instead of starting twice: openRequested). A
+// connection that sends anything else is dropped. The signals are emitted
+// after the socket's handler has returned, so a slot may open a modal
+// window while the sender goes away.
 // The first program a user starts also holds a lock file in the user's
 // runtime folder naming its process id, so a second start finds the socket.
 class InstanceListener : public QObject
@@ -48,6 +52,8 @@ Q_SIGNALS:
     void openRequested(const QString &file);
 
 private:
+    void deliver(const InstanceMessage &message);
+
     QLocalServer *m_server = nullptr;
     std::unique_ptr<QLockFile> m_lock;
 };

@@ -51,4 +51,33 @@ inline PuzzleRecord hostileListsPage()
     return r;
 }
 
+// Twenty text blocks, each of twenty lines of short words (a thousand
+// characters, what the field holds), with Make It Fit from the largest font
+// in a box a line high: stepping down from 400 points, every size wrapped
+// every block again.
+inline PuzzleRecord hostileTextPage()
+{
+    PuzzleRecord r;
+    r.resetForNewPuzzle(PageLayout::builtInDefault());
+    r.setTitle(QStringLiteral("Hostile"));
+    QString text;
+    for (int line = 0; line < 20; ++line)
+        text += QStringLiteral("a b c d e f g h i j k l m n o p q r s t u w\r\n");
+    text.truncate(1000);
+    PageLayout layout = PageLayout::builtInDefault();
+    layout.setObjectCount(0);
+    for (int k = 0; k < 20; ++k) {
+        LayoutObject block = PageLayout::newObject(ObjKind::Text, 0, 0, QStringLiteral("Text %1").arg(k), 48, {}, {});
+        block.setBounds({4, 4 + 26 * k, 404, 4 + 26 * k + 10});
+        LayoutFont font = block.font();
+        font.size = 400;
+        block.setFont(font);
+        block.setMakeItFit(true);
+        block.setText(text);
+        layout.appendObject(block);
+    }
+    r.setPageLayout(layout);
+    return r;
+}
+
 } // namespace gw::test

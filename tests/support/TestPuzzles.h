@@ -3,6 +3,8 @@
 #include "core/layout/PageLayout.h"
 #include "core/puzzle/PuzzleRecord.h"
 
+#include <QStringList>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -148,6 +150,41 @@ inline PuzzleRecord drawn(const std::vector<const char *> &rows, const std::vect
     r.setDownCount(std::int16_t(i - across));
     r.setGenerated(true);
     return r;
+}
+
+// What does not agree in a created puzzle, empty when it is consistent:
+// every placed entry 1..WordCount is spelled by the grid at its place
+// (letters compared in capitals), entries 1..AcrossCount run across and the
+// rest down, the counts add up, and every letter of the grid belongs to a
+// placed entry.
+inline QStringList inconsistencies(const PuzzleRecord &r)
+{
+    QStringList out;
+    const int n = r.usedWordCount();
+    if (r.acrossCount() + r.downCount() != n)
+        out << QStringLiteral("%1 across and %2 down for %3 entries").arg(r.acrossCount()).arg(r.downCount()).arg(n);
+    std::vector<bool> covered(2501, false);
+    for (int i = 1; i <= n; ++i) {
+        if (r.across(i) != (i <= r.acrossCount()))
+            out << QStringLiteral("entry %1 (%2) is in the wrong list").arg(i).arg(r.word(i));
+        const QString word = r.word(i).trimmed().toUpper();
+        if (r.wordLength(i) != word.size())
+            out << QStringLiteral("entry %1 (%2) has length %3").arg(i).arg(word).arg(r.wordLength(i));
+        for (int k = 0; k < word.size(); ++k) {
+            const int cell = r.startCell(i) + k * (r.across(i) ? 1 : 50);
+            if (cell < 1 || cell > 2500 || QChar(r.cell(cell)) != word[k]) {
+                out << QStringLiteral("entry %1 (%2) is not in the grid").arg(i).arg(word);
+                break;
+            }
+            covered[std::size_t(cell)] = true;
+        }
+    }
+    for (int cell = 1; cell <= 2500; ++cell) {
+        const std::uint8_t v = r.cell(cell);
+        if (v != 0 && v != ' ' && !covered[std::size_t(cell)])
+            out << QStringLiteral("the letter %1 in cell %2 belongs to no entry").arg(QChar(v)).arg(cell);
+    }
+    return out;
 }
 
 } // namespace gw::test

@@ -3,8 +3,10 @@
 // for what the process shows.
 #include "core/layout/PageLayoutFile.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
+#include "core/shapes/ShapesFile.h"
 #include "tools/cli/CliCommands.h"
 
+#include "support/HostileFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -328,12 +330,24 @@ TEST(Cli, BadInputGivesOneLineAndAnExitStatus)
     const QString chinese = dir.filePath(QStringLiteral("zh.txt"));
     test::writeFile(chinese, "CAT: pet\n\xE4\xB8\xAD: middle\n");
     const QString out = dir.filePath(QStringLiteral("o.gw3"));
+    // A word list named by someone else: a pipe nobody writes to, a file far
+    // larger than any word list.
+    const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
+    test::PipeWithoutWriter writerless(pipe);
+    const QString huge = dir.filePath(QStringLiteral("huge.txt"));
+    test::makeSparseFile(huge, qint64(132) << 20);
     const struct
     {
         QStringList args;
         int code;
     } cases[] = {
         {{QStringLiteral("create"), QStringLiteral("--words"), words}, 2},
+        {{QStringLiteral("create"), QStringLiteral("--words"), pipe, QStringLiteral("--shape"), QStringLiteral("9x9"),
+             QStringLiteral("--out"), out},
+            1},
+        {{QStringLiteral("create"), QStringLiteral("--words"), huge, QStringLiteral("--shape"), QStringLiteral("9x9"),
+             QStringLiteral("--out"), out},
+            1},
         {{QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"), QStringLiteral("0x5"),
              QStringLiteral("--out"), out},
             1},
@@ -369,6 +383,7 @@ TEST(Cli, BadInputGivesOneLineAndAnExitStatus)
         EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("gridwright-cli: "))) << run.err.toStdString();
     }
+    EXPECT_FALSE(writerless.readerWaited()) << "nothing waited on the pipe";
     EXPECT_FALSE(QFileInfo::exists(out)) << "nothing was written";
 }
 
@@ -437,6 +452,27 @@ TEST(Cli, CreateRefusesWordsAndCluesTooLongForThePuzzle)
         EXPECT_EQ(run.err, QStringLiteral("gridwright-cli: ") + c.message + QLatin1Char('\n'));
         EXPECT_FALSE(QFileInfo::exists(out)) << "nothing was written";
     }
+}
+
+// A word list in Windows-1252 means the same words as in the window's
+// import: the bytes that are not UTF-8 are read as Windows-1252.
+TEST(Cli, CreateReadsAWordListAsTheWindowDoes)
+{
+    QTemporaryDir dir;
+    const QString words = dir.filePath(QStringLiteral("cafe.txt"));
+    test::writeFile(words, QByteArray("CAF\xC9: Coffee house\nTEA: A drink\nACE: Top card\n"));
+    const QString out = dir.filePath(QStringLiteral("cafe.gw3"));
+    const CliRun run = cli({QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"),
+        QStringLiteral("9x9"), QStringLiteral("--out"), out, QStringLiteral("--seed"), QStringLiteral("4"),
+        QStringLiteral("--attempts"), QStringLiteral("5")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const auto record = PuzzleCollectionFile(out).read(0);
+    ASSERT_TRUE(record);
+    QStringList listed;
+    for (int i = 1; i <= 3; ++i)
+        listed << record->word(i);
+    EXPECT_TRUE(listed.contains(QStringLiteral("CAF\u00c9"))) << listed.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(record->title(), QStringLiteral("cafe"));
 }
 
 // The program itself: help on standard output with status 0; no command or
@@ -530,6 +566,25 @@ TEST(Cli, ShapeAndLayoutLibraries)
         EXPECT_EQ(test::readFile(library), before) << "nothing changed";
         EXPECT_EQ(cli({command, QStringLiteral("frob")}).code, 2);
     }
+}
+
+// A shape file whose size no shape can have is refused like a damaged one.
+TEST(Cli, ShapesImportRefusesASizeOutsideTheBoard)
+{
+    QTemporaryDir dir;
+    const QString library = dir.filePath(QStringLiteral("GWFLAY.DAT"));
+    ShapeRecord odd;
+    odd.setName(QStringLiteral("Huge"));
+    odd.setWidth(200);
+    odd.setHeight(-3);
+    const QString lay = dir.filePath(QStringLiteral("huge.LAY"));
+    ASSERT_TRUE(ShapesFile::exportLay(lay, odd));
+    const CliRun refused
+        = cli({QStringLiteral("shapes"), QStringLiteral("import"), lay, QStringLiteral("--library"), library});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err,
+        QStringLiteral("gridwright-cli: Puzzle shape file is corrupt or incompatible.  Import aborted.\n"));
+    EXPECT_FALSE(QFileInfo::exists(library)) << "nothing added";
 }
 
 } // namespace

@@ -179,5 +179,38 @@ TEST(CliExchange, WrongCommandLinesAndRefusedFiles)
     EXPECT_TRUE(help.out.contains(QStringLiteral("  import FILE.ipuz|FILE.puz --out COLLECTION [--category NAME]\n")));
 }
 
+// What the collection cannot keep of a file is printed as warnings, the
+// import still succeeds; and a puzzle read from a .puz goes out as one again,
+// typographic quotes and dashes included.
+TEST(CliExchange, ImportWarnsOfWhatItLeavesOutAndExportsWhatItRead)
+{
+    QTemporaryDir dir;
+    const QString collection = dir.filePath(QStringLiteral("c.gw3"));
+    const QString fixtures = QStringLiteral(GW_EXCHANGE_FIXTURES "/");
+    const CliResult changes = cli(
+        {QStringLiteral("import"), fixtures + QStringLiteral("changes.puz"), QStringLiteral("--out"), collection});
+    EXPECT_EQ(changes.code, 0);
+    EXPECT_EQ(changes.out, QStringLiteral("0\tImported\tThe Sunday Special: A Puzzle of Man\n"));
+    EXPECT_EQ(changes.err,
+        QStringLiteral("warning: The title has 42 characters; Gridwright keeps the first 35.\n"
+                       "warning: The notes have 159 characters; Gridwright keeps the first 150 as the bonus question.\n"
+                       "warning: The author (Jane Doe) was left out; Gridwright puzzles name no author.\n"
+                       "warning: The copyright (\u00a9 2024 Jane Doe) was left out; Gridwright puzzles hold no "
+                       "copyright line.\n"
+                       "warning: 2 circled squares were left out; Gridwright grids have no circles.\n"));
+
+    const CliResult typographic = cli(
+        {QStringLiteral("import"), fixtures + QStringLiteral("windows-1252.puz"), QStringLiteral("--out"), collection});
+    ASSERT_EQ(typographic.code, 0) << typographic.err.toStdString();
+    EXPECT_TRUE(typographic.err.isEmpty());
+    const QString puz = dir.filePath(QStringLiteral("again.puz"));
+    const CliResult exported
+        = cli({QStringLiteral("export"), collection, QStringLiteral("1"), QStringLiteral("--out"), puz});
+    ASSERT_EQ(exported.code, 0) << exported.err.toStdString();
+    const QByteArray bytes = test::readFile(puz);
+    EXPECT_TRUE(bytes.contains(QByteArray("Feline\x92s kin\0", 13)));
+    EXPECT_TRUE(bytes.contains(QByteArray("Taxi \x96 yellow\0", 14)));
+}
+
 } // namespace
 } // namespace gw

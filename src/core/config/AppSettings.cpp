@@ -162,6 +162,16 @@ void AppSettings::saveAll()
     Q_EMIT changed(SettingsGroup::QuickStart);
 }
 
+void AppSettings::restoreDefaults()
+{
+    Settings reset = m_defaults;
+    reset.program = settings.program;
+    reset.misc.lastFiles = settings.misc.lastFiles;
+    reset.filePaths.lastGroup = settings.filePaths.lastGroup;
+    settings = reset;
+    saveAll();
+}
+
 void AppSettings::saveQuickStart()
 {
     PrefGroup stored(*this, DataScope::PerUserRoam, QuickStartKey, PrefGroup::Access::Write, kOperationSave);

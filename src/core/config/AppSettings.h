@@ -35,6 +35,11 @@ public:
     void save(SettingsGroup group);
     // Saves every group but "AdvOptions".
     void saveAll();
+    // Restore Program Defaults (the defaults tool): every preference goes
+    // back to its default and is saved. What is no preference stays: the
+    // start counter, the stored version, the recent files and the open
+    // collection file.
+    void restoreDefaults();
 
     // The data folder (the "Puzzle Files Dir" setting), with a trailing
     // separator.

@@ -3,9 +3,9 @@
 #include "core/config/ConfigXmlNames.h"
 #include "core/config/IniFile.h"
 #include "core/config/PrefStore.h"
+#include "core/io/ReceivedFile.h"
 #include "core/text/Cp1252.h"
 
-#include <QFile>
 #include <QXmlStreamReader>
 
 namespace gw {
@@ -127,6 +127,10 @@ bool ConfigImport::storeValue(PrefGroup &group, const Node &value, const QString
         m_error = QStringLiteral("Invalid setting name \"%1\"").arg(name);
         return false;
     }
+    if (text.size() > PrefStore::MaxValueLength) {
+        m_error = PrefStore::valueTooLongMessage(name, text.size());
+        return false;
+    }
     if (type == QLatin1String("string")) {
         group.writeString(section, name, text);
     } else if (type == QLatin1String("integer") || type == QLatin1String("boolean")) {
@@ -233,15 +237,11 @@ std::optional<ConfigMessage> ConfigImport::run(const QString &fileName)
                 + error + QStringLiteral("\r\n\r\nFilename: ") + file};
     };
 
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return failed(in.errorString());
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return failed(in.errorString());
-    in.close();
+    const auto bytes = ReceivedFile::read(file, MaxFileBytes, QStringLiteral("configuration file"));
+    if (!bytes)
+        return failed(bytes.error().message);
 
-    const Document doc = parse(bytes);
+    const Document doc = parse(*bytes);
     if (!doc.error.isEmpty())
         return failed(doc.error);
 

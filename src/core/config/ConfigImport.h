@@ -20,7 +20,12 @@ class ConfigImport
 public:
     explicit ConfigImport(PrefStore &config);
 
-    // The message to show when the import stopped, or nothing.
+    // The largest configuration file read (4 MB): a real one holds a few
+    // dozen KB. Anything but a regular file is refused too, unread.
+    static constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
+
+    // The message to show when the import stopped, or nothing. A value
+    // longer than a setting may hold (PrefStore::MaxValueLength) stops it.
     std::optional<ConfigMessage> run(const QString &file);
 
     // An element of the file: its name, its "type" attribute, its text and

@@ -1,7 +1,10 @@
 #include "core/config/IniFile.h"
 
+#include "core/io/ReceivedFile.h"
 #include "core/io/WholeFileWriter.h"
-#include <QFile>
+
+#include <QDir>
+#include <QFileInfo>
 
 // Byte strings (UTF-8) without conversion; the template code is compiled here.
 #define SI_NO_CONVERSION
@@ -9,6 +12,7 @@
 #include <SimpleIni.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace gw {
 
@@ -35,15 +39,12 @@ FileStatus IniFile::load(const QString &path)
 {
     d = std::make_unique<Impl>();
     m_modified = false;
-    QFile file(path);
-    if (!file.exists())
+    if (!QFileInfo::exists(path))
         return {};
-    if (!file.open(QIODevice::ReadOnly))
-        return fileError(file.errorString());
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fileError(file.errorString());
-    if (d->ini.LoadData(data.constData(), std::size_t(data.size())) < 0)
+    const auto data = ReceivedFile::read(path, MaxFileBytes, QStringLiteral("settings file"));
+    if (!data)
+        return tl::unexpected(data.error());
+    if (d->ini.LoadData(data->constData(), std::size_t(data->size())) < 0)
         return fileError(QStringLiteral("The settings file could not be parsed"));
     return {};
 }
@@ -69,21 +70,45 @@ bool needsBlock(const QByteArray &value)
 }
 
 // The reader ends a block at the first line that equals its tag, ignoring
-// letter case and trailing blanks: the tag is one no line of the value
-// matches, so no text can end its value early.
+// letter case (ASCII) and trailing blanks: the tag is one no line of the
+// value matches, so no text can end its value early. It is the first of
+// "END_OF_TEXT", "END_OF_TEXT_2", "END_OF_TEXT_3", ... that no line takes,
+// found in one pass over the lines: only a line spelling one of the tags
+// can take it, and n lines take at most n of them, so the numbers up to
+// n + 2 are enough to look at.
 QByteArray blockTag(const QList<QByteArray> &lines)
 {
-    const auto taken = [&lines](const QByteArray &tag) {
-        return std::any_of(lines.begin(), lines.end(), [&tag](QByteArray line) {
-            while (!line.isEmpty() && isSpace(line.back()))
-                line.chop(1);
-            return line.compare(tag, Qt::CaseInsensitive) == 0;
-        });
-    };
-    QByteArray tag("END_OF_TEXT");
-    for (int n = 2; taken(tag); ++n)
-        tag = "END_OF_TEXT_" + QByteArray::number(n);
-    return tag;
+    static constexpr QByteArrayView base("END_OF_TEXT");
+    // taken[0]: the plain tag; taken[k] for k >= 2: "END_OF_TEXT_k".
+    std::vector<bool> taken(std::size_t(lines.size()) + 3, false);
+    for (const QByteArray &line : lines) {
+        QByteArrayView text(line);
+        while (!text.isEmpty() && isSpace(text.back()))
+            text.chop(1);
+        if (text.size() < base.size() || text.first(base.size()).compare(base, Qt::CaseInsensitive) != 0)
+            continue;
+        text = text.sliced(base.size());
+        if (text.isEmpty()) {
+            taken[0] = true;
+            continue;
+        }
+        // "_" and a number as QByteArray::number writes it: no sign, no
+        // leading zero.
+        if (text.size() < 2 || text.size() > 10 || text.front() != '_' || text.at(1) == '0')
+            continue;
+        text = text.sliced(1);
+        if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        const qulonglong n = text.toULongLong();
+        if (n >= 2 && n < taken.size())
+            taken[std::size_t(n)] = true;
+    }
+    if (!taken[0])
+        return base.toByteArray();
+    std::size_t n = 2;
+    while (taken[n])
+        ++n;
+    return base.toByteArray() + '_' + QByteArray::number(qulonglong(n));
 }
 
 void writeComment(QByteArray &out, const char *comment)
@@ -157,6 +182,11 @@ FileStatus IniFile::save(const QString &path) const
     // that begins a name of the unnamed section stays part of the name.
     if (out.startsWith("\xEF\xBB\xBF"))
         out.prepend('\n');
+    // What is written can be read again.
+    if (out.size() > MaxFileBytes)
+        return fileError(QStringLiteral("The settings would make \"%1\" larger than %2, the most a settings file may "
+                                        "hold.")
+                             .arg(QDir::toNativeSeparators(path), ReceivedFile::sizeText(MaxFileBytes)));
     return WholeFileWriter::write(path, out);
 }
 

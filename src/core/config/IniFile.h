@@ -22,9 +22,15 @@ public:
     IniFile(IniFile &&) noexcept;
     IniFile &operator=(IniFile &&) noexcept;
 
-    // Reads the file; a missing file is an empty INI file.
+    // The largest settings file read or written (16 MB): a real one holds a
+    // few dozen KB.
+    static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
+
+    // Reads the file; a missing file is an empty INI file. Anything but a
+    // regular file, and a file over MaxFileBytes, is refused unread.
     FileStatus load(const QString &path);
-    // Writes the whole file atomically (the old file stays on failure).
+    // Writes the whole file atomically (the old file stays on failure); a
+    // file that would be over MaxFileBytes is not written.
     FileStatus save(const QString &path) const;
 
     bool hasValue(const QString &section, const QString &name) const;

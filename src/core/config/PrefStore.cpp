@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigExport.h"
 #include "core/config/ConfigImport.h"
+#include "core/io/ReceivedFile.h"
 #include "core/program/InstallLayout.h"
 
 #include <QCoreApplication>
@@ -287,13 +288,21 @@ std::optional<QString> PrefGroup::readRaw(const QString &section, const QString 
     if (!m_open)
         return std::nullopt;
     const QString s = sectionFor(section);
+    const auto usable
+        = [](std::optional<QString> v) { return v && v->size() > PrefStore::MaxValueLength ? std::nullopt : v; };
     if (m_write) {
-        if (auto v = m_write->ini.value(s, name))
+        if (auto v = usable(m_write->ini.value(s, name)))
             return v;
     }
     if (m_fallback)
-        return m_fallback->ini.value(s, name);
+        return usable(m_fallback->ini.value(s, name));
     return std::nullopt;
+}
+
+QString PrefStore::valueTooLongMessage(const QString &name, qsizetype length)
+{
+    return QStringLiteral("The setting \"%1\" is too long: it holds %2 characters, and a setting may hold at most %3.")
+        .arg(name, ReceivedFile::groupedNumber(length), ReceivedFile::groupedNumber(MaxValueLength));
 }
 
 void PrefStore::reportValueError(const QString &operation, const QString &text, bool isWrite)
@@ -312,6 +321,10 @@ void PrefGroup::writeRaw(const QString &section, const QString &name, const QStr
     const QString s = sectionFor(section);
     if (!IniFile::isValidSectionName(s) || !IniFile::isValidValueName(name)) {
         m_store.reportValueError(operation, QStringLiteral("Invalid value name \"%1\"").arg(name), true);
+        return;
+    }
+    if (text.size() > PrefStore::MaxValueLength) {
+        m_store.reportValueError(operation, PrefStore::valueTooLongMessage(name, text.size()), true);
         return;
     }
     if (m_fallback && !m_write->ini.hasValue(s, name)) {

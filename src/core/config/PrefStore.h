@@ -59,6 +59,12 @@ public:
     static const QString QuickStartKey; // "Software\Quillborne Software Solutions\Quick Start Guide\Gridwright"
     static const QString QuickStartValue; // "Load Quick Start", the quick start key's one value
 
+    // The longest value stored or read, in characters (256 K): the longest
+    // real one is a path or a window layout. A longer value in a settings
+    // file reads as missing (its default); storing one is refused.
+    static constexpr qsizetype MaxValueLength = 256 * 1024;
+    static QString valueTooLongMessage(const QString &name, qsizetype length);
+
     // How a value is stored; the configuration transfer writes the type.
     enum class ValueKind { Integer, Boolean, String, Path, Binary };
     // The layouts of the toolkit's controls a window keeps.

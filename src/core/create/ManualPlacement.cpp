@@ -143,10 +143,20 @@ QString ManualPlacement::convertCase(const QString &letters, LetterCase letterCa
     return out;
 }
 
+int ManualPlacement::listedEntries(const PuzzleRecord &record)
+{
+    int last = record.usedWordCount();
+    for (int i = PuzzleRecord::MaxWords; i > last; --i) {
+        if (!record.word(i).trimmed().isEmpty() || !record.clue(i).trimmed().isEmpty())
+            return i;
+    }
+    return last;
+}
+
 std::optional<ManualPlacement::Refusal> ManualPlacement::checkRuns(
     const PuzzleRecord &record, const std::vector<Run> &runs)
 {
-    const int total = record.usedWordCount() + int(runs.size());
+    const int total = listedEntries(record) + int(runs.size());
     if (total > PuzzleRecord::MaxWords)
         return Refusal{Refusal::Kind::TooManyWords, total, 0};
     for (const Run &run : runs) {
@@ -159,9 +169,26 @@ std::optional<ManualPlacement::Refusal> ManualPlacement::checkRuns(
 bool ManualPlacement::appendEntry(PuzzleRecord &record, const Run &run, const QString &word, const QString &clue)
 {
     const int n = record.usedWordCount();
-    if (n >= PuzzleRecord::MaxWords)
+    const int listed = listedEntries(record);
+    if (listed >= PuzzleRecord::MaxWords)
         return false;
     const int i = n + 1;
+    // The words that did not fit move one entry on, every field as stored.
+    const PuzzleRecord before = record;
+    const auto from = before.bytes();
+    const auto to = record.bytes();
+    for (int j = listed; j >= i; --j) {
+        const auto move = [&](std::size_t base, std::size_t size) {
+            std::memcpy(to.data() + F::entry(base, size, j + 1), from.data() + F::entry(base, size, j), size);
+        };
+        move(F::Words, F::WordCap + 1);
+        move(F::Clues, F::ClueCap + 1);
+        move(F::StartCell, 2);
+        move(F::WordLength, 2);
+        move(F::ClueNumber, 2);
+        move(F::Across, 1);
+        move(F::Used, 1);
+    }
     const QString text = word.left(F::WordCap);
     record.setWord(i, text);
     record.setWordLength(i, std::int16_t(text.size()));

@@ -66,13 +66,19 @@ public:
         int count = 0; // TooManyWords: the entries there would be; WordTooLong: the run's length
         int start = 0; // WordTooLong: the run's start square
     };
-    // Whether `runs` fit into the record: at most 200 entries in all, and
-    // no word longer than the word field.
+    // The entries the record lists: the placed ones (1..WordCount) and the
+    // words that did not fit after them, up to the last entry with a word
+    // or a clue.
+    static int listedEntries(const PuzzleRecord &record);
+    // Whether `runs` fit into the record: at most 200 entries in all, the
+    // words that did not fit counted too, and no word longer than the word
+    // field.
     static std::optional<Refusal> checkRuns(const PuzzleRecord &record, const std::vector<Run> &runs);
 
-    // Appends a run as entry WordCount + 1 (replacing whatever entry stood
-    // there, a word that did not fit), used, with the word and the trimmed
-    // clue. False when the record already holds 200 entries.
+    // Adds a run as entry WordCount + 1, used, with the word and the trimmed
+    // clue; the words that did not fit move one entry on, so every word of
+    // the list stays. False (nothing changed) when the record already lists
+    // 200 entries.
     static bool appendEntry(PuzzleRecord &record, const Run &run, const QString &word, const QString &clue);
 
     // Orders and numbers the entries 1..WordCount as a finished fit has

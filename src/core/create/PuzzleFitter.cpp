@@ -1,5 +1,6 @@
 #include "core/create/PuzzleFitter.h"
 
+#include "core/config/Settings.h"
 #include "core/create/EntryOrder.h"
 #include "core/create/FitRandom.h"
 #include "core/io/ByteFields.h"
@@ -22,6 +23,17 @@
 #include <vector>
 
 namespace gw {
+
+FitOptions FitOptions::fromSettings(const Settings &settings, std::optional<std::uint64_t> seed)
+{
+    FitOptions options;
+    options.attempts = settings.puzzleOptions.creationAttempts;
+    options.shrink = settings.createOptions.shrink;
+    options.quickBool = settings.createOptions.quickBool;
+    options.placement = placementFromSetting(settings.createOptions.placement);
+    options.seed = seed;
+    return options;
+}
 
 std::uint64_t FitRandom::clockSeed()
 {

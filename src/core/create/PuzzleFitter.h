@@ -10,6 +10,8 @@
 
 namespace gw {
 
+struct Settings;
+
 // How an attempt chooses where each entry goes. Classic takes the first
 // position in reading order; Dense weighs every position the entry could
 // take and keeps the one that crosses most and stays closest to the words
@@ -33,6 +35,10 @@ struct FitOptions
     std::optional<std::uint64_t> seed; // fixed seed; the clock when empty
     FitPlacement placement = FitPlacement::Classic;
     int threads = 0; // threads the attempts run on; 0 = one per core. The fits do not depend on it.
+
+    // The options the program's settings give: "Creation Attempts",
+    // "Shrink", "Quick Bool" and "Placement"; `seed` fixed, or the clock.
+    static FitOptions fromSettings(const Settings &settings, std::optional<std::uint64_t> seed = std::nullopt);
 };
 
 struct FitRunResult

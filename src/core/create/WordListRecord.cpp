@@ -1,5 +1,6 @@
 #include "core/create/WordListRecord.h"
 
+#include "core/create/ManualPlacement.h"
 #include "core/puzzle/PuzzleRecordFormat.h"
 #include "core/shapes/ShapeLibrary.h"
 
@@ -18,14 +19,6 @@ std::vector<WordListRecord::Row> WordListRecord::rows(const PuzzleRecord &record
             continue;
         out.push_back({word, clue, record.used(i), i});
     }
-    return out;
-}
-
-std::vector<WordListRecord::Row> WordListRecord::placedRows(const PuzzleRecord &record)
-{
-    std::vector<Row> out;
-    for (int i = 1; i <= record.usedWordCount(); ++i)
-        out.push_back({record.word(i), record.clue(i), true, i});
     return out;
 }
 
@@ -115,10 +108,84 @@ void store(PuzzleRecord &record, const WordListRecord::Fields &fields, std::span
 
 } // namespace
 
-void WordListRecord::storeForSave(
+WordListRecord::SaveResult WordListRecord::storeForSave(
     PuzzleRecord &record, const Fields &fields, std::span<const Row> rows, const ShapeRecord &shape)
 {
-    store(record, fields, rows, shape);
+    if (!record.generated()) {
+        store(record, fields, rows, shape);
+        return {};
+    }
+
+    // A created puzzle: entries 1..WordCount are placed (across, then down,
+    // as the lists are split by position), the rest did not fit.
+    const PuzzleRecord before = record;
+    const int placedBefore = before.usedWordCount();
+    const int n = std::min<int>(int(rows.size()), PuzzleRecord::MaxWords);
+    const auto placedSource = [&](const Row &row) { return row.entry >= 1 && row.entry <= placedBefore; };
+
+    SaveResult result;
+    std::vector<bool> kept(std::size_t(placedBefore) + 1, false);
+    for (int i = 0; i < n; ++i) {
+        if (placedSource(rows[std::size_t(i)]))
+            kept[std::size_t(rows[std::size_t(i)].entry)] = true;
+    }
+    // The placed rows first, then the others, each in the editor's order.
+    std::vector<Row> ordered;
+    ordered.reserve(std::size_t(n));
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < n; ++i) {
+            const Row &row = rows[std::size_t(i)];
+            if (placedSource(row) == (pass == 0))
+                ordered.push_back(row);
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        result.entriesMoved = result.entriesMoved || ordered[std::size_t(i)].entry != i + 1;
+    // Entries past the rows (deleted from the end) count as moved too.
+    for (int i = n + 1; i <= PuzzleRecord::MaxWords && !result.entriesMoved; ++i)
+        result.entriesMoved = i <= placedBefore;
+
+    // Squares of deleted placed words that no kept word crosses become
+    // empty squares again.
+    ManualPlacement::CellSet keptCells;
+    const auto cellsOf = [&](int entry, auto &&visit) {
+        const int start = before.startCell(entry);
+        const int step = before.across(entry) ? 1 : PuzzleRecord::GridSize;
+        for (int k = 0; k < before.wordLength(entry); ++k) {
+            const int cell = start + k * step;
+            if (cell >= 1 && cell <= ManualPlacement::CellCount)
+                visit(cell);
+        }
+    };
+    for (int e = 1; e <= placedBefore; ++e) {
+        if (kept[std::size_t(e)])
+            cellsOf(e, [&](int cell) { keptCells.set(std::size_t(cell)); });
+    }
+    for (int e = 1; e <= placedBefore; ++e) {
+        if (kept[std::size_t(e)])
+            continue;
+        result.removedFromGrid << before.word(e).trimmed();
+        cellsOf(e, [&](int cell) {
+            if (!keptCells.test(std::size_t(cell)))
+                record.setCell(cell, 0x20);
+        });
+    }
+
+    store(record, fields, ordered, shape);
+    int placed = 0;
+    for (const Row &row : ordered)
+        placed += placedSource(row) ? 1 : 0;
+    if (result.removedFromGrid.isEmpty() && !result.entriesMoved)
+        return result;
+    record.setWordCount(std::int16_t(placed));
+    for (int i = placed + 1; i <= PuzzleRecord::MaxWords; ++i) {
+        record.setUsed(i, false);
+        record.setClueNumber(i, 0);
+    }
+    ManualPlacement::renumber(record);
+    // Numbering may order the placed entries differently.
+    result.entriesMoved = true;
+    return result;
 }
 
 void WordListRecord::storeForCreate(

@@ -5,6 +5,7 @@
 #include "core/shapes/ShapeRecord.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
 #include <vector>
@@ -46,9 +47,6 @@ public:
     // The entries 1..200 that have a word or a clue (blanks trimmed), in
     // order.
     static std::vector<Row> rows(const PuzzleRecord &record);
-    // The entries 1..WordCount, each used: the list after words were added
-    // to the puzzle by hand.
-    static std::vector<Row> placedRows(const PuzzleRecord &record);
 
     // The shape the editor starts with: a titled puzzle keeps its own shape;
     // a new one takes the library shape numbered `lastShape`, or else the
@@ -62,12 +60,24 @@ public:
     };
     static OpeningShape openingShape(const ShapeLibrary &library, const PuzzleRecord &record, int lastShape);
 
+    // What Save did to the fit of a generated puzzle.
+    struct SaveResult
+    {
+        // Placed words whose rows were deleted: their letters left the grid
+        // (where no other placed word crosses), and the entries were
+        // counted and numbered again.
+        QStringList removedFromGrid;
+        // The entries no longer stand where the rows were read from.
+        bool entriesMoved = false;
+    };
     // Writes the fields and rows for Save: title, category and bonus
     // question cut to their fields, the grid size from the shape (and the
     // squares too while the puzzle is not generated), and the words and
-    // clues replaced by the rows. The fit of a generated puzzle stays: each
-    // row keeps the placement of the entry it was read from.
-    static void storeForSave(
+    // clues replaced by the rows. The fit of a generated puzzle stays
+    // consistent: each row keeps the placement of the entry it was read
+    // from, the placed words come first, a placed word whose row was deleted
+    // leaves the grid, and the counts and numbers follow what is placed.
+    static SaveResult storeForSave(
         PuzzleRecord &record, const Fields &fields, std::span<const Row> rows, const ShapeRecord &shape);
     // Writes the fields and rows for Create: as for Save, and the word count
     // becomes the number of rows.

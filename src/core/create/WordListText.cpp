@@ -1,9 +1,9 @@
 #include "core/create/WordListText.h"
 
+#include "core/io/ReceivedFile.h"
 #include "core/io/WholeFileWriter.h"
 #include "core/text/Cp1252.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -86,13 +86,10 @@ tl::expected<QStringList, WordListText::ReadError> WordListText::importLines(con
 
 tl::expected<QStringList, WordListText::ReadError> WordListText::readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return tl::unexpected<ReadError>(ReadError{ReadError::Kind::File, file.errorString(), 0, QString()});
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return tl::unexpected<ReadError>(ReadError{ReadError::Kind::File, file.errorString(), 0, QString()});
-    return importLines(decode(bytes));
+    const auto bytes = ReceivedFile::read(path, MaxFileBytes, QStringLiteral("word list"));
+    if (!bytes)
+        return tl::unexpected<ReadError>(ReadError{ReadError::Kind::File, bytes.error().message, 0, QString()});
+    return importLines(decode(*bytes));
 }
 
 void WordListText::sortLines(QStringList &lines)

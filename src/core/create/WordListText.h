@@ -26,6 +26,9 @@ public:
     static constexpr int MaxRows = 200;
     // Lines are handled up to this many characters; the rest is cut off.
     static constexpr int MaxLineLength = 255;
+    // The largest word list file read: far more than any list to choose
+    // 200 rows from (4 MB).
+    static constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
     // The width an exported word is padded to before the separator.
     static constexpr int WordColumnWidth = 31;
 
@@ -52,14 +55,14 @@ public:
         friend bool operator==(const ExportLine &, const ExportLine &) = default;
     };
 
-    // Why a file could not be imported: the file could not be read, or one of
-    // its lines holds a character a puzzle cannot hold (then nothing is
-    // imported).
+    // Why a file could not be imported: the file could not be read (or is no
+    // regular file, or is larger than MaxFileBytes), or one of its lines holds
+    // a character a puzzle cannot hold (then nothing is imported).
     struct ReadError
     {
         enum class Kind { File, Character };
         Kind kind = Kind::File;
-        QString message; // the system's message, for Kind::File
+        QString message; // the system's message or the refusal, for Kind::File
         int lineNumber = 0; // 1-based, counting every line of the file
         QString character; // the first character that cannot be held
     };
@@ -79,7 +82,8 @@ public:
     // The lines of a text the import lists, in the list's alphabetical order;
     // an error when a line holds a character a puzzle cannot hold.
     static tl::expected<QStringList, ReadError> importLines(const QString &text);
-    // The same for a file.
+    // The same for a file: only a regular file of at most MaxFileBytes is
+    // read.
     static tl::expected<QStringList, ReadError> readFile(const QString &path);
 
     // The list's alphabetical order: case-insensitive, then by the text.

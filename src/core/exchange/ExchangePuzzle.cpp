@@ -3,6 +3,7 @@
 #include "core/text/Cp1252.h"
 #include "core/text/UpcaseLetter.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace gw {
@@ -50,6 +51,73 @@ bool storable(const QString &text, bool allowSpace = true)
             return false;
     }
     return Cp1252::canEncode(text);
+}
+
+bool storableCodePoint(char32_t cp)
+{
+    return cp >= 0x20 && cp <= 0xFFFF && Cp1252::canEncode(QString(QChar(char16_t(cp))));
+}
+
+// A character as a message names it: in quotes, or by its code for a
+// control character.
+QString characterName(char32_t cp)
+{
+    const QChar::Category category = QChar::category(cp);
+    if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || category == QChar::Other_Format || category == QChar::Other_Control
+        || category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing)
+        return QStringLiteral("U+%1").arg(uint(cp), 4, 16, QLatin1Char('0')).toUpper();
+    return QLatin1Char('"') + QString::fromUcs4(&cp, 1) + QLatin1Char('"');
+}
+
+// The first character of `text` the record cannot hold, by name; empty
+// when there is none.
+QString unstorableCharacter(const QString &text)
+{
+    for (const char32_t cp : text.toUcs4()) {
+        if (!storableCodePoint(cp))
+            return characterName(cp);
+    }
+    return {};
+}
+
+// Line breaks and tabs as single spaces: the record's texts are one line
+// each (notes of newspaper files often end in CR LF).
+QString oneLine(const QString &text)
+{
+    static const QRegularExpression breaks(QStringLiteral("[ ]*[\\r\\n\\t]+[ ]*"));
+    return QString(text).replace(breaks, QStringLiteral(" ")).trimmed();
+}
+
+QString cutMessage(const char *field, const char *have, qsizetype size, int cap, const char *as = "")
+{
+    return QStringLiteral("The %1 %2 %3 characters; Gridwright keeps the first %4%5.")
+        .arg(QLatin1String(field), QLatin1String(have))
+        .arg(size)
+        .arg(cap)
+        .arg(QLatin1String(as));
+}
+
+// What the record cannot keep of a file's texts and squares, one sentence
+// each.
+QStringList lostParts(const ExchangePuzzle &p)
+{
+    QStringList lost;
+    if (const QString author = oneLine(p.author); !author.isEmpty())
+        lost << QStringLiteral("The author (%1) was left out; Gridwright puzzles name no author.").arg(author);
+    if (const QString copyright = oneLine(p.copyright); !copyright.isEmpty())
+        lost << QStringLiteral("The copyright (%1) was left out; Gridwright puzzles hold no copyright line.")
+                    .arg(copyright);
+    if (p.circledSquares > 0)
+        lost << (p.circledSquares == 1
+                ? QStringLiteral("1 circled square was left out; Gridwright grids have no circles.")
+                : QStringLiteral("%1 circled squares were left out; Gridwright grids have no circles.")
+                      .arg(p.circledSquares));
+    if (p.shadedSquares > 0)
+        lost << (p.shadedSquares == 1
+                ? QStringLiteral("1 shaded square was left out; Gridwright grids have no shading.")
+                : QStringLiteral("%1 shaded squares were left out; Gridwright grids have no shading.")
+                      .arg(p.shadedSquares));
+    return lost;
 }
 
 // The grid letters of a run with the spaces of an enumeration ("3,5") put
@@ -209,7 +277,8 @@ tl::expected<ExchangePuzzle, QString> exchangeFromRecord(const PuzzleRecord &rec
     return p;
 }
 
-tl::expected<PuzzleRecord, QString> recordFromExchange(const ExchangePuzzle &p, const PageLayout &layout)
+tl::expected<PuzzleRecord, QString> recordFromExchange(
+    const ExchangePuzzle &p, const PageLayout &layout, QStringList *warnings)
 {
     if (p.width < 1 || p.height < 1 || p.cells.size() != qsizetype(p.width) * p.height)
         return tl::unexpected(QStringLiteral("The puzzle has no grid."));
@@ -228,10 +297,34 @@ tl::expected<PuzzleRecord, QString> recordFromExchange(const ExchangePuzzle &p, 
                         .arg(column + 1));
         }
     }
-    if (!storable(p.title))
-        return tl::unexpected(QStringLiteral("The title holds a character Gridwright cannot store."));
-    if (!storable(p.notes))
-        return tl::unexpected(QStringLiteral("The notes hold a character Gridwright cannot store."));
+    QStringList changes;
+    QString title = oneLine(p.title);
+    if (const QString bad = unstorableCharacter(title); !bad.isEmpty())
+        return tl::unexpected(QStringLiteral("The title holds %1, which Gridwright cannot store.").arg(bad));
+    if (title.size() > PuzzleRecordFormat::TitleCap) {
+        changes << cutMessage("title", "has", title.size(), PuzzleRecordFormat::TitleCap);
+        title = title.left(PuzzleRecordFormat::TitleCap).trimmed();
+    }
+    // The notes never decide whether a grid imports: what the record cannot
+    // hold is left out, and said so.
+    QString notes;
+    QStringList leftOut;
+    for (const char32_t cp : oneLine(p.notes).toUcs4()) {
+        if (storableCodePoint(cp))
+            notes += QString::fromUcs4(&cp, 1);
+        else if (const QString name = characterName(cp); !leftOut.contains(name))
+            leftOut << name;
+    }
+    notes = notes.simplified();
+    if (!leftOut.isEmpty())
+        changes << QStringLiteral("The notes hold characters Gridwright cannot store (%1); they were left out.")
+                       .arg(leftOut.join(QStringLiteral(", ")));
+    if (notes.size() > PuzzleRecordFormat::BonusQuestionCap) {
+        changes << cutMessage(
+            "notes", "have", notes.size(), PuzzleRecordFormat::BonusQuestionCap, " as the bonus question");
+        notes = notes.left(PuzzleRecordFormat::BonusQuestionCap).trimmed();
+    }
+    changes << lostParts(p);
 
     const std::vector<GridRun> runs = gridRuns(p);
     if (runs.size() > std::size_t(PuzzleRecord::MaxWords))
@@ -260,21 +353,21 @@ tl::expected<PuzzleRecord, QString> recordFromExchange(const ExchangePuzzle &p, 
                                       .arg(name)
                                       .arg(run.length)
                                       .arg(MaxExchangeWordLetters));
-        const QString &text = clueOfRun[k]->clue;
+        const QString text = oneLine(clueOfRun[k]->clue);
         if (text.size() > MaxExchangeClue)
             return tl::unexpected(QStringLiteral("The clue of %1 has %2 characters; Gridwright holds at most %3.")
                                       .arg(name)
                                       .arg(text.size())
                                       .arg(MaxExchangeClue));
-        if (!storable(text))
+        if (const QString bad = unstorableCharacter(text); !bad.isEmpty())
             return tl::unexpected(
-                QStringLiteral("The clue of %1 holds a character Gridwright cannot store.").arg(name));
+                QStringLiteral("The clue of %1 holds %2, which Gridwright cannot store.").arg(name, bad));
     }
 
     PuzzleRecord record;
     record.resetForNewPuzzle(layout);
-    record.setTitle(p.title.trimmed());
-    record.setBonusQuestion(p.notes.trimmed());
+    record.setTitle(title);
+    record.setBonusQuestion(notes);
     record.setShowLetterCount(p.showLetterCount);
     record.setGridWidth(std::int16_t(p.width));
     record.setGridHeight(std::int16_t(p.height));
@@ -303,7 +396,7 @@ tl::expected<PuzzleRecord, QString> recordFromExchange(const ExchangePuzzle &p, 
             for (const QChar ch : runLetters(p, run))
                 letters += upcase(ch);
             record.setWord(entry, answerWithSpaces(letters, clueOfRun[k]->enumeration));
-            record.setClue(entry, clueOfRun[k]->clue);
+            record.setClue(entry, oneLine(clueOfRun[k]->clue));
             record.setStartCell(entry, std::int16_t(run.row * PuzzleRecord::GridSize + run.column + 1));
             record.setWordLength(entry, std::int16_t(run.length));
             record.setClueNumber(entry, std::int16_t(run.number));
@@ -315,6 +408,8 @@ tl::expected<PuzzleRecord, QString> recordFromExchange(const ExchangePuzzle &p, 
     record.setAcrossCount(std::int16_t(acrossCount));
     record.setDownCount(std::int16_t(entry - acrossCount));
     record.setGenerated(true);
+    if (warnings)
+        *warnings << changes;
     return record;
 }
 

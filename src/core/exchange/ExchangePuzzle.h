@@ -4,6 +4,7 @@
 #include "core/puzzle/PuzzleRecord.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <tl/expected.hpp>
 
@@ -44,6 +45,12 @@ struct ExchangePuzzle
     QString title;
     QString notes; // the bonus question
     bool showLetterCount = false;
+    // What a file may hold beyond the record: read so that an import can
+    // say what it leaves out. Exports leave them empty.
+    QString author;
+    QString copyright;
+    int circledSquares = 0;
+    int shadedSquares = 0;
 
     QChar cell(int row, int column) const;
     bool isLetter(int row, int column) const;
@@ -83,11 +90,18 @@ tl::expected<ExchangePuzzle, QString> exchangeFromRecord(const PuzzleRecord &rec
 // A puzzle read from an exchange file (cells and numbered clues, answers
 // not yet read) as a generated record: the grid, every clue with its answer
 // read from the grid along its run, all words used, the numbers, the notes
-// as the bonus question, the title cut to its field and `layout` as page
-// layout. Refused (with the message, nothing built) when the grid is larger
-// than 50 × 50, a clue has no run or a run no clue, there are more than 200
-// words, a word is longer than 30 letters, a clue longer than 150
-// characters, or a text holds a character Gridwright cannot store.
-tl::expected<PuzzleRecord, QString> recordFromExchange(const ExchangePuzzle &puzzle, const PageLayout &layout);
+// as the bonus question, the title and `layout` as page layout. Line breaks
+// and tabs in the texts become spaces. Refused (with the message, nothing
+// built) when the grid is larger than 50 × 50, a clue has no run or a run
+// no clue, there are more than 200 words, a word is longer than 30 letters,
+// a clue longer than 150 characters, or the title or a clue holds a
+// character Gridwright cannot store (the message names the field and the
+// character). The notes never refuse a puzzle: characters Gridwright cannot
+// store are left out of them. `warnings`, when given, receives one sentence
+// for each thing the record could not keep: a title or notes cut to their
+// fields, characters left out of the notes, the author, the copyright,
+// circled and shaded squares.
+tl::expected<PuzzleRecord, QString> recordFromExchange(
+    const ExchangePuzzle &puzzle, const PageLayout &layout, QStringList *warnings = nullptr);
 
 } // namespace gw

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -87,9 +88,137 @@ std::optional<bool> directionOf(const QString &key)
     return std::nullopt;
 }
 
+// The tags of the HTML subset ipuz texts may hold.
+bool isTextTag(const QString &name)
+{
+    static const QStringList tags{QStringLiteral("b"), QStringLiteral("i"), QStringLiteral("u"), QStringLiteral("s"),
+        QStringLiteral("em"), QStringLiteral("strong"), QStringLiteral("big"), QStringLiteral("small"),
+        QStringLiteral("sup"), QStringLiteral("sub"), QStringLiteral("br"), QStringLiteral("span"), QStringLiteral("a"),
+        QStringLiteral("font"), QStringLiteral("strike"), QStringLiteral("del"), QStringLiteral("ins"),
+        QStringLiteral("tt"), QStringLiteral("code"), QStringLiteral("p"), QStringLiteral("div")};
+    return tags.contains(name.toLower());
+}
+
+// The named character references: those of ISO-8859-1 (160..255 in
+// order), then the rest of Windows-1252 and the common punctuation.
+std::optional<char32_t> namedCharacter(const QString &name)
+{
+    static const QStringList latin1 = QStringLiteral(
+        "nbsp iexcl cent pound curren yen brvbar sect uml copy ordf laquo not shy reg macr deg plusmn sup2 sup3 "
+        "acute micro para middot cedil sup1 ordm raquo frac14 frac12 frac34 iquest Agrave Aacute Acirc Atilde "
+        "Auml Aring AElig Ccedil Egrave Eacute Ecirc Euml Igrave Iacute Icirc Iuml ETH Ntilde Ograve Oacute Ocirc "
+        "Otilde Ouml times Oslash Ugrave Uacute Ucirc Uuml Yacute THORN szlig agrave aacute acirc atilde auml "
+        "aring aelig ccedil egrave eacute ecirc euml igrave iacute icirc iuml eth ntilde ograve oacute ocirc "
+        "otilde ouml divide oslash ugrave uacute ucirc uuml yacute thorn yuml")
+                                          .split(QLatin1Char(' '));
+    static const std::pair<const char *, char32_t> others[] = {{"quot", 0x22}, {"amp", 0x26}, {"apos", 0x27},
+        {"lt", 0x3C}, {"gt", 0x3E}, {"OElig", 0x152}, {"oelig", 0x153}, {"Scaron", 0x160}, {"scaron", 0x161},
+        {"Yuml", 0x178}, {"Zcaron", 0x17D}, {"zcaron", 0x17E}, {"fnof", 0x192}, {"circ", 0x2C6}, {"tilde", 0x2DC},
+        {"ensp", 0x2002}, {"emsp", 0x2003}, {"thinsp", 0x2009}, {"ndash", 0x2013}, {"mdash", 0x2014}, {"lsquo", 0x2018},
+        {"rsquo", 0x2019}, {"sbquo", 0x201A}, {"ldquo", 0x201C}, {"rdquo", 0x201D}, {"bdquo", 0x201E},
+        {"dagger", 0x2020}, {"Dagger", 0x2021}, {"bull", 0x2022}, {"hellip", 0x2026}, {"permil", 0x2030},
+        {"prime", 0x2032}, {"Prime", 0x2033}, {"lsaquo", 0x2039}, {"rsaquo", 0x203A}, {"frasl", 0x2044},
+        {"euro", 0x20AC}, {"trade", 0x2122}, {"minus", 0x2212}};
+    if (const qsizetype k = latin1.indexOf(name); k >= 0)
+        return char32_t(0xA0 + k);
+    for (const auto &[n, cp] : others) {
+        if (name == QLatin1String(n))
+            return cp;
+    }
+    return std::nullopt;
+}
+
+// The character a reference at `at` ("&amp;", "&#38;", "&#x26;") stands
+// for, and its length; nothing when no known reference starts there.
+std::optional<std::pair<char32_t, qsizetype>> characterReference(const QString &text, qsizetype at)
+{
+    static const QRegularExpression reference(
+        QStringLiteral("&(?:#([0-9]{1,7})|#[xX]([0-9A-Fa-f]{1,6})|([A-Za-z][A-Za-z0-9]{1,15}));"));
+    const QRegularExpressionMatch m
+        = reference.match(text, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+    if (!m.hasMatch())
+        return std::nullopt;
+    std::optional<char32_t> cp;
+    if (m.hasCaptured(1) || m.hasCaptured(2)) {
+        bool ok = false;
+        const uint n = m.hasCaptured(1) ? m.captured(1).toUInt(&ok, 10) : m.captured(2).toUInt(&ok, 16);
+        if (ok && n > 0 && n <= 0x10FFFF && !(n >= 0xD800 && n <= 0xDFFF))
+            cp = char32_t(n);
+    } else {
+        cp = namedCharacter(m.captured(3));
+    }
+    if (!cp)
+        return std::nullopt;
+    return std::pair{*cp, m.capturedLength()};
+}
+
+// The length of a tag of the subset at `at` ("<i>", "</b>", "<br/>") and
+// whether it breaks the line; nothing when none starts there.
+std::optional<std::pair<qsizetype, bool>> textTag(const QString &text, qsizetype at)
+{
+    static const QRegularExpression tag(QStringLiteral("<\\s*/?\\s*([A-Za-z][A-Za-z0-9]*)(?:\\s[^<>]*)?/?\\s*>"));
+    const QRegularExpressionMatch m
+        = tag.match(text, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+    if (!m.hasMatch() || !isTextTag(m.captured(1)))
+        return std::nullopt;
+    return std::pair{m.capturedLength(), m.captured(1).compare(QLatin1String("br"), Qt::CaseInsensitive) == 0};
+}
+
+// The text of a JSON string, or empty.
+QString plainString(const QJsonValue &v) { return v.isString() ? IpuzFile::plainText(v.toString()) : QString(); }
+
+// The style of a square: an object, or the name of one in "styles".
+QJsonObject styleOf(const QJsonValue &square, const QJsonObject &styles)
+{
+    const QJsonValue style = square.toObject().value(QLatin1String("style"));
+    if (style.isString())
+        return styles.value(style.toString()).toObject();
+    return style.toObject();
+}
+
 QString position(int row, int column) { return QStringLiteral("row %1, column %2").arg(row + 1).arg(column + 1); }
 
 } // namespace
+
+QString IpuzFile::plainText(const QString &markup)
+{
+    QString out;
+    for (qsizetype at = 0; at < markup.size();) {
+        const QChar ch = markup[at];
+        if (ch == QLatin1Char('&')) {
+            if (const auto ref = characterReference(markup, at)) {
+                out += QString::fromUcs4(&ref->first, 1);
+                at += ref->second;
+                continue;
+            }
+        } else if (ch == QLatin1Char('<')) {
+            if (const auto tag = textTag(markup, at)) {
+                if (tag->second)
+                    out += QLatin1Char(' ');
+                at += tag->first;
+                continue;
+            }
+        }
+        out += ch;
+        ++at;
+    }
+    return out;
+}
+
+QString IpuzFile::markedUp(const QString &plain)
+{
+    QString out;
+    for (qsizetype at = 0; at < plain.size(); ++at) {
+        const QChar ch = plain[at];
+        if (ch == QLatin1Char('&') && characterReference(plain, at))
+            out += QStringLiteral("&amp;");
+        else if (ch == QLatin1Char('<') && textTag(plain, at))
+            out += QStringLiteral("&lt;");
+        else
+            out += ch;
+    }
+    return out;
+}
 
 QByteArray IpuzFile::encode(const ExchangePuzzle &p, const QString &origin)
 {
@@ -118,7 +247,7 @@ QByteArray IpuzFile::encode(const ExchangePuzzle &p, const QString &origin)
     QJsonArray across;
     QJsonArray down;
     for (const ExchangeClue &c : p.clues) {
-        QJsonObject clue{{QStringLiteral("number"), c.number}, {QStringLiteral("clue"), c.clue}};
+        QJsonObject clue{{QStringLiteral("number"), c.number}, {QStringLiteral("clue"), markedUp(c.clue)}};
         if (!c.enumeration.isEmpty())
             clue.insert(QStringLiteral("enumeration"), c.enumeration);
         (c.across ? across : down).append(clue);
@@ -127,7 +256,7 @@ QByteArray IpuzFile::encode(const ExchangePuzzle &p, const QString &origin)
         {QStringLiteral("version"), QLatin1String(Version)},
         {QStringLiteral("kind"), QJsonArray{QLatin1String(Kind)}},
         {QStringLiteral("origin"), origin},
-        {QStringLiteral("title"), p.title},
+        {QStringLiteral("title"), markedUp(p.title)},
         {QStringLiteral("dimensions"),
             QJsonObject{{QStringLiteral("width"), p.width}, {QStringLiteral("height"), p.height}}},
         {QStringLiteral("block"), kBlock},
@@ -137,7 +266,7 @@ QByteArray IpuzFile::encode(const ExchangePuzzle &p, const QString &origin)
         {QStringLiteral("clues"), QJsonObject{{QStringLiteral("Across"), across}, {QStringLiteral("Down"), down}}},
     };
     if (!p.notes.isEmpty())
-        o.insert(QStringLiteral("notes"), p.notes);
+        o.insert(QStringLiteral("notes"), markedUp(p.notes));
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
@@ -145,6 +274,14 @@ tl::expected<ExchangePuzzle, QString> IpuzFile::decode(QByteArrayView bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
+    // JSONP, as the format's own example files are: ipuz({...})
+    if (const QByteArrayView lead = bytes.trimmed(); lead.startsWith("ipuz(")) {
+        QByteArrayView inner = lead.sliced(5);
+        while (!inner.isEmpty() && (inner.back() == ';' || QChar::isSpace(uchar(inner.back()))))
+            inner.chop(1);
+        if (inner.endsWith(')'))
+            bytes = inner.chopped(1);
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = utf8(bytes);
     if (utf8.hasError())
@@ -201,10 +338,14 @@ tl::expected<ExchangePuzzle, QString> IpuzFile::decode(QByteArrayView bytes)
     p.width = *width;
     p.height = *height;
     std::vector<int> numbers;
+    std::vector<QString> bars; // the sides of each square with a bar: "T", "R", "B", "L"
+    const QJsonObject styles = o.value(QLatin1String("styles")).toObject();
     for (int row = 0; row < p.height; ++row) {
         const QJsonArray puzzleRow = puzzle[row].toArray();
         const QJsonArray solutionRow = solution[row].toArray();
         for (int column = 0; column < p.width; ++column) {
+            const QJsonObject style = styleOf(puzzleRow[column], styles);
+            bars.push_back(style.value(QLatin1String("barred")).toString().toUpper());
             const auto square = puzzleSquare(puzzleRow[column], block, emptyValue);
             if (!square)
                 return refuse(QStringLiteral("The square in %1 cannot be read.").arg(position(row, column)));
@@ -221,6 +362,32 @@ tl::expected<ExchangePuzzle, QString> IpuzFile::decode(QByteArrayView bytes)
                                   .arg(position(row, column)));
             p.cells += square->kind == K::Outside ? QChar() : square->kind == K::Block ? QChar(u' ') : letter->at(0);
             numbers.push_back(square->number);
+            if (square->kind == K::Letter) {
+                if (style.value(QLatin1String("shapebg")).toString() == QLatin1String("circle"))
+                    ++p.circledSquares;
+                if (style.value(QLatin1String("color")).isString() || style.value(QLatin1String("highlight")).toBool())
+                    ++p.shadedSquares;
+            }
+        }
+    }
+    // Bars between two letter squares separate words where Gridwright
+    // needs a block.
+    for (int k = 0; k < int(bars.size()); ++k) {
+        const int row = k / p.width;
+        const int column = k % p.width;
+        if (bars[std::size_t(k)].isEmpty() || !p.isLetter(row, column))
+            continue;
+        const struct
+        {
+            char side;
+            int row, column;
+        } neighbours[]
+            = {{'T', row - 1, column}, {'R', row, column + 1}, {'B', row + 1, column}, {'L', row, column - 1}};
+        for (const auto &n : neighbours) {
+            if (bars[std::size_t(k)].contains(QLatin1Char(n.side)) && p.isLetter(n.row, n.column))
+                return refuse(QStringLiteral("The grid separates words with bars (the first in %1); Gridwright "
+                                             "separates words with blocks only.")
+                                  .arg(position(row, column)));
         }
     }
     // The grid's numbers must be those of the usual numbering.
@@ -245,9 +412,17 @@ tl::expected<ExchangePuzzle, QString> IpuzFile::decode(QByteArrayView bytes)
             clue.across = *across;
             std::optional<int> number;
             QJsonValue text;
-            if (entry.isObject()) {
+            // Whether the entry gives a number at all (a clue may be a bare
+            // text, or an object without one).
+            bool hasNumber = true;
+            if (entry.isString()) {
+                hasNumber = false;
+                text = entry;
+            } else if (entry.isObject()) {
                 const QJsonObject c = entry.toObject();
-                number = wholeNumber(c.value(QLatin1String("number")));
+                const QJsonValue n = c.value(QLatin1String("number"));
+                hasNumber = !n.isUndefined() && !n.isNull();
+                number = wholeNumber(n);
                 text = c.value(QLatin1String("clue"));
                 const QJsonValue enumeration = c.value(QLatin1String("enumeration"));
                 if (enumeration.isString() || enumeration.isDouble()) {
@@ -259,17 +434,21 @@ tl::expected<ExchangePuzzle, QString> IpuzFile::decode(QByteArrayView bytes)
                 number = wholeNumber(entry.toArray()[0]);
                 text = entry.toArray()[1];
             }
+            if (!number.has_value() && text.isString() && !hasNumber)
+                return refuse(QStringLiteral("A clue of \"%1\" has no number (\"%2\"); Gridwright places each clue "
+                                             "by its number.")
+                                  .arg(it.key(), plainText(text.toString())));
             if (!number.has_value() || !text.isString())
                 return refuse(QStringLiteral("A clue of \"%1\" cannot be read.").arg(it.key()));
             clue.number = number.value_or(0);
-            clue.clue = text.toString();
+            clue.clue = plainText(text.toString());
             p.clues.push_back(clue);
         }
     }
-    const QJsonValue title = o.value(QLatin1String("title"));
-    p.title = title.isString() ? title.toString() : QString();
-    const QJsonValue notes = o.value(QLatin1String("notes"));
-    p.notes = notes.isString() ? notes.toString() : QString();
+    p.title = plainString(o.value(QLatin1String("title")));
+    p.notes = plainString(o.value(QLatin1String("notes")));
+    p.author = plainString(o.value(QLatin1String("author")));
+    p.copyright = plainString(o.value(QLatin1String("copyright")));
     return p;
 }
 

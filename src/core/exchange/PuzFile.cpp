@@ -4,6 +4,9 @@
 #include "core/io/ByteFields.h"
 #include "core/text/Cp1252.h"
 
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -22,17 +25,35 @@ Bytes bytesOf(QByteArrayView data)
 
 tl::unexpected<QString> refuse(const QString &message) { return tl::unexpected(message); }
 
-// The first character of `text` that an ISO-8859-1 string of the format
-// cannot hold (beyond the 256 characters, or a control character), or a
-// null QChar.
+// The first character of `text` that a Windows-1252 string of the format
+// cannot hold (a character beyond Windows-1252, or a control character),
+// or a null QChar.
 QChar unfitCharacter(const QString &text)
 {
     for (const QChar ch : text) {
         const char16_t u = ch.unicode();
-        if (u > 0xFF || u < 0x20 || (u >= 0x7F && u < 0xA0))
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || !Cp1252::canEncode(QString(ch)))
             return ch;
     }
     return {};
+}
+
+// A string of the file: UTF-8 from version 2.0 on (Windows-1252 when the
+// bytes are no UTF-8), Windows-1252 before.
+QString decodeText(const QByteArray &bytes, bool utf8)
+{
+    if (utf8) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = decoder(bytes);
+        if (!decoder.hasError())
+            return text;
+    }
+    return Cp1252::decode(bytes);
+}
+
+bool isBlock(std::uint8_t square)
+{
+    return square == std::uint8_t(P::BlockSquare) || square == std::uint8_t(P::DiagramlessBlock);
 }
 
 QString runName(const ExchangeClue &c)
@@ -70,7 +91,7 @@ tl::expected<QByteArray, QString> PuzFile::encode(const ExchangePuzzle &p)
             !bad.isNull())
             return refuse(QStringLiteral("The word %1 (%2) holds \"%3\", which an Across Lite file cannot hold.")
                               .arg(c.answer, runName(c), bad));
-        for (const char reserved : {P::BlockSquare, P::EmptySquare}) {
+        for (const char reserved : {P::BlockSquare, P::DiagramlessBlock, P::EmptySquare}) {
             if (c.answer.contains(QLatin1Char(reserved)))
                 return refuse(QStringLiteral("The word %1 (%2) holds \"%3\", which an Across Lite file cannot hold in "
                                              "its grid.")
@@ -96,21 +117,22 @@ tl::expected<QByteArray, QString> PuzFile::encode(const ExchangePuzzle &p)
             const QChar ch = p.cell(row, column);
             if (letter
                 && (unfitCharacter(QString(ch)) != QChar() || ch == QLatin1Char(P::BlockSquare)
-                    || ch == QLatin1Char(P::EmptySquare)))
+                    || ch == QLatin1Char(P::DiagramlessBlock) || ch == QLatin1Char(P::EmptySquare)))
                 return refuse(
                     QStringLiteral("The letter \"%1\" in row %2, column %3 cannot be stored in an Across Lite "
                                    "file.")
                         .arg(ch)
                         .arg(row + 1)
                         .arg(column + 1));
-            solution += letter ? char(ch.unicode()) : P::BlockSquare;
+            solution += letter ? char(Cp1252::encodeChar(ch)) : P::BlockSquare;
             fill += letter ? P::EmptySquare : P::BlockSquare;
         }
     }
-    std::vector<QByteArray> strings{p.title.toLatin1(), QByteArray(), QByteArray()};
+    // Windows-1252, as the files other programs write and read.
+    std::vector<QByteArray> strings{Cp1252::encode(p.title), QByteArray(), QByteArray()};
     for (const ExchangeClue &c : p.clues)
-        strings.push_back(c.clue.toLatin1());
-    strings.push_back(p.notes.toLatin1());
+        strings.push_back(Cp1252::encode(c.clue));
+    strings.push_back(Cp1252::encode(p.notes));
 
     QByteArray out(P::HeaderSize, '\0');
     const std::span<std::uint8_t> header(reinterpret_cast<std::uint8_t *>(out.data()), std::size_t(out.size()));
@@ -147,9 +169,17 @@ tl::expected<QByteArray, QString> PuzFile::encode(const ExchangePuzzle &p)
 
 tl::expected<ExchangePuzzle, QString> PuzFile::decode(QByteArrayView data)
 {
-    const Bytes b = bytesOf(data);
+    // Some files carry bytes before the header (a file name line, a mail
+    // header): the header begins two bytes before its magic.
+    const Bytes all = bytesOf(data);
+    const auto magicText = std::as_bytes(std::span(P::MagicText, P::MagicSize));
+    const auto found = std::search(all.begin() + std::ptrdiff_t(std::min(all.size(), P::Magic)), all.end(),
+        magicText.begin(), magicText.end(), [](std::uint8_t a, std::byte m) { return a == std::uint8_t(m); });
+    if (found == all.end())
+        return refuse(QStringLiteral("The file is not an Across Lite puzzle."));
+    const Bytes b = all.subspan(std::size_t(found - all.begin()) - P::Magic);
     const QString cutShort = QStringLiteral("The file is cut short.");
-    if (b.size() < P::HeaderSize || std::memcmp(b.data() + P::Magic, P::MagicText, P::MagicSize) != 0)
+    if (b.size() < P::HeaderSize)
         return refuse(QStringLiteral("The file is not an Across Lite puzzle."));
     const auto u16 = [b](std::size_t offset) { return std::uint16_t(ByteFields::i16(b, offset)); };
     if (P::checksum(b.subspan(P::Cib, P::CibSize)) != u16(P::CibChecksum))
@@ -163,6 +193,9 @@ tl::expected<ExchangePuzzle, QString> PuzFile::decode(QByteArrayView data)
                           .arg(width)
                           .arg(height)
                           .arg(MaxExchangeGrid));
+    if (u16(P::ScrambledTag) == P::NoSolution)
+        return refuse(QStringLiteral("The file holds no solution, only the empty grid; Gridwright needs a file "
+                                     "with the answers."));
     if (u16(P::ScrambledTag) != 0)
         return refuse(QStringLiteral("The solution of the puzzle is scrambled; Gridwright reads only unscrambled "
                                      "puzzles."));
@@ -184,24 +217,15 @@ tl::expected<ExchangePuzzle, QString> PuzFile::decode(QByteArrayView data)
         strings.emplace_back(reinterpret_cast<const char *>(b.data() + at), qsizetype(length));
         at += length + 1;
     }
-    // Version 1.3 and later count the notes in the file checksum.
+    // Version 1.3 and later count the notes in the file checksum; version
+    // 2.0 and later hold UTF-8 text.
     const char *version = reinterpret_cast<const char *>(b.data() + P::VersionText);
     const bool withNotes = version[0] > '1' || (version[0] == '1' && version[1] == '.' && version[2] >= '3');
+    const bool utf8 = version[0] >= '2' && version[0] <= '9';
     const std::uint16_t fileSum = textChecksum(
         strings, withNotes, P::checksum(fill, P::checksum(solution, P::checksum(b.subspan(P::Cib, P::CibSize)))));
     if (fileSum != u16(P::FileChecksum))
         return refuse(QStringLiteral("The file is damaged: its checksum does not match."));
-    // Sections after the notes: a four-letter name, the length of the data,
-    // a checksum, the data and a nul. Rebus squares ("GRBS") hold more than
-    // one letter.
-    while (b.size() - at >= 8) {
-        if (std::memcmp(b.data() + at, "GRBS", 4) == 0)
-            return refuse(QStringLiteral("The puzzle has squares holding more than one letter, which Gridwright "
-                                         "cannot hold."));
-        at += 8 + std::size_t(u16(at + 4)) + 1;
-        if (at > b.size())
-            break;
-    }
 
     ExchangePuzzle p;
     p.width = width;
@@ -212,23 +236,46 @@ tl::expected<ExchangePuzzle, QString> PuzFile::decode(QByteArrayView data)
             return refuse(QStringLiteral("The solution in row %1, column %2 cannot be read.")
                               .arg(int(k) / width + 1)
                               .arg(int(k) % width + 1));
-        p.cells += s == std::uint8_t(P::BlockSquare) ? QChar(u' ') : Cp1252::decodeByte(s);
+        p.cells += isBlock(s) ? QChar(u' ') : Cp1252::decodeByte(s);
     }
+
+    // Sections after the notes. A rebus table marks the squares that hold
+    // more than one letter; a table of zeros (written by many programs)
+    // marks none. A section that does not fit in the file ends the reading;
+    // so does the last one when the file ends before the zero that closes it.
+    while (at <= b.size() && b.size() - at >= P::SectionHeaderSize) {
+        const std::size_t length = u16(at + 4);
+        if (length > b.size() - at - P::SectionHeaderSize)
+            break;
+        const Bytes section = b.subspan(at + P::SectionHeaderSize, length);
+        const auto named = [&](const char *name) { return std::memcmp(b.data() + at, name, 4) == 0; };
+        for (std::size_t k = 0; k < std::min(length, squares); ++k) {
+            if (isBlock(solution[k]) || section[k] == 0)
+                continue;
+            if (named(P::RebusSection))
+                return refuse(QStringLiteral("The puzzle has squares holding more than one letter, which "
+                                             "Gridwright cannot hold."));
+            if (named(P::MarkSection) && (section[k] & P::CircledMark))
+                ++p.circledSquares;
+        }
+        at += P::SectionHeaderSize + length + 1;
+    }
+
     const std::vector<GridRun> runs = gridRuns(p);
     if (runs.size() != clueCount)
         return refuse(
             QStringLiteral("The file holds %1 clues for the %2 words of its grid.").arg(clueCount).arg(runs.size()));
-    // ISO-8859-1, except that the control characters 0x80..0x9F, which no
-    // text holds, are read as the Windows-1252 characters many files mean.
-    p.title = Cp1252::decode(strings[0]);
+    p.title = decodeText(strings[0], utf8);
+    p.author = decodeText(strings[1], utf8);
+    p.copyright = decodeText(strings[2], utf8);
     for (std::size_t k = 0; k < runs.size(); ++k) {
         ExchangeClue clue;
         clue.number = runs[k].number;
         clue.across = runs[k].across;
-        clue.clue = Cp1252::decode(strings[3 + k]);
+        clue.clue = decodeText(strings[3 + k], utf8);
         p.clues.push_back(clue);
     }
-    p.notes = Cp1252::decode(strings.back());
+    p.notes = decodeText(strings.back(), utf8);
     return p;
 }
 

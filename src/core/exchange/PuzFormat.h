@@ -8,9 +8,14 @@ namespace gw {
 
 // The Across Lite .puz file (version 1.3): a 52-byte header, the solution
 // and the player's fill (width × height bytes each, row by row), then
-// nul-terminated ISO-8859-1 strings: title, author, copyright, the clues
-// (by number, across before down at the same number) and the notes.
-// Sections after the notes (rebus squares, timers) may follow.
+// nul-terminated strings: title, author, copyright, the clues (by number,
+// across before down at the same number) and the notes. Strings are
+// Windows-1252 up to version 1.x (the format says ISO-8859-1; files in the
+// wild use 0x80..0x9F as Windows-1252 does) and UTF-8 from version 2.0.
+// Sections after the notes may follow, each a four-letter name, the length
+// of its data (uint16), the data's checksum (uint16), the data and a nul:
+// rebus squares (GRBS, a byte per square, 0 for none, and RTBL, their
+// texts), square marks (GEXT, a byte per square), timers (LTIM).
 namespace PuzFormat {
 inline constexpr std::size_t FileChecksum = 0x00; // uint16
 inline constexpr std::size_t Magic = 0x02; // "ACROSS&DOWN\0"
@@ -33,8 +38,16 @@ inline constexpr char MagicText[] = "ACROSS&DOWN";
 inline constexpr char MaskText[] = "ICHEATED";
 inline constexpr char Version[] = "1.3";
 inline constexpr std::uint16_t OrdinaryPuzzle = 0x0001;
+inline constexpr std::uint16_t DiagramlessPuzzle = 0x0401;
+inline constexpr std::uint16_t NoSolution = 0x0002; // the scrambled tag of a file without answers
 inline constexpr char BlockSquare = '.';
+inline constexpr char DiagramlessBlock = ':'; // the block of a diagramless puzzle
 inline constexpr char EmptySquare = '-';
+
+inline constexpr std::size_t SectionHeaderSize = 8; // name, length, checksum
+inline constexpr char RebusSection[] = "GRBS";
+inline constexpr char MarkSection[] = "GEXT";
+inline constexpr std::uint8_t CircledMark = 0x80; // a GEXT square's circle
 
 // The format's checksum of a byte region, continued from `sum`: rotate the
 // 16-bit sum right by one bit, then add the byte.

@@ -86,7 +86,8 @@ ExchangeResult<ImportedPuzzle> importPuzzleFile(
     const auto puzzle = decodePuzzle(bytes, *format);
     if (!puzzle)
         return failure(ExchangeError::Kind::Refused, puzzle.error());
-    auto record = recordFromExchange(*puzzle, layout);
+    QStringList warnings;
+    auto record = recordFromExchange(*puzzle, layout, &warnings);
     if (!record)
         return failure(ExchangeError::Kind::Refused, record.error());
 
@@ -111,7 +112,7 @@ ExchangeResult<ImportedPuzzle> importPuzzleFile(
         return failure(ExchangeError::Kind::Write, count.error().message);
     if (auto appended = collection.appendPuzzles({*record}); !appended)
         return failure(ExchangeError::Kind::Write, appended.error().message);
-    return ImportedPuzzle{*count, record->category(), record->title()};
+    return ImportedPuzzle{*count, record->category(), record->title(), warnings};
 }
 
 } // namespace gw

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <tl/expected.hpp>
 
@@ -49,19 +50,23 @@ ExchangeResult<void> exportPuzzleFile(const PuzzleRecord &record, const QString 
 // The category of imported puzzles when none is given.
 inline constexpr const char *ImportedCategory = "Imported";
 
-// What an import added to the collection.
+// What an import added to the collection, and what of the file it could
+// not keep (one sentence each: a title or notes cut short, the author, the
+// copyright, circled or shaded squares left out).
 struct ImportedPuzzle
 {
     qint64 record = -1;
     QString category;
     QString title;
+    QStringList warnings;
 };
 
 // Reads an .ipuz or .puz file and appends it to the collection file as a
 // generated puzzle with every word used and `layout` as its page layout,
 // under `category` ("Imported" when empty) and a title no puzzle of that
 // category has (the file's name when the file gives none). Nothing is added
-// when the file is refused or cannot be read.
+// when the file is refused or cannot be read; what the record could not
+// keep comes back as warnings.
 ExchangeResult<ImportedPuzzle> importPuzzleFile(
     const QString &path, const QString &collectionFile, const QString &category, const PageLayout &layout);
 

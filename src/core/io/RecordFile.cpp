@@ -329,6 +329,59 @@ QString lockFailure(const QString &lockFile)
     return QStringLiteral("The file could not be locked for writing");
 }
 
+FileStatus removeJournal(const QString &path)
+{
+    if (!QFile::remove(path) && QFileInfo::exists(path))
+        return fileError(QStringLiteral("The journal %1 could not be removed").arg(QDir::toNativeSeparators(path)));
+    syncFolderOf(path);
+    return {};
+}
+
+// A save or an append that did not finish: puts back what was overwritten
+// and cuts off what was added.
+FileStatus undoChange(QFile &file, const Journal &j)
+{
+    if (!j.saved.isEmpty()) {
+        if (!file.seek(j.where))
+            return fileError(file.errorString());
+        if (auto ok = checkedWrite(file, j.saved.constData(), j.saved.size()); !ok)
+            return ok;
+    }
+    return resizeFile(file, j.originalSize);
+}
+
+// A delete that did not finish: moves the later records down from the
+// progress mark on (those before it already are), marking each, then cuts
+// off the last record. A file already cut is done.
+FileStatus finishDelete(QFile &file, const QString &journalPath, const Journal &j)
+{
+    const qint64 size = file.size();
+    if (size >= j.originalSize) {
+        QFile journal(journalPath);
+        if (auto ok = openRegularFile(journal, QIODevice::ReadWrite | QIODevice::Unbuffered); !ok)
+            return ok;
+        std::vector<char> buffer(static_cast<std::size_t>(j.recordSize));
+        QByteArray mark(8, '\0');
+        for (qint64 k = j.progress; k + 1 < j.length; ++k) {
+            if (!file.seek((k + 1) * j.recordSize))
+                return fileError(file.errorString());
+            if (auto ok = checkedRead(file, buffer.data(), j.recordSize); !ok)
+                return ok;
+            if (!file.seek(k * j.recordSize))
+                return fileError(file.errorString());
+            if (auto ok = checkedWrite(file, buffer.data(), j.recordSize); !ok)
+                return ok;
+            put64(mark, 0, quint64(k + 1));
+            if (!journal.seek(J::Progress))
+                return fileError(journal.errorString());
+            if (auto ok = wholeSmallWrite(journal, mark.constData(), 8); !ok)
+                return ok;
+        }
+    }
+    const qint64 cut = (j.length - 1) * j.recordSize;
+    return size > cut ? resizeFile(file, cut) : FileStatus{};
+}
+
 } // namespace
 
 RecordFile::RecordFile(QString path, qint64 recordSize)
@@ -394,64 +447,25 @@ FileStatus RecordFile::recover() const
     if (!QFileInfo::exists(path))
         return {};
     const std::optional<Journal> journal = readJournal(path);
-    QFile file(m_path);
+    // A journal that is torn, foreign or does not fit the file was never
+    // acted on: it only goes.
     if (journal && QFileInfo(m_path).isFile() && journal->file == identityOf(m_path)) {
+        QFile file(m_path);
         if (auto ok = openFile(file, QIODevice::ReadWrite | QIODevice::Unbuffered); !ok)
             return ok;
         const Journal &j = *journal;
-        const qint64 size = file.size();
-        if (j.kind == J::Undo && j.where + j.length <= j.originalSize && j.originalSize <= size) {
-            // A save or an append that did not finish: put back what was
-            // overwritten and cut off what was added.
-            if (!j.saved.isEmpty()) {
-                if (!file.seek(j.where))
-                    return fileError(file.errorString());
-                if (auto ok = checkedWrite(file, j.saved.constData(), j.saved.size()); !ok)
-                    return ok;
-            }
-            if (auto ok = resizeFile(file, j.originalSize); !ok)
-                return ok;
-        } else if (j.kind == J::Delete && j.recordSize == m_recordSize && j.where < j.length
-            && j.length <= j.originalSize / m_recordSize && j.progress >= j.where && j.progress < j.length) {
-            // A delete that did not finish: finish moving the later records
-            // down (those before the progress mark already are), then cut off
-            // the last one. A file already cut is done.
-            if (size >= j.originalSize) {
-                QFile journalFile(path);
-                if (auto ok = openFile(journalFile, QIODevice::ReadWrite | QIODevice::Unbuffered); !ok)
-                    return ok;
-                std::vector<char> buffer(static_cast<std::size_t>(m_recordSize));
-                for (qint64 k = j.progress; k + 1 < j.length; ++k) {
-                    if (!file.seek((k + 1) * m_recordSize))
-                        return fileError(file.errorString());
-                    if (auto ok = checkedRead(file, buffer.data(), m_recordSize); !ok)
-                        return ok;
-                    if (!file.seek(k * m_recordSize))
-                        return fileError(file.errorString());
-                    if (auto ok = checkedWrite(file, buffer.data(), m_recordSize); !ok)
-                        return ok;
-                    QByteArray mark(8, '\0');
-                    put64(mark, 0, quint64(k + 1));
-                    if (!journalFile.seek(J::Progress))
-                        return fileError(journalFile.errorString());
-                    if (auto ok = wholeSmallWrite(journalFile, mark.constData(), 8); !ok)
-                        return ok;
-                }
-            }
-            if (size > (j.length - 1) * m_recordSize) {
-                if (auto ok = resizeFile(file, (j.length - 1) * m_recordSize); !ok)
-                    return ok;
-            }
-        }
-        if (auto ok = syncFile(file); !ok)
-            return ok;
-        file.close();
+        FileStatus settled;
+        if (j.kind == J::Undo && j.where + j.length <= j.originalSize && j.originalSize <= file.size())
+            settled = undoChange(file, j);
+        else if (j.kind == J::Delete && j.recordSize == m_recordSize && j.where < j.length
+            && j.length <= j.originalSize / m_recordSize && j.progress >= j.where && j.progress < j.length)
+            settled = finishDelete(file, path, j);
+        if (settled)
+            settled = syncFile(file);
+        if (!settled)
+            return settled;
     }
-    // A journal that is torn or does not fit the file was never acted on.
-    if (!QFile::remove(path) && QFileInfo::exists(path))
-        return fileError(QStringLiteral("The journal %1 could not be removed").arg(QDir::toNativeSeparators(path)));
-    syncFolderOf(path);
-    return {};
+    return removeJournal(path);
 }
 
 namespace {
@@ -484,14 +498,6 @@ FileStatus writeJournal(const QString &path, const Journal &j)
         QFile::remove(path);
         return ok;
     }
-    syncFolderOf(path);
-    return {};
-}
-
-FileStatus removeJournal(const QString &path)
-{
-    if (!QFile::remove(path) && QFileInfo::exists(path))
-        return fileError(QStringLiteral("The journal %1 could not be removed").arg(QDir::toNativeSeparators(path)));
     syncFolderOf(path);
     return {};
 }

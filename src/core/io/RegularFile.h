@@ -11,7 +11,9 @@ namespace gw {
 // The bytes of a regular file named by a setting, a layout or another file:
 // a folder, a FIFO, a device or a socket is refused without waiting on it
 // (a FIFO named like a template must not hang the program), and so is a
-// file over `limit` bytes, which is not read past the limit.
+// file over `limit` bytes, which is not read past the limit. The reading is
+// ReceivedFile::readUpTo's; the refusals are worded for the web page
+// builder and the player's pictures.
 //
 // `tooLarge` is the reason given for a file over the limit.
 FileResult<QByteArray> readRegularFile(const QString &path, qint64 limit, const QString &tooLarge = {});

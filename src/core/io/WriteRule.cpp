@@ -42,12 +42,8 @@ bool sameFile(const QString &a, const QString &b)
     if (!firstExists)
         return cleanAbsolute(a) == cleanAbsolute(b);
 #ifdef Q_OS_UNIX
-    struct stat x
-    {
-    };
-    struct stat y
-    {
-    };
+    struct stat x = {};
+    struct stat y = {};
     const QByteArray na = QFile::encodeName(a);
     const QByteArray nb = QFile::encodeName(b);
     if (::stat(na.constData(), &x) == 0 && ::stat(nb.constData(), &y) == 0)

@@ -65,15 +65,16 @@ struct Outcome
 {
     enum class Status {
         Written,
-        WriteFailed, // reported, yet the play command goes on
+        WriteFailed, // nothing to play: the caller reports it and stops
         NotGenerated, // nothing written
         PictureRefused, // the user stopped at a missing picture
     };
     Status status = Status::Written;
     QString error; // the system's reason when the write failed
 
-    // Whether the caller goes on (to start the player).
-    bool proceed() const { return status == Status::Written || status == Status::WriteFailed; }
+    // Whether the caller goes on (to start the player): only with the file
+    // written.
+    bool proceed() const { return status == Status::Written; }
 };
 
 // Writes `record` to `path` (creating its folder), a folder of the

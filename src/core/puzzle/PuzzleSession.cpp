@@ -2,7 +2,6 @@
 
 #include "core/config/AppSettings.h"
 #include "core/config/SettingsDefaults.h"
-#include "core/create/FitSlots.h"
 #include "core/io/WriteRule.h"
 #include "core/layout/PageLayoutFile.h"
 #include "core/program/ProgramData.h"
@@ -59,7 +58,6 @@ public:
 PuzzleSession::PuzzleSession(AppSettings &settings, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
-    , m_fitSlots(std::make_unique<FitSlots>())
     , m_watch(std::make_unique<FileWatch>())
 {
     m_watch->settle.setSingleShot(true);
@@ -95,13 +93,7 @@ void PuzzleSession::setCurrent(const PuzzleRecord &record, qint64 index, bool is
     Q_EMIT recordChanged();
 }
 
-void PuzzleSession::setSelectedRecord(qint64 record)
-{
-    if (record == m_selected)
-        return;
-    m_selected = record;
-    Q_EMIT selectionChanged(record);
-}
+void PuzzleSession::setSelectedRecord(qint64 record) { m_selected = record; }
 
 void PuzzleSession::announceFile()
 {
@@ -163,15 +155,15 @@ IndexStatus PuzzleSession::reloadIndex()
     return tl::unexpected(error);
 }
 
-FileResult<qint64> PuzzleSession::save(bool create)
+FileResult<qint64> PuzzleSession::save(const PuzzleRecord &record, bool create)
 {
     const PuzzleCollectionFile file(collectionFile());
     bool appendedInstead = false;
     FileResult<qint64> written;
     if (m_isNew) {
-        written = file.save(m_record, m_currentIndex, true, create ? RecordFile::Create::Yes : RecordFile::Create::No);
+        written = file.save(record, m_currentIndex, true, create ? RecordFile::Create::Yes : RecordFile::Create::No);
     } else {
-        auto saved = file.saveOver(m_record, m_base, m_currentIndex);
+        auto saved = file.saveOver(record, m_base, m_currentIndex);
         if (saved) {
             written = saved->record;
             appendedInstead = saved->appendedInstead;
@@ -182,6 +174,7 @@ FileResult<qint64> PuzzleSession::save(bool create)
     if (!written)
         return written;
     // A new puzzle is an existing one from now on: saving again overwrites it.
+    m_record = record;
     m_currentIndex = *written;
     m_base = m_record;
     m_isNew = false;
@@ -273,14 +266,9 @@ FileStatus PuzzleSession::copyPuzzle(qint64 record)
     return {};
 }
 
-FileStatus PuzzleSession::loadRecord(qint64 record)
+FileResult<PuzzleRecord> PuzzleSession::read(qint64 record) const
 {
-    const auto read = PuzzleCollectionFile(collectionFile()).read(record);
-    if (!read)
-        return tl::unexpected(read.error());
-    m_record = *read;
-    Q_EMIT recordChanged();
-    return {};
+    return PuzzleCollectionFile(collectionFile()).read(record);
 }
 
 FileStatus PuzzleSession::deletePuzzle(qint64 record, const Reselection &then)

@@ -17,7 +17,6 @@
 namespace gw {
 
 class AppSettings;
-class FitSlots;
 
 // Why building the index failed: reading the file, or creating it when it
 // was missing. The index keeps the records read before the error.
@@ -39,9 +38,14 @@ using OpenStatus = tl::expected<void, OpenRefusal>;
 // The open collection file and the puzzle being worked on, shared by the
 // main window and every window that edits a puzzle: the index of the file,
 // the current record with its record number and new-puzzle flag, the shape
-// buffer, the fit slots, the selected puzzle and the reselection after a
-// rebuild. Operations that change the file rebuild the index; every change
-// is announced by a signal, so windows only need the session.
+// buffer, the selected puzzle and the reselection after a rebuild.
+//
+// The current record is read-only to the windows: it is the puzzle as it
+// was read or last saved. A window edits its own copy and hands it to
+// save(); only a write that succeeded changes the current record. Puzzles
+// that are only shown (printed, played, put on a web page) are read with
+// read() and never pass through the current record. Operations that change
+// the file rebuild the index.
 class PuzzleSession : public QObject
 {
     Q_OBJECT
@@ -66,15 +70,16 @@ public:
     const PuzzleIndex &index() const { return m_index; }
 
     // The current record, its record number and whether saving appends it.
-    PuzzleRecord &record() { return m_record; }
     const PuzzleRecord &record() const { return m_record; }
     qint64 currentIndex() const { return m_currentIndex; }
     bool isNewPuzzle() const { return m_isNew; }
     // Makes `record` the current record.
     void setCurrent(const PuzzleRecord &record, qint64 index, bool isNew);
 
-    ShapeRecord &shapeBuffer() { return m_shape; }
-    FitSlots &fitSlots() { return *m_fitSlots; }
+    // The shape the word list editor fits into and the shape windows work
+    // on.
+    const ShapeRecord &shapeBuffer() const { return m_shape; }
+    void setShapeBuffer(const ShapeRecord &shape) { m_shape = shape; }
 
     // The record number of the puzzle selected in the main window, or -1.
     qint64 selectedRecord() const { return m_selected; }
@@ -88,15 +93,16 @@ public:
     // Builds the index of the open file again (creating a missing file).
     IndexStatus reloadIndex();
 
-    // Writes the current record over its record, or appends it when it is
-    // new (it is then no longer new and saving again overwrites it); then
-    // selects it again and rebuilds the index. `create` says
-    // whether a missing file may be created. Returns the record number
-    // written. When another program changed the file since the puzzle was
-    // read, the puzzle is found where it now is; when that program changed
-    // or deleted the puzzle itself, this version is added as a new puzzle
-    // and `notice` says so.
-    FileResult<qint64> save(bool create = false);
+    // Writes `record` as the current puzzle: over its record, or appended
+    // when the puzzle is new (it is then no longer new and saving again
+    // overwrites it). Once written it becomes the current record, is
+    // selected again and the index is rebuilt; a write that fails changes
+    // nothing here. `create` says whether a missing file may be created.
+    // Returns the record number written. When another program changed the
+    // file since the puzzle was read, the puzzle is found where it now is;
+    // when that program changed or deleted the puzzle itself, this version
+    // is added as a new puzzle and `notice` says so.
+    FileResult<qint64> save(const PuzzleRecord &record, bool create = false);
 
     // The puzzle commands of the main window.
     // A new puzzle with the default page layout.
@@ -106,8 +112,9 @@ public:
     // Reads a puzzle as a new one: a title no puzzle of its category has,
     // fitting the title field, not generated, no word used.
     FileStatus copyPuzzle(qint64 record);
-    // Reads a puzzle into the current record (printing).
-    FileStatus loadRecord(qint64 record);
+    // Reads a puzzle of the open file to show it (print, play, web page);
+    // the current record stays as it is.
+    FileResult<PuzzleRecord> read(qint64 record) const;
     // Deletes a puzzle, then selects as told and rebuilds the index. The
     // puzzle is the one the index lists at that record: when another program
     // moved it meanwhile, it is found where it now is; when that program
@@ -163,8 +170,6 @@ Q_SIGNALS:
     void notice(const QString &text);
     // The current record was replaced or saved.
     void recordChanged();
-    // Another puzzle was selected.
-    void selectionChanged(qint64 record);
 
 private:
     // The layout a new or imported puzzle gets: "Default Page" of the
@@ -187,7 +192,6 @@ private:
     qint64 m_currentIndex = -1;
     bool m_isNew = false;
     ShapeRecord m_shape;
-    std::unique_ptr<FitSlots> m_fitSlots;
     qint64 m_selected = -1;
     Reselection m_reselect;
     QString m_announcedFile;

@@ -9,7 +9,6 @@
 #include "core/puzzle/PuzzleRecordFormat.h"
 #include "core/text/Cp1252.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -28,16 +27,6 @@ ImportKind importKindOf(const QString &path)
     if (exchangeFormatOf(path))
         return ImportKind::Exchange;
     return ImportKind::Unknown;
-}
-
-bool sameFile(const QString &a, const QString &b)
-{
-    const QFileInfo first(a);
-    const QFileInfo second(b);
-    if (Cp1252::equalsIgnoreCase(QDir::cleanPath(first.absoluteFilePath()), QDir::cleanPath(second.absoluteFilePath())))
-        return true;
-    const QString canonical = first.canonicalFilePath();
-    return !canonical.isEmpty() && canonical == second.canonicalFilePath();
 }
 
 std::vector<TransferEntry> listPuzzles(const QString &file)

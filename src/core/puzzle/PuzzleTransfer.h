@@ -47,10 +47,6 @@ namespace PuzzleTransfer {
 
 ImportKind importKindOf(const QString &path);
 
-// Whether two names denote the same file: equal full paths ignoring letter
-// case, or the same file on disk.
-bool sameFile(const QString &a, const QString &b);
-
 // The puzzles of a collection file in the order the choosers list them: by
 // title ignoring letter case, equal titles in file order. Reading stops
 // quietly at an error, keeping the puzzles read before it; a missing file

@@ -437,25 +437,66 @@ bool PageLayouter::placeTextBlock(PageCanvas &c, PlacedObject &p) const
     int size = startSize(o);
     applyFont(c, o, size);
 
+    const std::vector<QString> all = tokens(text);
+    const auto isBlank = [](const QString &token) { return !startsWithLineBreak(token) && token.trimmed().isEmpty(); };
+    // How many of the words from `first` on (up to the next line break,
+    // blanks left out) the line takes: the most whose line is no wider than
+    // the block. A line only grows wider as words are added, so the count
+    // is found by doubling and halving: a few measurements of the line
+    // rather than one for every word on it. `next` is the token after them.
+    const auto wordsThatFit = [&](const QString &line, std::size_t first, std::size_t &next) {
+        std::vector<std::size_t> words;
+        std::size_t end = first;
+        for (; end < all.size() && !startsWithLineBreak(all[end]); ++end) {
+            if (!isBlank(all[end]))
+                words.push_back(end);
+        }
+        const auto fitsWith = [&](std::size_t n) {
+            QString longer = line;
+            for (std::size_t k = 0; k < n; ++k)
+                longer += all[words[k]];
+            return c.textWidth(longer) <= r.width();
+        };
+        std::size_t good = 0; // fits
+        std::size_t bad = words.size() + 1; // does not fit
+        for (std::size_t n = 1; n < bad; n *= 2) {
+            if (!fitsWith(n)) {
+                bad = n;
+                break;
+            }
+            good = n;
+        }
+        while (bad - good > 1) {
+            const std::size_t mid = good + (bad - good) / 2;
+            (fitsWith(mid) ? good : bad) = mid;
+        }
+        next = good < words.size() ? words[good] : end;
+        return std::vector<std::size_t>(words.begin(), words.begin() + std::ptrdiff_t(good));
+    };
+
     std::vector<QString> lines;
     bool fits = true;
     const auto wrap = [&]() {
         lines.clear();
         fits = true;
         const int available = int(std::lround(r.height() / std::max(c.fontHeight(), 1e-9)));
-        const std::vector<QString> all = tokens(text);
         if (!all.empty()) {
             QString line = all.front();
             bool stopped = false;
-            for (std::size_t t = 1; t < all.size(); ++t) {
-                const QString &token = all[t];
-                const bool lineBreak = startsWithLineBreak(token);
-                if (!lineBreak && token.trimmed().isEmpty())
+            std::size_t t = 1;
+            while (t < all.size()) {
+                if (isBlank(all[t])) {
+                    ++t;
                     continue; // blanks before a line break or at the end
-                if (!lineBreak && c.textWidth(line + token) <= r.width()) {
-                    line += token;
-                    continue;
                 }
+                if (!startsWithLineBreak(all[t])) {
+                    for (const std::size_t word : wordsThatFit(line, t, t))
+                        line += all[word];
+                    if (t == all.size() || startsWithLineBreak(all[t]))
+                        continue; // every word up to the line break fitted
+                }
+                // A line break, or a word that does not fit: the next line.
+                const QString &token = all[t++];
                 if (c.textWidth(line) > r.width()) {
                     fits = false;
                     stopped = true;
@@ -470,6 +511,14 @@ bool PageLayouter::placeTextBlock(PageCanvas &c, PlacedObject &p) const
                     stopped = true;
                     break;
                 }
+                // A line more than the block holds: it does not fit, and the
+                // lines from here on would be cut off.
+                if (int(lines.size()) > available) {
+                    fits = false;
+                    line.clear();
+                    stopped = true;
+                    break;
+                }
             }
             if (!line.isEmpty() || !stopped)
                 lines.push_back(line);
@@ -479,14 +528,7 @@ bool PageLayouter::placeTextBlock(PageCanvas &c, PlacedObject &p) const
             lines.resize(std::size_t(std::max(available, 0)));
         }
     };
-    wrap();
-    if (o.makeItFit()) {
-        while (!fits && size > 3) {
-            --size;
-            c.setFontSize(size);
-            wrap();
-        }
-    }
+    size = shrinkToFit(c, o, size, fits, wrap);
     p.fontSize = size;
     p.fits = fits;
 

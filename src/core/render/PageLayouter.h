@@ -26,8 +26,8 @@ public:
     void layOut(PageCanvas &canvas, PageResult &page) const;
 
     static constexpr int MaxFontPoints = 400;
-    // The smallest size Make It Fit gives a list.
-    static constexpr int MinListPoints = 3;
+    // The smallest size Make It Fit gives a list or a text block.
+    static constexpr int MinFitPoints = 3;
 
 private:
     // The text font of an object at a size (what measuring depends on).
@@ -52,7 +52,8 @@ private:
     WrappedClue wrapClue(const PageCanvas &c, const QString &text, double width, bool makeItFit) const;
     void clueGeometry(const PageCanvas &c, const PlacedObject &p, int largestNumber, ListGeometry &g) const;
     void placeClue(PlacedObject &p, int entry, const WrappedClue &w, double x, double lineHeight, int line) const;
-    // Make It Fit for the lists: runs `test`, then shrinks while it fails.
+    // Make It Fit for the lists and text blocks: runs `test`, then shrinks
+    // while it fails.
     static int shrinkToFit(
         PageCanvas &c, const LayoutObject &o, int size, const bool &fits, const std::function<void()> &test);
 

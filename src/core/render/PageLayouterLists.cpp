@@ -86,11 +86,12 @@ private:
 int PageLayouter::shrinkToFit(
     PageCanvas &c, const LayoutObject &o, int size, const bool &fits, const std::function<void()> &test)
 {
-    // With Make It Fit the list gets the largest size from its own down to
-    // 3 points at which it fits, or 3 points. A smaller font never needs
-    // more room, so the size is found by halving the range rather than a
-    // point at a time: a dozen layouts of the list instead of hundreds. The
-    // last test is of the size drawn.
+    // With Make It Fit a list or a text block gets the largest size from
+    // its own down to 3 points at which it fits, or 3 points. A smaller font
+    // never needs more room, so the size is found by halving the range rather
+    // than a point at a time: a dozen layouts of the object instead of
+    // hundreds (each at a font of its own, which at printer resolutions
+    // costs more than the layout). The last test is of the size drawn.
     int tested = size;
     const auto testAt = [&](int points) {
         c.setFontSize(points);
@@ -99,11 +100,11 @@ int PageLayouter::shrinkToFit(
         return fits;
     };
     test();
-    if (!o.makeItFit() || fits || size <= MinListPoints)
+    if (!o.makeItFit() || fits || size <= MinFitPoints)
         return size;
-    if (!testAt(MinListPoints))
-        return MinListPoints;
-    int good = MinListPoints; // fits
+    if (!testAt(MinFitPoints))
+        return MinFitPoints;
+    int good = MinFitPoints; // fits
     int bad = size; // does not fit
     while (bad - good > 1) {
         const int mid = good + (bad - good) / 2;

@@ -73,6 +73,10 @@ tl::expected<ShapeLibrary::Imported, ShapeImportError> ShapeLibrary::importLay(
         return tl::unexpected(ShapeImportError{
             corrupt ? ShapeImportError::Kind::Corrupt : ShapeImportError::Kind::Read, read.error().message});
     }
+    // A size no shape can have ("200x-3") would be listed and offered to
+    // puzzles like any other.
+    if (!read->hasValidSize())
+        return tl::unexpected(ShapeImportError{ShapeImportError::Kind::Corrupt, {}});
     Imported out{*read, -1};
     out.shape.setName(shapeCopyName(out.shape, entries));
     auto added = m_file.append(out.shape);

@@ -29,7 +29,7 @@ QString shapeCopyName(const ShapeRecord &shape, const QStringList &entries);
 struct ShapeImportError
 {
     enum class Kind {
-        Corrupt, // not a shape file, or too short
+        Corrupt, // not a shape file, too short, or a size outside 1..50
         Read, // the system could not read the file
         Add, // the library could not be written
     };

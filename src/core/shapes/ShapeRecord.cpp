@@ -16,6 +16,11 @@ std::int16_t ShapeRecord::width() const { return BF::i16(m_bytes, F::Width); }
 void ShapeRecord::setWidth(std::int16_t w) { BF::setI16(m_bytes, F::Width, w); }
 std::int16_t ShapeRecord::height() const { return BF::i16(m_bytes, F::Height); }
 void ShapeRecord::setHeight(std::int16_t h) { BF::setI16(m_bytes, F::Height, h); }
+bool ShapeRecord::hasValidSize() const
+{
+    return width() >= 1 && width() <= GridSize && height() >= 1 && height() <= GridSize;
+}
+
 int ShapeRecord::usedWidth() const { return std::clamp<int>(width(), 0, GridSize); }
 int ShapeRecord::usedHeight() const { return std::clamp<int>(height(), 0, GridSize); }
 

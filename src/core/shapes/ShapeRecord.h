@@ -27,6 +27,10 @@ public:
     std::int16_t height() const;
     void setHeight(std::int16_t h);
 
+    // Whether width and height are each within 1..50, as every shape the
+    // program makes; a shape from a file that is not is refused as corrupt.
+    bool hasValidSize() const;
+
     // Width and height clamped to 0..50: the part of the board to walk.
     int usedWidth() const;
     int usedHeight() const;

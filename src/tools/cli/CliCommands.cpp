@@ -3,8 +3,10 @@
 #include "core/config/AppSettings.h"
 #include "core/create/CreateChecks.h"
 #include "core/create/PuzzleFitter.h"
+#include "core/create/WordListRecord.h"
 #include "core/create/WordListText.h"
 #include "core/exchange/PuzzleExchange.h"
+#include "core/io/ReceivedFile.h"
 #include "core/layout/LayoutLibrary.h"
 #include "core/layout/PageLayoutFile.h"
 #include "core/program/ProgramVersion.h"
@@ -123,11 +125,6 @@ std::optional<ShapeRecord> loadShape(const QString &spec, QString &error)
         return std::nullopt;
     }
     return *shape;
-}
-
-bool validShape(const ShapeRecord &shape)
-{
-    return shape.width() >= 1 && shape.width() <= 50 && shape.height() >= 1 && shape.height() <= 50;
 }
 
 QString gridText(const PuzzleRecord &r)
@@ -332,10 +329,11 @@ int CliCommands::create(const QStringList &args)
         separator = s->front();
     }
 
-    QFile file(*wordsFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot read %1: %2").arg(*wordsFile, file.errorString()));
-    const QString text = QString::fromUtf8(file.readAll());
+    const auto words = ReceivedFile::read(*wordsFile, WordListText::MaxFileBytes, QStringLiteral("word list"));
+    if (!words)
+        return fail(QStringLiteral("cannot read %1: %2").arg(*wordsFile, words.error().message));
+    // Decoded as the window's import decodes it: UTF-8, else Windows-1252.
+    const QString text = WordListText::decode(*words);
     const QStringList lines = WordListText::lines(text);
     if (lines.size() > PuzzleRecord::MaxWords)
         return fail(
@@ -349,7 +347,7 @@ int CliCommands::create(const QStringList &args)
     const auto shape = loadShape(*shapeSpec, error);
     if (!shape)
         return fail(error);
-    if (!validShape(*shape))
+    if (!shape->hasValidSize())
         return fail(QStringLiteral("shape %1 has a size outside 1..50").arg(*shapeSpec));
 
     PageLayout layout = PageLayout::builtInDefault();
@@ -362,22 +360,21 @@ int CliCommands::create(const QStringList &args)
         layout = *loaded;
     }
 
+    // The record is made from the rows as the word list editor makes it.
     PuzzleRecord record;
     record.resetForNewPuzzle(layout);
-    record.setTitle(o.value(QStringLiteral("title")).value_or(QFileInfo(*wordsFile).completeBaseName()).trimmed());
-    record.setCategory(o.value(QStringLiteral("category")).value_or(QString()).trimmed());
-    record.applyShape(*shape);
-    std::vector<CreateChecks::Entry> entries;
-    for (int i = 0; i < lines.size(); ++i) {
-        const auto item = WordListText::parseLine(lines[i], separator, WordListText::Form::WordsAndClues);
-        record.setWord(i + 1, item.word);
-        record.setClue(i + 1, item.clue);
-        entries.push_back({item.word, item.clue});
+    std::vector<WordListRecord::Row> rows;
+    for (const QString &line : lines) {
+        const auto item = WordListText::parseLine(line, separator, WordListText::Form::WordsAndClues);
+        rows.push_back({item.word, item.clue, false, 0});
     }
-    record.setWordCount(std::int16_t(lines.size()));
+    WordListRecord::Fields fields;
+    fields.title = o.value(QStringLiteral("title")).value_or(QFileInfo(*wordsFile).completeBaseName()).trimmed();
+    fields.category = o.value(QStringLiteral("category")).value_or(QString()).trimmed();
+    WordListRecord::storeForCreate(record, fields, rows, *shape);
     if (lines.isEmpty())
         return fail(QStringLiteral("there are no words in %1").arg(*wordsFile));
-    if (const auto problem = CreateChecks::check(entries, *shape))
+    if (const auto problem = CreateChecks::check(WordListRecord::entries(rows), *shape))
         return fail(QString(problem->message).replace(QLatin1String("\r\n"), QLatin1String(" ")));
 
     FitSlots slots;
@@ -739,6 +736,9 @@ int CliCommands::importPuzzle(const QStringList &args)
             return fail(QStringLiteral("cannot read %1: %2").arg(file, e.message));
         return fail(QStringLiteral("cannot write %1: %2").arg(*out, e.message));
     }
+    // What the collection could not keep of the file.
+    for (const QString &warning : imported->warnings)
+        m_err << "warning: " << warning << '\n';
     m_out << imported->record << '\t' << imported->category << '\t' << imported->title << '\n';
     return 0;
 }

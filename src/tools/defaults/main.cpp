@@ -1,7 +1,9 @@
-// gridwright-defaults: puts every setting back to its default and tells the
-// running program (whose process id is the one argument) to read them again.
+// gridwright-defaults: puts every preference back to its default (keeping
+// what is no preference, such as the recent files) and tells the running
+// program (whose process id is the one argument) to read them again.
 #include "core/config/AppSettings.h"
 #include "core/io/FileSizeLimit.h"
+#include "core/io/InstanceMessage.h"
 
 #include <QCoreApplication>
 #include <QLocalSocket>
@@ -26,8 +28,8 @@ int main(int argc, char *argv[])
     config.setMessageSink([](const gw::ConfigMessage &m) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(m.caption), qPrintable(m.text));
     });
-    config.settings = config.defaults();
-    config.saveAll();
+    config.loadAll();
+    config.restoreDefaults();
 
     QLocalSocket socket;
     socket.connectToServer(QStringLiteral("gridwright-%1").arg(pid));
@@ -35,7 +37,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "gridwright-defaults: the program did not answer: %s\n", qPrintable(socket.errorString()));
         return 1;
     }
-    socket.write("0x0600");
+    socket.write(gw::InstanceMessage::reload().encode());
     socket.waitForBytesWritten(3000);
     socket.disconnectFromServer();
     return 0;

@@ -1,8 +1,10 @@
 #include "ui/app/MainWindow.h"
 
+#include "core/config/SettingsDefaults.h"
 #include "core/errors/BugReporter.h"
 #include "core/errors/ErrorLog.h"
 #include "core/exchange/PuzzleExchange.h"
+#include "core/io/WriteRule.h"
 #include "core/program/ProgramData.h"
 #include "core/program/ProgramVersion.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
@@ -190,7 +192,6 @@ MainWindow::MainWindow(AppSettings &config, QWidget *parent)
         action(MainCommand::ImportConfiguration)->setVisible(false);
         action(MainCommand::ExportConfiguration)->setVisible(false);
     }
-    QDir().mkpath(tempFolder());
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         screenScaleX = screen->logicalDotsPerInchX() / 96.0;
         screenScaleY = screen->logicalDotsPerInchY() / 96.0;
@@ -216,13 +217,20 @@ void MainWindow::openQuickStartIfWanted()
         UiServices::instance().openUrl(QUrl::fromLocalFile(programFolder() + kQuickStart));
 }
 
-void MainWindow::cleanTempFolder()
+void MainWindow::prepareTempFolder()
 {
-    const QString folder = tempFolder();
-    if (auto ok = ProgramData::removeFolderTree(folder); !ok)
+    // What earlier runs of the user left; the folders of the user's other
+    // programs still running stay.
+    const QString temporary = SettingsDefaults::temporaryFolder(m_config.environment(), m_config.isPortable());
+    if (auto ok = ProgramData::removeEndedRuns(temporary); !ok)
         UiServices::show(this, QString(),
             tr("Error deleting files from:\r\n    %1\r\n\r\nError Message: \r\n%2")
-                .arg(QDir::toNativeSeparators(folder), ok.error().message));
+                .arg(QDir::toNativeSeparators(ok.error().folder), ok.error().message));
+    if (auto ok = ProgramData::makeRunTempFolder(temporary); !ok)
+        UiServices::show(this, QString(),
+            tr("Could not create the temporary folder:\r\n    %1\r\n\r\nError Message: \r\n%2")
+                .arg(QDir::toNativeSeparators(tempFolder()), ok.error().message),
+            MessageIcon::Error);
 }
 
 void MainWindow::reloadSettings()
@@ -245,6 +253,12 @@ void MainWindow::restoreDefaults()
             MessageIcon::Error);
         return;
     }
+    if (UiServices::show(this, tr("Restore Program Defaults"),
+            tr("Put every preference back to its default value?\r\n\r\nThe recent files, the puzzle files, "
+               "the shapes and the page layouts are kept."),
+            MessageIcon::Question, MessageButtons::YesNo)
+        != MessageAnswer::Yes)
+        return;
     QProcess process;
     process.setProgram(tool);
     process.setArguments({QString::number(QCoreApplication::applicationPid())});
@@ -713,19 +727,21 @@ void MainWindow::printPuzzle(const QString &caption)
             this, tr("%1 Print Error").arg(kProgram), tr("No puzzle selected. Please select a puzzle first."));
         return;
     }
-    if (auto ok = m_session.loadRecord(record); !ok) {
+    // The puzzle is read to be shown; the puzzle being edited stays.
+    const auto puzzle = m_session.read(record);
+    if (!puzzle) {
         UiServices::show(this, tr("%1 Print Puzzle Error").arg(kProgram),
-            tr("Could not load the puzzle due to the following error:\r\n") + ok.error().message);
+            tr("Could not load the puzzle due to the following error:\r\n") + puzzle.error().message);
         return;
     }
-    if (!m_session.record().canBeOutput()) {
+    if (!puzzle->canBeOutput()) {
         UiServices::show(this, tr("%1 Warning").arg(kProgram),
             tr("A puzzle has never been generated for this word/clue list. Please create the puzzle first"),
             MessageIcon::Error);
         return;
     }
     // The print options window works on its own copy of the record.
-    PrintOptionsDialog dialog(m_session, printer(), m_session.record(), caption, this);
+    PrintOptionsDialog dialog(m_session, printer(), *puzzle, caption, this);
     dialog.exec();
 }
 
@@ -761,6 +777,12 @@ void MainWindow::exportPuzzle()
     const auto chosen = chooseRememberedFile(this, request, m_config, &Settings::Misc::lastExportPuzzleFile);
     if (!chosen)
         return;
+    // Writing the one puzzle over the open file would lose all the others.
+    if (WriteRule::sameFile(*chosen, collectionFile())) {
+        UiServices::show(
+            this, caption, tr("Export File cannot be the same as the currently open file."), MessageIcon::Error);
+        return;
+    }
     const QString failed = tr("The following error occurred while exporting the puzzle:\r\n");
     if (!exchangeFormatOf(*chosen)) {
         // The record as it is, alone in a collection file.
@@ -817,7 +839,7 @@ void MainWindow::importPuzzle()
             this, refused, tr("The file selected is not a valid Gridwright file."), MessageIcon::Information);
         return;
     case ImportKind::Collection: {
-        if (PuzzleTransfer::sameFile(*chosen, collectionFile())) {
+        if (WriteRule::sameFile(*chosen, collectionFile())) {
             UiServices::show(
                 this, refused, tr("Import File cannot be the same as the currently open file."), MessageIcon::Error);
             return;
@@ -868,8 +890,13 @@ void MainWindow::importOlderPuzzle(const QString &file)
 void MainWindow::importExchangePuzzle(const QString &file)
 {
     const auto imported = m_session.importPuzzle(file);
-    if (imported)
+    if (imported) {
+        // Once, for everything the collection could not keep of the file.
+        if (!imported->warnings.isEmpty())
+            UiServices::show(this, tr("%1 Import Puzzle").arg(kProgram),
+                tr("Imported with changes: %1").arg(imported->warnings.join(QLatin1Char(' '))), MessageIcon::Warning);
         return;
+    }
     const ExchangeError &e = imported.error();
     if (e.kind == ExchangeError::Kind::Refused)
         UiServices::show(this, tr("%1 Import Puzzle Error").arg(kProgram), e.message, MessageIcon::Error);
@@ -1079,7 +1106,7 @@ void MainWindow::showEvent(QShowEvent *event)
     m_shown = true;
     applyPosition();
     prepareProgramData();
-    cleanTempFolder();
+    prepareTempFolder();
     updateTitle();
     updateActions();
 }

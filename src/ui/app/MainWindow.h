@@ -156,7 +156,9 @@ private:
     void showHelp(const QString &keyword);
     void openWebPage(const QString &page);
     void about();
-    void cleanTempFolder();
+    // At show time: removes what ended runs left in the temporary folder and
+    // makes this run's folder, reporting failures.
+    void prepareTempFolder();
     void applyPosition();
     void savePosition();
 

@@ -4,7 +4,7 @@
 #include "core/config/SettingsDefaults.h"
 #include "core/play/PlayFile.h"
 #include "core/play/PlayerOptions.h"
-#include "core/puzzle/PuzzleCollectionFile.h"
+#include "core/program/ProgramData.h"
 #include "core/puzzle/PuzzleSession.h"
 #include "core/render/LayoutImage.h"
 #include "ui/common/UiServices.h"
@@ -61,7 +61,7 @@ void PlayCommand::run(QWidget *parent, PuzzleSession &session, const std::option
         return;
     }
 
-    const auto record = PuzzleCollectionFile(session.collectionFile()).read(selected);
+    const auto record = session.read(selected);
     if (!record) {
         UiServices::show(parent, tr("%1 Play Puzzle Error").arg(kProgram),
             tr("The following error occurred while attempting to load the puzzle:\r\n\r\n") + record.error().message);
@@ -70,8 +70,17 @@ void PlayCommand::run(QWidget *parent, PuzzleSession &session, const std::option
 
     const AppSettings &config = session.settings();
     const QString dataFolder = config.settings.filePaths.puzzleFilesDir;
-    const QString playFile = session.tempFolder() + PlayFile::fileName(*category, record->title());
     const QString exportCaption = tr("%1 Export to Java Error").arg(kProgram);
+    // The run's private folder, made again if something removed it.
+    const QString temporary = SettingsDefaults::temporaryFolder(config.environment(), config.isPortable());
+    if (auto ok = ProgramData::makeRunTempFolder(temporary); !ok) {
+        UiServices::show(parent, exportCaption,
+            PlayFile::writeErrorMessage(tr("Could not create the temporary folder %1: %2")
+                                            .arg(QDir::toNativeSeparators(session.tempFolder()), ok.error().message)),
+            MessageIcon::Error);
+        return;
+    }
+    const QString playFile = session.tempFolder() + PlayFile::fileName(*category, record->title());
     const auto outcome = PlayFile::write(
         *record, playFile, dataFolder,
         [&](const PlayFile::MissingPicture &picture) {
@@ -84,10 +93,11 @@ void PlayCommand::run(QWidget *parent, PuzzleSession &session, const std::option
         UiServices::show(parent, exportCaption, PlayFile::notGeneratedMessage(), MessageIcon::Error);
     else if (outcome.status == PlayFile::Outcome::Status::WriteFailed)
         UiServices::show(parent, exportCaption, PlayFile::writeErrorMessage(outcome.error), MessageIcon::Error);
+    // After a failed write the player would open whatever file an earlier
+    // run left under that name, or none.
     if (!outcome.proceed())
         return;
 
-    const QString temporary = SettingsDefaults::temporaryFolder(config.environment(), config.isPortable());
     const QStringList arguments = PlayerOptions::arguments(
         QDir::toNativeSeparators(playFile), config.settings, session.programFolder(), dataFolder, temporary);
     if (const QString error = starter()(player, arguments); !error.isEmpty())

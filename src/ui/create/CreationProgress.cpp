@@ -1,7 +1,6 @@
 #include "ui/create/CreationProgress.h"
 
 #include "core/config/AppSettings.h"
-#include "core/puzzle/PuzzleSession.h"
 #include "ui/common/WindowState.h"
 
 #include <QApplication>
@@ -19,9 +18,12 @@ constexpr int PollInterval = 50;
 
 } // namespace
 
-CreationProgress::CreationProgress(PuzzleSession &session, const FitOptions &options, QWidget *parent)
+CreationProgress::CreationProgress(AppSettings &settings, const PuzzleRecord &input, const ShapeRecord &shape,
+    const FitOptions &options, QWidget *parent)
     : QDialog(parent)
-    , m_session(session)
+    , m_settings(settings)
+    , m_input(input)
+    , m_shape(shape)
     , m_options(options)
 {
     setObjectName(QStringLiteral("frmCreationAttempts"));
@@ -49,13 +51,19 @@ CreationProgress::~CreationProgress()
         m_worker.join();
 }
 
-FitRunResult CreationProgress::runFitting(PuzzleSession &session, const FitOptions &options, QWidget *parent)
+FitRun CreationProgress::runFitting(AppSettings &settings, const PuzzleRecord &input, const ShapeRecord &shape,
+    const FitOptions &options, QWidget *parent)
 {
-    if (options.attempts <= 1)
-        return PuzzleFitter::generateFits(session.record(), session.shapeBuffer(), options, session.fitSlots());
-    CreationProgress window(session, options, parent);
+    FitRun run;
+    if (options.attempts <= 1) {
+        run.result = PuzzleFitter::generateFits(input, shape, options, run.fits);
+        return run;
+    }
+    CreationProgress window(settings, input, shape, options, parent);
     window.exec();
-    return window.result();
+    run.result = window.result();
+    run.fits = window.takeFits();
+    return run;
 }
 
 void CreationProgress::showEvent(QShowEvent *event)
@@ -63,7 +71,7 @@ void CreationProgress::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (m_started)
         return;
-    WindowState(m_session.settings(), this).restore();
+    WindowState(m_settings, this).restore();
     m_abort = false;
     // Started once the window is on the screen and its events run.
     QTimer::singleShot(0, this, &CreationProgress::start);
@@ -77,8 +85,7 @@ void CreationProgress::start()
     m_poll->start();
     m_worker = std::thread([this] {
         const FitProgress progress = m_mailbox.progress(&m_abort);
-        m_result = PuzzleFitter::generateFits(
-            m_session.record(), m_session.shapeBuffer(), m_options, m_session.fitSlots(), &progress);
+        m_result = PuzzleFitter::generateFits(m_input, m_shape, m_options, m_fits, &progress);
         m_returned = true;
     });
 }
@@ -108,7 +115,7 @@ void CreationProgress::finish()
         QApplication::beep();
     m_button->setText(tr("OK"));
     setResult(QDialog::Accepted);
-    WindowState(m_session.settings(), this).save();
+    WindowState(m_settings, this).save();
     // Closes once the events already waiting are handled.
     QMetaObject::invokeMethod(
         this, [this] { accept(); }, Qt::QueuedConnection);

@@ -13,29 +13,41 @@ class QTimer;
 
 namespace gw {
 
-class PuzzleSession;
+class AppSettings;
 
-// The "Building Puzzles" window: runs the fitting of the session's current
-// record into its shape on a worker thread (which runs the attempts on
-// every core), shows the two progress lines with the attempts done (looked
-// at 20 times a second), and closes by itself when the run returns. Abort
-// (or Esc) stops the run once the attempts under way are done; the fits
-// found so far stay in the session's slots.
+// What a run of the fitting gives: how it went and the four best fits.
+struct FitRun
+{
+    FitRunResult result;
+    FitSlots fits;
+};
+
+// The "Building Puzzles" window: runs the fitting of a record into a shape
+// on a worker thread (which runs the attempts on every core), shows the two
+// progress lines with the attempts done (looked at 20 times a second), and
+// closes by itself when the run returns. Abort (or Esc) stops the run once
+// the attempts under way are done; the fits found so far are kept. The
+// worker has its own copies of the record, the shape and the fits: nothing
+// it touches is shared.
 class CreationProgress : public QDialog
 {
     Q_OBJECT
 
 public:
-    CreationProgress(PuzzleSession &session, const FitOptions &options, QWidget *parent = nullptr);
+    CreationProgress(AppSettings &settings, const PuzzleRecord &input, const ShapeRecord &shape,
+        const FitOptions &options, QWidget *parent = nullptr);
     ~CreationProgress() override;
 
-    // Runs the fitting for the session's current record and shape buffer
-    // into its fit slots: in this window when more than one attempt is
-    // configured, directly otherwise. Beeps when a run in the window
+    // Fits `input` into `shape`: in this window when more than one attempt
+    // is configured, directly otherwise. Beeps when a run in the window
     // completes without an abort.
-    static FitRunResult runFitting(PuzzleSession &session, const FitOptions &options, QWidget *parent = nullptr);
+    static FitRun runFitting(AppSettings &settings, const PuzzleRecord &input, const ShapeRecord &shape,
+        const FitOptions &options, QWidget *parent = nullptr);
 
     const FitRunResult &result() const { return m_result; }
+    // The fits found; read once the run returned.
+    const FitSlots &fits() const { return m_fits; }
+    FitSlots takeFits() { return std::move(m_fits); }
     bool running() const { return m_worker.joinable() && !m_done; }
 
     // Abort while running; OK closes the window once the run returned.
@@ -56,8 +68,11 @@ private:
     void poll();
     void finish();
 
-    PuzzleSession &m_session;
+    AppSettings &m_settings;
+    const PuzzleRecord m_input;
+    const ShapeRecord m_shape;
     FitOptions m_options;
+    FitSlots m_fits;
     FitProgressMailbox m_mailbox;
     std::atomic<bool> m_abort{false};
     std::atomic<bool> m_returned{false};

@@ -104,9 +104,11 @@ EnlargedFitView::EnlargedFitView(const PuzzleRecord &fit, const QString &caption
         move(screen->availableGeometry().center() - rect().center());
 }
 
-FitChooser::FitChooser(PuzzleSession &session, QWidget *parent)
+FitChooser::FitChooser(PuzzleSession &session, FitSlots fits, int entries, QWidget *parent)
     : QDialog(parent)
     , m_session(session)
+    , m_fits(std::move(fits))
+    , m_entries(entries)
 {
     setObjectName(QStringLiteral("frmCreatedPuzzle"));
     setProperty("helpKeyword", QStringLiteral("created_puzzle"));
@@ -158,7 +160,7 @@ FitChooser::FitChooser(PuzzleSession &session, QWidget *parent)
     cancel->setGeometry(501, 393, 85, 25);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    const FitSlots &slots = m_session.fitSlots();
+    const FitSlots &slots = m_fits;
     for (int k = 0; k < SlotCount; ++k) {
         const bool filled = slots[k].placedCount > 0;
         m_pictures[std::size_t(k)]->setFit(filled ? std::optional(slots[k].record) : std::nullopt);
@@ -169,9 +171,9 @@ FitChooser::FitChooser(PuzzleSession &session, QWidget *parent)
     }
 }
 
-bool FitChooser::chooseAndSave(PuzzleSession &session, QWidget *parent)
+bool FitChooser::chooseAndSave(PuzzleSession &session, FitSlots fits, int entries, QWidget *parent)
 {
-    FitChooser chooser(session, parent);
+    FitChooser chooser(session, std::move(fits), entries, parent);
     chooser.exec();
     return chooser.saved();
 }
@@ -190,10 +192,7 @@ QString FitChooser::slotName(int slot)
     }
 }
 
-bool FitChooser::holdsFit(int slot) const
-{
-    return slot >= 0 && slot < SlotCount && m_session.fitSlots()[slot].placedCount > 0;
-}
+bool FitChooser::holdsFit(int slot) const { return slot >= 0 && slot < SlotCount && m_fits[slot].placedCount > 0; }
 
 void FitChooser::showEvent(QShowEvent *event)
 {
@@ -218,11 +217,10 @@ void FitChooser::selectSlot(int slot)
     label->setPalette(marked);
     label->setAutoFillBackground(true);
 
-    const FitSlots::Slot &fit = m_session.fitSlots()[slot];
+    const FitSlots::Slot &fit = m_fits[slot];
     m_included->clear();
     m_excluded->clear();
-    const int entries = m_session.record().usedWordCount();
-    for (int i = 1; i <= entries; ++i)
+    for (int i = 1; i <= m_entries; ++i)
         (fit.used[std::size_t(i - 1)] ? m_included : m_excluded)->addItem(fit.record.word(i));
     m_includedLabel->setText(countText(m_included->count(), tr(" Included Word"), tr(" Included Words")));
     m_excludedLabel->setText(countText(m_excluded->count(), tr(" Excluded Word"), tr(" Excluded Words")));
@@ -234,7 +232,7 @@ void FitChooser::showEnlarged(int slot)
 {
     if (!holdsFit(slot))
         return;
-    EnlargedFitView view(m_session.fitSlots()[slot].record, slotName(slot), this);
+    EnlargedFitView view(m_fits[slot].record, slotName(slot), this);
     if (m_runEnlarged)
         m_runEnlarged(view);
     else
@@ -252,10 +250,11 @@ bool FitChooser::savePuzzle()
                     MessageButtons::YesNo)
             == MessageAnswer::Yes;
     }
-    FitSlots::applyFit(m_session.fitSlots()[m_selected], m_session.record(), versionLabel(currentProgramVersion()));
     if (!write)
         return false;
-    const auto written = m_session.save(true);
+    PuzzleRecord chosen;
+    FitSlots::applyFit(m_fits[m_selected], chosen, versionLabel(currentProgramVersion()));
+    const auto written = m_session.save(chosen, true);
     if (!written) {
         UiServices::show(this, tr("Error"),
             tr("Unable to save puzzle due to the following error:\r\n") + written.error().message, MessageIcon::Error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/create/FitSlots.h"
 #include "core/puzzle/PuzzleRecord.h"
 
 #include <QDialog>
@@ -60,10 +61,11 @@ private:
     FitPictureView *m_picture;
 };
 
-// The "Created Puzzle" window: the four fits of the last run side by side,
-// the words the selected fit placed and those it left out, and Save Puzzle,
-// which makes the selected fit the current record and saves it into the
-// collection. Empty slots cannot be selected.
+// The "Created Puzzle" window: the four fits of a run side by side, the
+// words the selected fit placed and those it left out, and Save Puzzle,
+// which saves the selected fit into the collection as the session's
+// puzzle. Empty slots cannot be selected. Nothing reaches the session
+// before the fit is written.
 class FitChooser : public QDialog
 {
     Q_OBJECT
@@ -71,13 +73,15 @@ class FitChooser : public QDialog
 public:
     static constexpr int SlotCount = 4;
 
-    explicit FitChooser(PuzzleSession &session, QWidget *parent = nullptr);
+    // `entries`: the number of words the run fitted.
+    FitChooser(PuzzleSession &session, FitSlots fits, int entries, QWidget *parent = nullptr);
 
-    // Shows the chooser over the session's fit slots until the user saves
-    // or cancels; true when a fit was saved into the collection (the
-    // session then holds it as the current record, reselected in the
-    // rebuilt index).
-    static bool chooseAndSave(PuzzleSession &session, QWidget *parent = nullptr);
+    // Shows the chooser over the fits until the user saves or cancels; true
+    // when a fit was saved into the collection (the session then holds it
+    // as the current record, reselected in the rebuilt index).
+    static bool chooseAndSave(PuzzleSession &session, FitSlots fits, int entries, QWidget *parent = nullptr);
+
+    const FitSlots &fits() const { return m_fits; }
 
     // The slot's name: "Best Fit" .. "Fourth Best Fit".
     static QString slotName(int slot);
@@ -116,6 +120,8 @@ private:
     bool holdsFit(int slot) const;
 
     PuzzleSession &m_session;
+    const FitSlots m_fits;
+    const int m_entries;
     std::array<FitPictureView *, SlotCount> m_pictures{};
     std::array<QLabel *, SlotCount> m_labels{};
     QListWidget *m_included = nullptr;

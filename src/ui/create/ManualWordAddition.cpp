@@ -429,7 +429,7 @@ bool ManualWordAddition::addWords()
             text = tr("A puzzle holds at most %1 words. This puzzle has %2, and the letters typed make %3 new "
                       "words.\r\nPlease remove some of the new letters.")
                        .arg(PuzzleRecord::MaxWords)
-                       .arg(m_record.usedWordCount())
+                       .arg(ManualPlacement::listedEntries(m_record))
                        .arg(runs.size());
         } else {
             text = tr("A word may be at most %1 letters long; the word starting in row %2, column %3 has %4.\r\n"
@@ -457,11 +457,8 @@ bool ManualWordAddition::addWords()
     m_unsaved = true;
 
     // The current record takes the additions only once they are saved.
-    const PuzzleRecord previous = m_session.record();
-    m_session.record() = m_record;
-    const auto written = m_session.save(true);
+    const auto written = m_session.save(m_record, true);
     if (!written) {
-        m_session.record() = previous;
         UiServices::show(this, tr("Error"),
             tr("Could not save puzzle due to the following error:\r\n") + written.error().message, MessageIcon::Error);
         m_picture->update();

@@ -262,7 +262,7 @@ void WordListEditor::build()
     m_letterCount = new QCheckBox(tr("Show Le&tter Count in Puzzle Clues"), this);
     m_letterCount->setObjectName(QStringLiteral("cbxLetterCount"));
     connect(m_letterCount, &QCheckBox::clicked, this, [this](bool on) {
-        m_session.record().setShowLetterCount(on);
+        m_record.setShowLetterCount(on);
         setModified();
     });
     m_shrink = new QCheckBox(tr("S&hrink Shape to Fit Puzzle"), this);
@@ -403,7 +403,8 @@ void WordListEditor::build()
 void WordListEditor::load()
 {
     m_loading = true;
-    PuzzleRecord &record = m_session.record();
+    m_record = m_session.record();
+    PuzzleRecord &record = m_record;
     fillGrid(WordListRecord::rows(record));
 
     // The shape to start with: the puzzle's own once it has a title, else
@@ -413,7 +414,7 @@ void WordListEditor::load()
             m_session.settings().settings.createOptions.lastShape);
     m_noShapes = opening.libraryEmpty;
     if (opening.found) {
-        m_session.shapeBuffer() = opening.shape;
+        m_session.setShapeBuffer(opening.shape);
         if (opening.libraryRecord >= 0) {
             m_session.settings().settings.createOptions.lastShape = int(opening.libraryRecord);
             m_session.settings().save(SettingsGroup::CreateOptions);
@@ -588,9 +589,24 @@ void WordListEditor::addWords()
     if (!action(Command::AddWords)->isEnabled())
         return;
     commitCellEdit();
+    // The words are added to the puzzle as it is saved, and the list then
+    // shows what was saved: changes in the list are saved first.
+    if (m_modified) {
+        if (UiServices::show(this, tr("Add Words"),
+                tr("Words are added to the puzzle as it was last saved, and the changes made to this list are not "
+                   "saved yet.\r\nSave the changes first?"),
+                MessageIcon::Question, MessageButtons::YesNo)
+            != MessageAnswer::Yes)
+            return;
+        if (!checksPass(tr("Save anyway?")) || !saveList())
+            return;
+    }
     if (!ManualWordAddition::addTo(m_session, this))
         return;
-    fillGrid(WordListRecord::placedRows(m_session.record()));
+    // Every word of the list: those placed by hand and by the fit, and
+    // those that did not fit.
+    m_record = m_session.record();
+    fillGrid(WordListRecord::rows(m_record));
     updateButtons();
     updateStatus();
     drawPicture();
@@ -598,7 +614,7 @@ void WordListEditor::addWords()
 
 void WordListEditor::drawPicture()
 {
-    m_picture->setPage(m_session.record(), LayoutMiniature::Colors::fromSettings(m_session.settings().settings));
+    m_picture->setPage(m_record, LayoutMiniature::Colors::fromSettings(m_session.settings().settings));
 }
 
 void WordListEditor::commitCellEdit() { static_cast<WordGrid *>(m_grid)->commitOpenEditor(); }
@@ -681,24 +697,41 @@ bool WordListEditor::save()
 
 bool WordListEditor::saveList()
 {
-    PuzzleRecord &record = m_session.record();
+    // The list is written into a copy: the current record changes only
+    // once the copy is saved, so a failed save can be tried again.
+    PuzzleRecord record = m_record;
     const std::vector<WordListRecord::Row> list = rows();
-    WordListRecord::storeForSave(record, fields(), list, m_session.shapeBuffer());
-    const auto written = m_session.save();
+    const WordListRecord::SaveResult stored
+        = WordListRecord::storeForSave(record, fields(), list, m_session.shapeBuffer());
+    const auto written = m_session.save(record);
     if (!written) {
         UiServices::show(this, tr("Error"),
             tr("The following error occurred while saving the puzzle:\r\n") + written.error().message,
             MessageIcon::Error);
         return false;
     }
-    // The rows now stand at the entries they were saved to.
-    m_loading = true;
-    for (int r = 0; r < m_grid->rowCount(); ++r) {
-        if (QTableWidgetItem *word = m_grid->item(r, WordColumn))
-            word->setData(EntryRole, r + 1);
+    m_record = m_session.record();
+    if (stored.entriesMoved) {
+        // The placed words come first and are numbered as the grid has them.
+        fillGrid(WordListRecord::rows(m_record));
+    } else {
+        // The rows now stand at the entries they were saved to.
+        m_loading = true;
+        for (int r = 0; r < m_grid->rowCount(); ++r) {
+            if (QTableWidgetItem *word = m_grid->item(r, WordColumn))
+                word->setData(EntryRole, r + 1);
+        }
+        m_loading = false;
     }
-    m_loading = false;
     setModified(false);
+    drawPicture();
+    updateButtons();
+    if (!stored.removedFromGrid.isEmpty()) {
+        UiServices::show(this, tr("Notice"),
+            tr("Deleted words taken out of the puzzle's grid: %1.\r\nThe remaining words were numbered again.")
+                .arg(stored.removedFromGrid.join(QStringLiteral(", "))),
+            MessageIcon::Information);
+    }
     return true;
 }
 
@@ -720,28 +753,31 @@ bool WordListEditor::create()
                "to appear in a normal state."),
             MessageIcon::Warning);
     }
-    PuzzleRecord &record = m_session.record();
-    WordListRecord::storeForCreate(record, fields(), list, shape);
+    // The fit works on the record as the rows make it; the current record
+    // changes only when a fit is saved.
+    const PuzzleRecord input = fitInput();
     if (const auto problem = CreateChecks::check(WordListRecord::entries(list), shape)) {
         UiServices::show(this, tr("Error"), problem->message, MessageIcon::Error);
         focusRow(problem->entry - 1);
         return false;
     }
 
-    const Settings &s = m_session.settings().settings;
-    FitOptions options;
-    options.attempts = s.puzzleOptions.creationAttempts;
-    options.shrink = s.createOptions.shrink;
-    options.quickBool = s.createOptions.quickBool;
-    options.placement = placementFromSetting(s.createOptions.placement);
-    options.seed = m_seed;
-    CreationProgress::runFitting(m_session, options, this);
-    if (!FitChooser::chooseAndSave(m_session, this))
+    FitRun run = CreationProgress::runFitting(
+        m_session.settings(), input, shape, FitOptions::fromSettings(m_session.settings().settings, m_seed), this);
+    if (!FitChooser::chooseAndSave(m_session, std::move(run.fits), input.usedWordCount(), this))
         return false;
+    m_record = m_session.record();
     setModified(false);
     m_closing = true;
     accept();
     return true;
+}
+
+PuzzleRecord WordListEditor::fitInput() const
+{
+    PuzzleRecord input = m_record;
+    WordListRecord::storeForCreate(input, fields(), rows(), m_session.shapeBuffer());
+    return input;
 }
 
 void WordListEditor::chooseShape()
@@ -749,7 +785,7 @@ void WordListEditor::chooseShape()
     ShapeChooser chooser(m_session, ShapeChooser::Mode::Select, this);
     chooser.exec();
     if (chooser.shapeSelected()) {
-        m_session.record().applyShape(m_session.shapeBuffer());
+        m_record.applyShape(m_session.shapeBuffer());
         if (chooser.currentRecord() >= 0) {
             m_session.settings().settings.createOptions.lastShape = int(chooser.currentRecord());
             m_session.settings().save(SettingsGroup::CreateOptions);
@@ -761,8 +797,8 @@ void WordListEditor::chooseShape()
 
 void WordListEditor::chooseLayout()
 {
-    if (auto chosen = LayoutLibrary::chooseLayout(m_session, m_session.record().pageLayout(), this)) {
-        m_session.record().setPageLayout(*chosen);
+    if (auto chosen = LayoutLibrary::chooseLayout(m_session, m_record.pageLayout(), this)) {
+        m_record.setPageLayout(*chosen);
         setModified();
     }
     drawPicture();

@@ -26,9 +26,10 @@ class PagePictureView;
 
 // The word list editor: the title, category and bonus question of the
 // session's current record, its words with their clues, its shape and its
-// page layout. Save writes the list into the collection without fitting it;
-// Create fits the words into the shape, shows the four best fits and closes
-// once one of them was saved.
+// page layout. The editor works on its own copy of the record; the session
+// takes it only when it is saved. Save writes the list into the collection
+// without fitting it; Create fits the words into the shape, shows the four
+// best fits and closes once one of them was saved.
 //
 //   WordListEditor editor(session, tr("Modify Existing Puzzle"), this);
 //   editor.exec();
@@ -69,6 +70,12 @@ public:
     void lookUpSynonyms();
     // Types the character of key 1..12 into the text field with the focus.
     void typeCharacterKey(int key);
+
+    // The puzzle as the editor holds it apart from the rows: the shape,
+    // the page layout and what was last saved.
+    const PuzzleRecord &record() const { return m_record; }
+    // The record Create fits: the editor's record with its fields and rows.
+    PuzzleRecord fitInput() const;
 
     // A fixed seed for the fitting (tests); the clock otherwise.
     void setFitSeed(std::optional<std::uint64_t> seed) { m_seed = seed; }
@@ -118,6 +125,7 @@ private:
     void saveWindowState();
 
     PuzzleSession &m_session;
+    PuzzleRecord m_record;
     std::optional<std::uint64_t> m_seed;
     bool m_modified = false;
     bool m_loading = false;

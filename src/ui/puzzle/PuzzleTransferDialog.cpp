@@ -1,6 +1,7 @@
 #include "ui/puzzle/PuzzleTransferDialog.h"
 
 #include "core/config/AppSettings.h"
+#include "core/io/WriteRule.h"
 #include "ui/common/AppearanceFonts.h"
 #include "ui/common/RememberedFile.h"
 #include "ui/common/UiServices.h"
@@ -138,7 +139,7 @@ void PuzzleTransferDialog::exportChosen(const std::vector<qint64> &records)
     }
     // Replacing the open file by some of its own puzzles would lose the
     // others.
-    if (!m_openFile.isEmpty() && PuzzleTransfer::sameFile(*target, m_openFile)) {
+    if (!m_openFile.isEmpty() && WriteRule::sameFile(*target, m_openFile)) {
         UiServices::show(
             this, tr("Error"), tr("Export File cannot be the same as the currently open file."), MessageIcon::Error);
         return;

@@ -141,7 +141,7 @@ void ShapeChooser::done(int result)
     if (m_shown)
         WindowState(m_session.settings(), this).save();
     if (m_mode == Mode::Select && !m_selected)
-        m_session.shapeBuffer() = m_bufferBefore;
+        m_session.setShapeBuffer(m_bufferBefore);
     QDialog::done(result);
 }
 
@@ -226,7 +226,7 @@ void ShapeChooser::loadCurrent()
     const qint64 record = currentRecord();
     if (record >= 0) {
         if (auto shape = library().read(record))
-            m_session.shapeBuffer() = *shape;
+            m_session.setShapeBuffer(*shape);
         m_preview->setShape(m_session.shapeBuffer());
     } else {
         m_preview->clear();
@@ -267,7 +267,7 @@ void ShapeChooser::selectShape()
     settings.settings.createOptions.lastShape = int(record);
     settings.save(SettingsGroup::CreateOptions);
     if (auto shape = library().read(record))
-        m_session.shapeBuffer() = *shape;
+        m_session.setShapeBuffer(*shape);
     m_selected = true;
     accept();
 }
@@ -294,8 +294,9 @@ void ShapeChooser::copyShape()
 {
     if (currentRecord() < 0)
         return;
-    ShapeRecord &buffer = m_session.shapeBuffer();
+    ShapeRecord buffer = m_session.shapeBuffer();
     buffer.setName(shapeCopyName(buffer, entryTexts()));
+    m_session.setShapeBuffer(buffer);
     runEditor(ShapeEditor::Mode::Copy, -1);
 }
 
@@ -343,7 +344,7 @@ void ShapeChooser::exportShape()
             tr("Could not export shape due to the following error:\r\n") + written.error().message, MessageIcon::Error);
         return;
     }
-    m_session.shapeBuffer() = *written;
+    m_session.setShapeBuffer(*written);
     UiServices::show(this, tr("OK"), tr("Puzzle Shape Exported!"), MessageIcon::Information);
 }
 
@@ -377,7 +378,7 @@ void ShapeChooser::importShape()
         }
         return;
     }
-    m_session.shapeBuffer() = imported->shape;
+    m_session.setShapeBuffer(imported->shape);
     fillList();
     selectRecord(imported->record);
 }

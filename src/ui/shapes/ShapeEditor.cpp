@@ -49,7 +49,9 @@ ShapeEditor::ShapeEditor(PuzzleSession &session, Mode mode, qint64 record, QWidg
     connect(m_view, &ShapeBoardView::filled, this, [this] { m_undo->setEnabled(m_board.canUndo()); });
 
     m_title = new QLineEdit(this);
-    m_title->setMaxLength(30);
+    // The record's name field: a shorter limit would cut the name of a copy
+    // or of an imported shape as soon as the window opens.
+    m_title->setMaxLength(ShapeRecordFormat::NameCap);
     m_title->setText(m_board.shape().name());
     const auto sizeEdit = [this] {
         auto *edit = new QLineEdit(this);

@@ -169,7 +169,7 @@ TEST(ConfigStore, GarbageValuesReadAsDefaults)
     const Settings &s = config->settings;
     EXPECT_EQ(s.puzzleOptions.creationAttempts, 99);
     EXPECT_FALSE(s.puzzleOptions.wordSepDash);
-    EXPECT_EQ(s.puzzleOptions.acrossLabel.size(), 10 * 1024 * 1024);
+    EXPECT_EQ(s.puzzleOptions.acrossLabel, QStringLiteral("Across")) << "longer than any setting may be";
     EXPECT_EQ(s.puzzleOptions.downLabel, QStringLiteral("Vertical"));
     EXPECT_EQ(s.appearance.editFont.color, ColorWindowText) << "an unsigned 32-bit number";
     EXPECT_EQ(s.appearance.puzzleColor, 16);
@@ -385,6 +385,40 @@ TEST(ConfigStore, ReadingCreatesNoFolderAndOnlyAFailedSaveReports)
             || caption == QLatin1String("gridwright Error: ClosePref"))
             << caption.toStdString();
     }
+}
+
+TEST(ConfigStore, ASettingLongerThanASettingMayBeIsNeitherStoredNorRead)
+{
+    ConfigSandbox sandbox;
+    auto config = sandbox.manager();
+    const qsizetype most = PrefStore::MaxValueLength;
+    config->settings.puzzleOptions.acrossLabel = QString(most, u'a');
+    config->settings.puzzleOptions.downLabel = QStringLiteral("Vertical");
+    config->save(SettingsGroup::PuzzleOptions);
+    EXPECT_TRUE(sandbox.messages().empty()) << "the longest a setting may be is stored";
+    const QString section = QStringLiteral("Puzzle Options");
+    const QString name = QStringLiteral("Across Label");
+    EXPECT_EQ(ConfigSandbox::iniValue(sandbox.userLayer(), section, name).size(), most);
+
+    config->settings.puzzleOptions.acrossLabel = QString(most + 1, u'b');
+    config->settings.puzzleOptions.downLabel = QStringLiteral("Upright");
+    config->save(SettingsGroup::PuzzleOptions);
+    ASSERT_EQ(sandbox.messages().size(), 1u);
+    EXPECT_EQ(sandbox.messages()[0].caption, QStringLiteral("gridwright Error: SetPrefString"));
+    EXPECT_EQ(sandbox.messages()[0].text,
+        QStringLiteral("SetPrefString: The setting \"Across Label\" is too long: it holds 262,145 characters, and a "
+                       "setting may hold at most 262,144."));
+    config->loadAll();
+    EXPECT_EQ(config->settings.puzzleOptions.acrossLabel, QString(most, u'a')) << "the value stored before stays";
+    EXPECT_EQ(config->settings.puzzleOptions.downLabel, QStringLiteral("Upright")) << "the group's other values";
+
+    // A longer value someone put into the file reads as missing.
+    IniFile ini;
+    ASSERT_TRUE(ini.load(sandbox.userLayer()));
+    ini.setValue(section, name, QString(most + 1, u'c'));
+    ASSERT_TRUE(ini.save(sandbox.userLayer()));
+    config->loadAll();
+    EXPECT_EQ(config->settings.puzzleOptions.acrossLabel, QStringLiteral("Across"));
 }
 
 TEST(ConfigStore, OneGroupOpenAtATime)

@@ -295,6 +295,37 @@ TEST(ConfigTransfer, HostileNamesStoreNothingOutsideTheProgramsSections)
     EXPECT_EQ(files, QStringList{QStringLiteral("Quillborne Software Solutions")}) << "no file outside the store";
 }
 
+TEST(ConfigTransfer, AValueLongerThanASettingMayBeStopsTheImport)
+{
+    ConfigSandbox sandbox;
+    const QString file = sandbox.path(QStringLiteral("long.wcfg"));
+    const QByteArray longest(PrefStore::MaxValueLength, 'a');
+    test::writeFile(file,
+        wcfg("      <Puzzle_Options>\r\n"
+             "        <Across_Label type=\"string\">"
+            + longest
+            + "</Across_Label>\r\n"
+              "        <Down_Label type=\"string\">b"
+            + longest
+            + "</Down_Label>\r\n"
+              "        <Creation_Attempts type=\"integer\">12</Creation_Attempts>\r\n"
+              "      </Puzzle_Options>\r\n"));
+    auto config = sandbox.manager();
+    const auto message = config->importConfiguration(file);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text,
+        QStringLiteral(
+            "Could not import the program configuration due to the following error:\r\nThe setting \"Down "
+            "Label\" is too long: it holds 262,145 characters, and a setting may hold at most 262,144.\r\n\r\n"
+            "Filename: ")
+            + file);
+    config->loadAll();
+    EXPECT_EQ(config->settings.puzzleOptions.acrossLabel, QString::fromLatin1(longest)) << "stored before the error";
+    EXPECT_EQ(config->settings.puzzleOptions.downLabel, QStringLiteral("Down"));
+    EXPECT_EQ(config->settings.puzzleOptions.creationAttempts, 99) << "nothing after it";
+    EXPECT_TRUE(sandbox.messages().empty());
+}
+
 TEST(ConfigTransfer, EmptyScopeImportsNothing)
 {
     ConfigSandbox sandbox;

@@ -1,7 +1,9 @@
 #include "core/config/IniFile.h"
 
+#include "support/HostileFiles.h"
 #include "support/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -113,6 +115,72 @@ TEST_F(IniFileTest, LoadingAndSavingKeepsOddFilesAsTheyWereRead)
         ASSERT_TRUE(second.save(path("again.ini"))) << c.name;
         EXPECT_EQ(test::readFile(path("again.ini")), test::readFile(path("out.ini"))) << c.name;
     }
+}
+
+TEST_F(IniFileTest, TheTagEndingABlockIsTheFirstNoLineTakes)
+{
+    // Only a line spelling a tag exactly (letter case and trailing blanks
+    // aside) takes it; "END_OF_TEXT_4" is the first left.
+    const QString value
+        = QStringLiteral("END_OF_TEXT\nend_of_text_2  "
+                         "\nEND_OF_TEXT_3\t\nEND_OF_TEXT_05\nEND_OF_TEXT_+4\nEND_OF_TEXT_4x\n END_OF_TEXT_4\n"
+                         "END_OF_TEXT_99999999999999999999");
+    IniFile ini;
+    ini.setValue(QStringLiteral("Misc"), QStringLiteral("Value"), value);
+    ASSERT_TRUE(ini.save(path("a.ini")));
+    const QByteArray bytes = test::readFile(path("a.ini"));
+    EXPECT_TRUE(bytes.startsWith("[Misc]\nValue=<<<END_OF_TEXT_4\n")) << bytes.left(60).toStdString();
+    EXPECT_TRUE(bytes.endsWith("\nEND_OF_TEXT_4\n"));
+    IniFile back;
+    ASSERT_TRUE(back.load(path("a.ini")));
+    EXPECT_EQ(back.value(QStringLiteral("Misc"), QStringLiteral("Value")), value);
+}
+
+TEST_F(IniFileTest, AValueOfManyLinesTakingTheTagsIsSavedInOnePass)
+{
+    // Every tag up to END_OF_TEXT_20000 taken, the highest first: trying the
+    // tags one by one against every line takes minutes.
+    QStringList lines;
+    for (int n = 20000; n >= 2; --n)
+        lines << QStringLiteral("END_OF_TEXT_%1").arg(n);
+    lines << QStringLiteral("END_OF_TEXT");
+    const QString value = lines.join(QLatin1Char('\n'));
+    IniFile ini;
+    ini.setValue(QStringLiteral("Misc"), QStringLiteral("Long"), value);
+    ini.setValue(QStringLiteral("Misc"), QStringLiteral("After"), QStringLiteral("x"));
+    QElapsedTimer timer;
+    timer.start();
+    for (int save = 0; save < 5; ++save)
+        ASSERT_TRUE(ini.save(path("long.ini")));
+    EXPECT_LT(timer.elapsed(), 2000) << "five saves";
+    EXPECT_TRUE(test::readFile(path("long.ini")).contains("Long=<<<END_OF_TEXT_20001\n"));
+    IniFile back;
+    ASSERT_TRUE(back.load(path("long.ini")));
+    EXPECT_EQ(back.value(QStringLiteral("Misc"), QStringLiteral("Long")), value);
+    EXPECT_EQ(back.value(QStringLiteral("Misc"), QStringLiteral("After")), QStringLiteral("x"));
+}
+
+TEST_F(IniFileTest, NoSettingsFileOverTheLimitIsReadOrWritten)
+{
+    const QString big = path("big.ini");
+    test::makeSparseFile(big, IniFile::MaxFileBytes + 1);
+    IniFile ini;
+    const auto loaded = ini.load(big);
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().message,
+        QStringLiteral("\"%1\" is too large for a settings file: it holds 16,777,217 bytes, and a settings file may "
+                       "hold at most 16 MB.")
+            .arg(big));
+
+    // What the file would hold is refused before it is written: the file
+    // stays as it was and could never be read back.
+    test::writeFile(path("kept.ini"), "[Misc]\nA=1\n");
+    for (int n = 0; n < 70; ++n)
+        ini.setValue(QStringLiteral("Misc"), QStringLiteral("Value %1").arg(n), QString(256 * 1024, u'v'));
+    const auto saved = ini.save(path("kept.ini"));
+    ASSERT_FALSE(saved);
+    EXPECT_TRUE(saved.error().message.contains(QStringLiteral("16 MB"))) << saved.error().message.toStdString();
+    EXPECT_EQ(test::readFile(path("kept.ini")), QByteArray("[Misc]\nA=1\n"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/config/SettingsDefaults.h"
+#include "core/config/AppSettings.h"
 #include "core/config/SettingsTable.h"
 
 #include "support/ConfigSandbox.h"
@@ -212,6 +213,39 @@ TEST(SettingsDefaults, EveryValueReadFromAnEmptyStore)
     // Reading created the data folder and the error log folder.
     EXPECT_TRUE(QDir(config->dataFolder()).exists());
     EXPECT_TRUE(QDir(config->settings.filePaths.errorPath).exists());
+}
+
+// Restoring the defaults resets the preferences and keeps what the program
+// counts and remembers: the start counter, the version, the recent files
+// and the open collection file.
+TEST(SettingsDefaults, RestoringTheDefaultsKeepsWhatIsNoPreference)
+{
+    test::ConfigSandbox sandbox;
+    auto config = sandbox.manager(QStringLiteral("0409"));
+    config->loadAll();
+    const Settings defaults = config->defaults();
+    Settings &s = config->settings;
+    s.puzzleOptions.acrossLabel = QStringLiteral("Horizontal");
+    s.html.author = QStringLiteral("Me");
+    s.puzzlePlayer.showGameTimer = !defaults.puzzlePlayer.showGameTimer;
+    s.program.uses = 17;
+    s.program.version = QStringLiteral("5.0.0.1");
+    s.misc.lastFiles = {QStringLiteral("/p/a.gw3"), QStringLiteral("/p/b.gw3"), {}, {}, {}};
+    s.filePaths.lastGroup = QStringLiteral("/p/open.gw3");
+    config->saveAll();
+
+    config->restoreDefaults();
+    auto stored = sandbox.manager(QStringLiteral("0409"));
+    stored->loadAll();
+    for (const Settings *after : {&config->settings, &stored->settings}) {
+        EXPECT_EQ(after->puzzleOptions.acrossLabel, defaults.puzzleOptions.acrossLabel);
+        EXPECT_EQ(after->html.author, defaults.html.author);
+        EXPECT_EQ(after->puzzlePlayer.showGameTimer, defaults.puzzlePlayer.showGameTimer);
+        EXPECT_EQ(after->program.uses, 17);
+        EXPECT_EQ(after->program.version, QStringLiteral("5.0.0.1"));
+        EXPECT_EQ(after->misc.lastFiles[1], QStringLiteral("/p/b.gw3"));
+        EXPECT_EQ(after->filePaths.lastGroup, QStringLiteral("/p/open.gw3"));
+    }
 }
 
 TEST(SettingsDefaults, SoundNamesDependOnTheSoundFolders)

@@ -143,9 +143,12 @@ TEST(ManualPlacement, AppendedEntriesAreNumberedLikeAFit)
     const std::vector<NewRun> runs = ManualPlacement::newRuns(r);
     ASSERT_EQ(runs, (std::vector<NewRun>{{2, false, QStringLiteral("AGO")}}));
     ASSERT_TRUE(ManualPlacement::appendEntry(r, runs[0], QStringLiteral("Ago"), QStringLiteral("  In the past ")));
-    EXPECT_EQ(r.word(3), QStringLiteral("Ago")) << "the word that did not fit makes room";
+    EXPECT_EQ(r.word(3), QStringLiteral("Ago"));
     EXPECT_EQ(r.clue(3), QStringLiteral("In the past"));
     EXPECT_EQ(r.wordLength(3), 3);
+    EXPECT_EQ(r.word(4), QStringLiteral("LEFTOVER")) << "the word that did not fit stays in the list";
+    EXPECT_EQ(r.clue(4), QStringLiteral("Did not fit"));
+    EXPECT_FALSE(r.used(4));
     ManualPlacement::renumber(r);
 
     struct Expected
@@ -201,7 +204,20 @@ TEST(ManualPlacement, TheRecordHoldsTwoHundredEntries)
     EXPECT_FALSE(ManualPlacement::appendEntry(r, two[0], QStringLiteral("Ab"), QStringLiteral("clue")));
     EXPECT_EQ(r, full) << "nothing is written past the last entry";
 
+    // Words that did not fit count among the entries.
     r.setWordCount(1);
+    r.setWord(199, QStringLiteral("UNPLACED"));
+    const auto countingUnplaced = ManualPlacement::checkRuns(r, two);
+    ASSERT_TRUE(countingUnplaced);
+    EXPECT_EQ(countingUnplaced->count, 201);
+    EXPECT_FALSE(ManualPlacement::checkRuns(r, {two[0]}));
+    r.setWord(200, QStringLiteral("LAST"));
+    const PuzzleRecord listed = r;
+    EXPECT_FALSE(ManualPlacement::appendEntry(r, two[0], QStringLiteral("Ab"), QStringLiteral("clue")));
+    EXPECT_EQ(r, listed) << "no word of the list is pushed out";
+    r.setWord(199, {});
+    r.setWord(200, {});
+
     const NewRun long31{cell(2, 1), true, QString(31, QLatin1Char('A'))};
     const auto tooLong = ManualPlacement::checkRuns(r, {long31});
     ASSERT_TRUE(tooLong);

@@ -212,7 +212,7 @@ TEST(WordListRecord, SavingKeepsTheFitOfAGeneratedPuzzle)
     EXPECT_EQ(r.clueNumber(3), 2);
 }
 
-TEST(WordListRecord, ADeletedRowTakesItsPlacementAlongAndLeavesTheOthersTheirs)
+TEST(WordListRecord, ADeletedRowTakesItsPlacementAlongAndTheOthersAreNumberedAgain)
 {
     PuzzleRecord r = generatedPuzzle();
     std::vector<Row> rows = WordListRecord::rows(r);
@@ -226,7 +226,7 @@ TEST(WordListRecord, ADeletedRowTakesItsPlacementAlongAndLeavesTheOthersTheirs)
         const char *word;
         bool used;
         int number, start;
-    } expected[] = {{"YEW", false, 0, 0}, {"ELM", true, 2, cellIndex(1, 3)}, {"FIR", false, 0, 0}, {"", false, 0, 0}};
+    } expected[] = {{"YEW", false, 1, 0}, {"ELM", true, 2, cellIndex(1, 3)}, {"FIR", false, 0, 0}, {"", false, 0, 0}};
     for (int i = 1; i <= 4; ++i) {
         const auto &e = expected[i - 1];
         EXPECT_EQ(r.word(i), QString::fromLatin1(e.word)) << i;
@@ -234,6 +234,8 @@ TEST(WordListRecord, ADeletedRowTakesItsPlacementAlongAndLeavesTheOthersTheirs)
         EXPECT_EQ(r.clueNumber(i), e.number) << i;
         EXPECT_EQ(r.startCell(i), e.start) << i;
     }
+    // The entries within the old word count stay first (YEW among them, as
+    // the fixture has it) and are numbered again; FIR, new, comes after.
     EXPECT_FALSE(r.across(2));
     EXPECT_EQ(r.wordLength(2), 3);
 }

@@ -257,16 +257,16 @@ TEST(PuzzleExchange, ExportRefusesWhatTheFormatsCannotHold)
             },
             ExchangeFormat::Ipuz,
             QStringLiteral("The word Y has a single letter; crossword files hold no one-letter answers.")},
-        {"a clue beyond ISO-8859-1", [](PuzzleRecord &r) { r.setClue(4, QStringLiteral("\u0152uvre")); },
+        {"a control character in a clue", [](PuzzleRecord &r) { r.setClue(4, QStringLiteral("\u0081uvre")); },
             ExchangeFormat::AcrossLite,
-            QStringLiteral("The clue of 2 Down holds \"\u0152\", which an Across Lite file cannot hold.")},
-        {"a letter beyond ISO-8859-1",
+            QStringLiteral("The clue of 2 Down holds \"\u0081\", which an Across Lite file cannot hold.")},
+        {"a control character in the grid",
             [](PuzzleRecord &r) {
-                r.setCellAt(1, 2, 0x8C);
-                r.setWord(1, QStringLiteral("C\u0152T"));
+                r.setCellAt(1, 2, 0x81);
+                r.setWord(1, QStringLiteral("C\u0081T"));
             },
             ExchangeFormat::AcrossLite,
-            QStringLiteral("The word C\u0152T (1 Across) holds \"\u0152\", which an Across Lite file cannot hold.")},
+            QStringLiteral("The word C\u0081T (1 Across) holds \"\u0081\", which an Across Lite file cannot hold.")},
         {"a hyphen in the grid",
             [](PuzzleRecord &r) {
                 r.setCellAt(1, 2, '-');
@@ -274,9 +274,16 @@ TEST(PuzzleExchange, ExportRefusesWhatTheFormatsCannotHold)
             },
             ExchangeFormat::AcrossLite,
             QStringLiteral("The word C-T (1 Across) holds \"-\", which an Across Lite file cannot hold in its grid.")},
-        {"a title beyond ISO-8859-1", [](PuzzleRecord &r) { r.setTitle(QStringLiteral("\u0152uvres")); },
+        {"a control character in the title", [](PuzzleRecord &r) { r.setTitle(QStringLiteral("\u009Duvres")); },
             ExchangeFormat::AcrossLite,
-            QStringLiteral("The title holds \"\u0152\", which an Across Lite file cannot hold.")},
+            QStringLiteral("The title holds \"\u009D\", which an Across Lite file cannot hold.")},
+        {"a diagramless block in the grid",
+            [](PuzzleRecord &r) {
+                r.setCellAt(1, 2, ':');
+                r.setWord(1, QStringLiteral("C:T"));
+            },
+            ExchangeFormat::AcrossLite,
+            QStringLiteral("The word C:T (1 Across) holds \":\", which an Across Lite file cannot hold in its grid.")},
     };
     QTemporaryDir dir;
     for (const auto &c : cases) {
@@ -345,9 +352,17 @@ TEST(PuzzleExchange, PuzReaderRefusesDamagedFiles)
                 },
                 true),
             QStringLiteral("The file holds 5 clues for the 4 words of its grid.")},
-        {"rebus squares",
-            changed([](QByteArray &b) { b.append(QByteArray("GRBS\x0C\0\0\0", 8) + QByteArray(13, '\0')); }, false),
+        {"a rebus square",
+            changed(
+                [](QByteArray &b) {
+                    b.append(QByteArray("GRBS\x0C\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x01\0", 20)
+                        + QByteArray("RTBL\x07\0\0\0 0:XYZ;\0", 16));
+                },
+                false),
             QStringLiteral("The puzzle has squares holding more than one letter, which Gridwright cannot hold.")},
+        {"no solution", changed([](QByteArray &b) { setU16At(b, 0x32, 2); }, true),
+            QStringLiteral(
+                "The file holds no solution, only the empty grid; Gridwright needs a file with the answers.")},
         {"a control byte in the solution", changed([](QByteArray &b) { b[0x34] = 0x01; }, true),
             QStringLiteral("The solution in row 1, column 1 cannot be read.")},
     };
@@ -360,6 +375,21 @@ TEST(PuzzleExchange, PuzReaderRefusesDamagedFiles)
     // Every shorter file is refused, and none is read beyond its end.
     for (qsizetype n = 0; n < good.size(); ++n)
         EXPECT_FALSE(PuzFile::decode(QByteArray(good.constData(), n))) << n;
+}
+
+// A section ends with a zero byte; a file whose last section lacks it is
+// still read, and reading it ends (it once walked on past the end of the
+// file for good).
+TEST(PuzzleExchange, PuzSectionEndingTheFileWithoutItsZeroEndsTheReading)
+{
+    const QByteArray good = puzOf(test::exchangeTestPuzzle());
+    const QByteArray emptySection("GEXT\0\0\0\0", 8);
+    EXPECT_TRUE(PuzFile::decode(good + emptySection));
+    EXPECT_TRUE(PuzFile::decode(good + emptySection + QByteArray(1, '\0') + emptySection));
+    const auto rebus = PuzFile::decode(good + QByteArray("GRBS\x0C\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x01", 20));
+    ASSERT_FALSE(rebus);
+    EXPECT_EQ(rebus.error(),
+        QStringLiteral("The puzzle has squares holding more than one letter, which Gridwright cannot hold."));
 }
 
 // An ipuz crossword of letters and blocks ('#'), with the numbers of its
@@ -524,7 +554,23 @@ TEST(PuzzleExchange, IpuzReaderRefusesWhatItCannotRead)
         {"a long clue", clues("Down", QJsonArray{down[0], clue(2, QString(151, QLatin1Char('x')))}),
             QStringLiteral("The clue of 2 Down has 151 characters; Gridwright holds at most 150.")},
         {"a clue Gridwright cannot store", clues("Down", QJsonArray{down[0], clue(2, QStringLiteral("\U0001F40D"))}),
-            QStringLiteral("The clue of 2 Down holds a character Gridwright cannot store.")},
+            QStringLiteral("The clue of 2 Down holds \"\U0001F40D\", which Gridwright cannot store.")},
+        {"a control character in a clue", clues("Down", QJsonArray{down[0], clue(2, QStringLiteral("A\u0007"))}),
+            QStringLiteral("The clue of 2 Down holds U+0007, which Gridwright cannot store.")},
+        {"a title Gridwright cannot store",
+            with([](QJsonObject &o) { o[QStringLiteral("title")] = QStringLiteral("\u2694\uFE0F Battle"); }),
+            QStringLiteral("The title holds \"\u2694\", which Gridwright cannot store.")},
+        {"a clue without a number",
+            clues("Down", QJsonArray{down[0], QJsonObject{{QStringLiteral("clue"), QStringLiteral("<i>Poison</i>")}}}),
+            QStringLiteral(
+                "A clue of \"Down\" has no number (\"Poison\"); Gridwright places each clue by its number.")},
+        {"bars between letters",
+            square("puzzle", 2, 1,
+                QJsonObject{{QStringLiteral("cell"), 0},
+                    {QStringLiteral("style"), QJsonObject{{QStringLiteral("barred"), QStringLiteral("L")}}}}),
+            QStringLiteral(
+                "The grid separates words with bars (the first in row 3, column 2); Gridwright separates words "
+                "with blocks only.")},
         {"a long word",
             json(ipuzGrid({QString(31, QLatin1Char('A'))},
                 QJsonObject{{QStringLiteral("Across"), QJsonArray{clue(1, QStringLiteral("Long"))}}})),
@@ -618,6 +664,197 @@ TEST(PuzzleExchange, ImportAppendsUnderAFreeTitle)
     EXPECT_EQ(
         other.error().message, QStringLiteral("The file is neither an ipuz (.ipuz) nor an Across Lite (.puz) puzzle."));
     EXPECT_EQ(test::readFile(collection), before);
+}
+
+// A .puz file written by Gridwright holds Windows-1252 as other programs'
+// files do, so whatever an import read from a .puz goes out again.
+TEST(PuzzleExchange, PuzExportWritesWindows1252)
+{
+    PuzzleRecord r = test::exchangeTestPuzzle();
+    r.setTitle(QStringLiteral("\u0152uvres \u2013 compl\u00e8tes"));
+    r.setClue(1, QStringLiteral("Feline\u2019s \u201ckin\u201d"));
+    r.setCellAt(1, 2, 0x8C); // Œ
+    r.setWord(1, QStringLiteral("C\u0152T"));
+    r.setBonusQuestion(QStringLiteral("Which animal\u2026?"));
+    const QByteArray b = puzOf(r);
+    ASSERT_FALSE(b.isEmpty());
+    EXPECT_EQ(b.mid(0x34, 3), QByteArray("C\x8CT"));
+    EXPECT_TRUE(b.contains(QByteArray("\x8Cuvres \x96 compl\xE8tes\0", 19)));
+    EXPECT_TRUE(b.contains(QByteArray("Feline\x92s \x93kin\x94\0", 15)));
+    EXPECT_TRUE(b.contains(QByteArray("Which animal\x85?\0", 15)));
+    const auto read = recordFromExchange(*PuzFile::decode(b), PageLayout::builtInDefault());
+    ASSERT_TRUE(read) << read.error().toStdString();
+    EXPECT_EQ(read->title(), r.title());
+    EXPECT_EQ(read->clue(1), r.clue(1));
+    EXPECT_EQ(read->word(1), r.word(1));
+    EXPECT_EQ(read->bonusQuestion(), r.bonusQuestion());
+}
+
+TEST(PuzzleExchange, IpuzMarkupBecomesPlainTextAndBack)
+{
+    const struct
+    {
+        QString markup;
+        QString plain;
+    } cases[] = {
+        {QStringLiteral("<i>Feline</i> pet"), QStringLiteral("Feline pet")},
+        {QStringLiteral("<B>Bold</B> and <em class=\"x\">em</em>"), QStringLiteral("Bold and em")},
+        {QStringLiteral("Taxi<br/>cab<br>ride"), QStringLiteral("Taxi cab ride")},
+        {QStringLiteral("Cats &amp; dogs&#8217; &#x2014; &eacute;t&eacute; &hellip;"),
+            QStringLiteral("Cats & dogs\u2019 \u2014 \u00e9t\u00e9 \u2026")},
+        {QStringLiteral("&lt;i&gt; is a tag"), QStringLiteral("<i> is a tag")},
+        // What is no markup stays.
+        {QStringLiteral("R&B, AT&T; x < y > z"), QStringLiteral("R&B, AT&T; x < y > z")},
+        {QStringLiteral("&unknown; &#0; &#xD800; <blink>"), QStringLiteral("&unknown; &#0; &#xD800; <blink>")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.markup.toStdString());
+        EXPECT_EQ(IpuzFile::plainText(c.markup), c.plain);
+        EXPECT_EQ(IpuzFile::plainText(IpuzFile::markedUp(c.plain)), c.plain);
+    }
+    // Written text that looks like markup goes out escaped, and only that.
+    EXPECT_EQ(IpuzFile::markedUp(QStringLiteral("<i> &amp; R&B")), QStringLiteral("&lt;i> &amp;amp; R&B"));
+    PuzzleRecord r = test::exchangeTestPuzzle();
+    r.setClue(1, QStringLiteral("Tag <b> &amp; more"));
+    const auto back = recordFromExchange(*IpuzFile::decode(*encodePuzzle(r, ExchangeFormat::Ipuz)), PageLayout());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->clue(1), r.clue(1));
+}
+
+// The notes never decide whether a grid imports: line breaks become spaces,
+// characters the record cannot store are left out, and said so.
+TEST(PuzzleExchange, NotesNeverRefuseAPuzzle)
+{
+    const auto decoded = IpuzFile::decode(json(ipuzOf(test::exchangeTestPuzzle())));
+    ASSERT_TRUE(decoded);
+    const struct
+    {
+        QString notes;
+        QString bonus;
+        QStringList warnings;
+    } cases[] = {
+        {QStringLiteral("Solve it in pen.\r\nGood luck!\r\n"), QStringLiteral("Solve it in pen. Good luck!"), {}},
+        {QStringLiteral("Line\tone\n\nLine two"), QStringLiteral("Line one Line two"), {}},
+        {QStringLiteral("\u2694\uFE0F Battle of \u03A9\u0007"), QStringLiteral("Battle of"),
+            {QStringLiteral(
+                "The notes hold characters Gridwright cannot store (\"\u2694\", U+FE0F, \"\u03A9\", U+0007); "
+                "they were left out.")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.notes.toStdString());
+        ExchangePuzzle p = *decoded;
+        p.notes = c.notes;
+        QStringList warnings;
+        const auto r = recordFromExchange(p, PageLayout::builtInDefault(), &warnings);
+        ASSERT_TRUE(r) << r.error().toStdString();
+        EXPECT_EQ(r->bonusQuestion(), c.bonus);
+        EXPECT_EQ(warnings, c.warnings);
+    }
+}
+
+// Files in the forms other programs write (made by
+// tests/data/exchange/make_fixtures.py): each imports with its texts and
+// says what the collection cannot keep, or is refused naming the cause.
+TEST(PuzzleExchange, FilesOtherProgramsWrite)
+{
+    const QString longTitle = QStringLiteral("The Sunday Special: A Puzzle of Man");
+    const QString longNotes = QStringLiteral(
+        "Every answer in this grid is a word of three letters, and each clue leads to one of them; solve the across "
+        "answers first and the down ones will follow");
+    const QStringList lost{QStringLiteral("The title has 42 characters; Gridwright keeps the first 35."),
+        QStringLiteral("The notes have 159 characters; Gridwright keeps the first 150 as the bonus question."),
+        QStringLiteral("The author (Jane Doe) was left out; Gridwright puzzles name no author."),
+        QStringLiteral("The copyright (\u00a9 2024 Jane Doe) was left out; Gridwright puzzles hold no copyright line."),
+        QStringLiteral("2 circled squares were left out; Gridwright grids have no circles.")};
+    // By the record's order: 1 and 3 Across, 1 and 2 Down.
+    const QStringList plainClues{QStringLiteral("Feline"), QStringLiteral("Container"), QStringLiteral("Taxi"),
+        QStringLiteral("Poison, briefly")};
+    const QString tiny = QStringLiteral("Tiny");
+    const struct
+    {
+        const char *file;
+        QString title;
+        QStringList clues;
+        QString notes;
+        QStringList warnings;
+    } imports[] = {
+        {"empty-rebus-table.puz", tiny, plainClues, {}, {}},
+        {"notes-crlf.puz", tiny, plainClues, QStringLiteral("Solve it in pen. Good luck!"), {}},
+        {"utf8-v2.puz", QStringLiteral("Caf\u00e9 crossword"),
+            {QStringLiteral("\u201cFeline\u201d pet"), QStringLiteral("Container"),
+                QStringLiteral("Taxi \u2013 yellow"), QStringLiteral("Poison, bri\u00e8vement")},
+            QStringLiteral("Bonne chance \u00e0 tous"), {}},
+        {"prefixed.puz", tiny, plainClues, {}, {}},
+        {"diagramless.puz", tiny, plainClues, {}, {}},
+        {"windows-1252.puz", tiny,
+            {QStringLiteral("Feline\u2019s kin"), QStringLiteral("Container"), QStringLiteral("Taxi \u2013 yellow"),
+                QStringLiteral("Poison, briefly")},
+            {}, {}},
+        {"changes.puz", longTitle, plainClues, longNotes, lost},
+        {"jsonp.ipuz", tiny, plainClues, {}, {}},
+        {"markup.ipuz", QStringLiteral("Tiny & small"),
+            {QStringLiteral("Feline pet"), QStringLiteral("Cats & dogs\u2019 box"), QStringLiteral("Taxi cab"),
+                QStringLiteral("R&B or <i>, briefly")},
+            QStringLiteral("Which animal is it?"), {}},
+        {"changes.ipuz", longTitle, plainClues, longNotes,
+            lost + QStringList{QStringLiteral("1 shaded square was left out; Gridwright grids have no shading.")}},
+    };
+    const struct
+    {
+        const char *file;
+        QString message;
+    } refusals[] = {
+        {"rebus.puz",
+            QStringLiteral("The puzzle has squares holding more than one letter, which Gridwright cannot hold.")},
+        {"utf8-v2-symbol.puz", QStringLiteral("The clue of 1 Across holds \"\u2694\", which Gridwright cannot store.")},
+        {"no-solution.puz",
+            QStringLiteral(
+                "The file holds no solution, only the empty grid; Gridwright needs a file with the answers.")},
+        {"barred.ipuz",
+            QStringLiteral("The grid separates words with bars (the first in row 2, column 1); Gridwright separates "
+                           "words with blocks only.")},
+        {"unnumbered.ipuz",
+            QStringLiteral("A clue of \"Across\" has no number (\"Feline\"); Gridwright places each "
+                           "clue by its number.")},
+    };
+    QTemporaryDir dir;
+    const auto fixture
+        = [](const char *name) { return QStringLiteral(GW_EXCHANGE_FIXTURES "/") + QLatin1String(name); };
+    for (const auto &c : refusals) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(QFileInfo::exists(fixture(c.file)));
+        const QString collection = dir.filePath(QStringLiteral("refused.gw3"));
+        const auto imported = importPuzzleFile(fixture(c.file), collection, QString(), PageLayout::builtInDefault());
+        ASSERT_FALSE(imported);
+        EXPECT_EQ(imported.error().kind, ExchangeError::Kind::Refused);
+        EXPECT_EQ(imported.error().message, c.message);
+        EXPECT_FALSE(QFileInfo::exists(collection));
+    }
+    for (const auto &c : imports) {
+        SCOPED_TRACE(c.file);
+        const QString collection = dir.filePath(QLatin1String(c.file) + QStringLiteral(".gw3"));
+        const auto imported = importPuzzleFile(fixture(c.file), collection, QString(), PageLayout::builtInDefault());
+        ASSERT_TRUE(imported) << imported.error().message.toStdString();
+        EXPECT_EQ(imported->warnings, c.warnings);
+        const auto r = PuzzleCollectionFile(collection).read(imported->record);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->title(), c.title);
+        EXPECT_EQ(r->bonusQuestion(), c.notes);
+        ASSERT_EQ(r->wordCount(), 4);
+        QStringList clues;
+        QStringList words;
+        for (int i = 1; i <= 4; ++i) {
+            clues << r->clue(i);
+            words << r->word(i);
+        }
+        EXPECT_EQ(clues, c.clues);
+        EXPECT_EQ(words,
+            (QStringList{QStringLiteral("CAT"), QStringLiteral("BOX"), QStringLiteral("CAB"), QStringLiteral("TOX")}));
+        EXPECT_EQ(r->cellAt(2, 2), 0x20) << "the block";
+        // What was read goes out again in both formats.
+        EXPECT_TRUE(encodePuzzle(*r, ExchangeFormat::AcrossLite));
+        EXPECT_TRUE(encodePuzzle(*r, ExchangeFormat::Ipuz));
+    }
 }
 
 } // namespace

@@ -177,7 +177,7 @@ TEST(PlayFile, APuzzleNeverGeneratedIsRefusedAndNothingIsWritten)
         QStringLiteral("You must first create the puzzle before attempting to export it."));
 }
 
-TEST(PlayFile, AFailedWriteIsReportedYetTheCommandGoesOn)
+TEST(PlayFile, AFailedWriteIsReportedAndTheCommandStops)
 {
     QTemporaryDir dir;
     const QString play = dir.filePath(QStringLiteral("taken.gw3"));
@@ -185,7 +185,7 @@ TEST(PlayFile, AFailedWriteIsReportedYetTheCommandGoesOn)
     const auto outcome = PlayFile::write(test::solvablePuzzle(), play, dir.path(), {}, LayoutImage::isPicture);
     EXPECT_EQ(outcome.status, PlayFile::Outcome::Status::WriteFailed);
     EXPECT_FALSE(outcome.error.isEmpty());
-    EXPECT_TRUE(outcome.proceed());
+    EXPECT_FALSE(outcome.proceed()) << "no player for a file not written";
     EXPECT_TRUE(
         PlayFile::writeErrorMessage(outcome.error)
             .startsWith(QStringLiteral("The following error occurred while attempting to export the puzzle:\r\n\r\n")));

@@ -1,6 +1,7 @@
 #include "core/puzzle/PuzzleSession.h"
 
 #include "core/config/AppSettings.h"
+#include "core/program/ProgramData.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/spelling/Dictionaries.h"
 
@@ -73,10 +74,11 @@ TEST_F(PuzzleSessionTest, SaveAppendsANewPuzzleThenOverwritesIt)
 
     session->newPuzzle();
     EXPECT_TRUE(session->isNewPuzzle());
-    session->record().setCategory(QStringLiteral("Food"));
-    session->record().setTitle(QStringLiteral("Bread"));
+    PuzzleRecord bread = session->record();
+    bread.setCategory(QStringLiteral("Food"));
+    bread.setTitle(QStringLiteral("Bread"));
     indexChanges = 0;
-    const auto written = session->save();
+    const auto written = session->save(bread);
     ASSERT_TRUE(written);
     EXPECT_EQ(*written, 1);
     EXPECT_EQ(titles(), (QStringList{QStringLiteral("Lions"), QStringLiteral("Bread")}));
@@ -86,15 +88,17 @@ TEST_F(PuzzleSessionTest, SaveAppendsANewPuzzleThenOverwritesIt)
     EXPECT_EQ(session->reselection().title, QStringLiteral("Bread"));
     EXPECT_FALSE(session->isNewPuzzle());
     EXPECT_EQ(session->currentIndex(), 1);
-    session->record().setTitle(QStringLiteral("Rolls"));
-    ASSERT_TRUE(session->save());
+    PuzzleRecord rolls = session->record();
+    rolls.setTitle(QStringLiteral("Rolls"));
+    ASSERT_TRUE(session->save(rolls));
     EXPECT_EQ(titles(), (QStringList{QStringLiteral("Lions"), QStringLiteral("Rolls")})) << "saved again in place";
 
     ASSERT_TRUE(session->openPuzzle(0));
     EXPECT_FALSE(session->isNewPuzzle());
     EXPECT_EQ(session->currentIndex(), 0);
-    session->record().setTitle(QStringLiteral("Tigers"));
-    ASSERT_TRUE(session->save());
+    PuzzleRecord tigers = session->record();
+    tigers.setTitle(QStringLiteral("Tigers"));
+    ASSERT_TRUE(session->save(tigers));
     EXPECT_EQ(titles(), (QStringList{QStringLiteral("Tigers"), QStringLiteral("Rolls")}));
     EXPECT_EQ(announced.size(), 1) << "the file did not change";
 }
@@ -103,11 +107,16 @@ TEST_F(PuzzleSessionTest, SaveIntoAMissingFileIsAnErrorUnlessCreationIsAllowed)
 {
     settings->settings.filePaths.lastGroup = dataFile(QStringLiteral("Gone.gw3"));
     session->newPuzzle();
-    const auto refused = session->save();
+    PuzzleRecord edited = session->record();
+    edited.setTitle(QStringLiteral("Edited"));
+    const auto refused = session->save(edited);
     ASSERT_FALSE(refused);
     EXPECT_FALSE(refused.error().message.isEmpty()) << "the system's text";
     EXPECT_FALSE(QFileInfo::exists(dataFile(QStringLiteral("Gone.gw3"))));
-    EXPECT_TRUE(session->save(true));
+    EXPECT_TRUE(session->record().title().isEmpty()) << "a failed save leaves the current record as it was";
+    EXPECT_TRUE(session->isNewPuzzle());
+    EXPECT_TRUE(session->save(edited, true));
+    EXPECT_EQ(session->record().title(), QStringLiteral("Edited"));
     EXPECT_EQ(session->index().puzzleCount(), 1);
 }
 
@@ -238,8 +247,9 @@ TEST_F(PuzzleSessionTest, ChangesByAnotherProgramAreFollowedNotOverwritten)
     // Deleted before it: saved where it now is.
     ASSERT_TRUE(session->openPuzzle(2));
     ASSERT_TRUE(other.deletePuzzle(0));
-    session->record().setTitle(QStringLiteral("cherry pie"));
-    const auto moved = session->save();
+    PuzzleRecord pie = session->record();
+    pie.setTitle(QStringLiteral("cherry pie"));
+    const auto moved = session->save(pie);
     ASSERT_TRUE(moved);
     EXPECT_EQ(*moved, 1);
     EXPECT_EQ(
@@ -251,8 +261,9 @@ TEST_F(PuzzleSessionTest, ChangesByAnotherProgramAreFollowedNotOverwritten)
     ASSERT_TRUE(theirs);
     theirs->setTitle(QStringLiteral("cherry tart"));
     ASSERT_TRUE(other.save(*theirs, 1, false, RecordFile::Create::No));
-    session->record().setTitle(QStringLiteral("cherry crumble"));
-    const auto kept = session->save();
+    PuzzleRecord crumble = session->record();
+    crumble.setTitle(QStringLiteral("cherry crumble"));
+    const auto kept = session->save(crumble);
     ASSERT_TRUE(kept);
     EXPECT_EQ(*kept, 3);
     EXPECT_EQ(titlesOnDisk(),
@@ -289,12 +300,12 @@ TEST_F(PuzzleSessionTest, ChangesByAnotherProgramAreFollowedNotOverwritten)
 
 TEST_F(PuzzleSessionTest, TemporaryFolderFollowsThePortableLocation)
 {
-    EXPECT_EQ(session->tempFolder(), sandbox.path(QStringLiteral("tmp/Quillborne Software/Crossword/")));
+    EXPECT_EQ(session->tempFolder(), ProgramData::runTempFolder(sandbox.path(QStringLiteral("tmp"))));
     sandbox.setLocation(QStringLiteral("2"));
     auto portable = sandbox.manager();
     portable->loadAll();
     const PuzzleSession onStick(*portable);
-    EXPECT_EQ(onStick.tempFolder(), sandbox.path(QStringLiteral("program/Data/Temp/Quillborne Software/Crossword/")));
+    EXPECT_EQ(onStick.tempFolder(), ProgramData::runTempFolder(sandbox.path(QStringLiteral("program/Data/Temp"))));
 }
 
 TEST_F(PuzzleSessionTest, PreparingTheDataCorrectsLanguagesToInstalledOnesAndBringsThePersonalLists)

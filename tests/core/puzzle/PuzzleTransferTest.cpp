@@ -174,19 +174,6 @@ TEST(PuzzleTransfer, TheExtensionDecidesInAnyLetterCase)
         EXPECT_EQ(PuzzleTransfer::importKindOf(QString::fromLatin1(c.file)), c.kind) << c.file;
 }
 
-TEST(PuzzleTransfer, SameFileComparesFullPathsIgnoringCaseAndFollowsLinks)
-{
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("Puzzles.gw3"));
-    test::writeFile(file, {});
-    const QString link = dir.filePath(QStringLiteral("link.gw3"));
-    ASSERT_TRUE(QFile::link(file, link));
-    EXPECT_TRUE(PuzzleTransfer::sameFile(file, dir.filePath(QStringLiteral("PUZZLES.GW3"))));
-    EXPECT_TRUE(PuzzleTransfer::sameFile(file, dir.filePath(QStringLiteral("sub/../Puzzles.gw3"))));
-    EXPECT_TRUE(PuzzleTransfer::sameFile(link, file));
-    EXPECT_FALSE(PuzzleTransfer::sameFile(file, dir.filePath(QStringLiteral("Other.gw3"))));
-}
-
 // The older-format import through the session, on sandboxed settings.
 class OlderImportTest : public ::testing::Test
 {
@@ -223,7 +210,9 @@ TEST_F(OlderImportTest, ConvertsAppendsAndSelectsThePuzzle)
     // A lower-case extension is still an older-format file.
     const QString file = dir.filePath(QStringLiteral("old.gwk"));
     test::writeFile(file, test::gwkFile("Crossword 2.0", test::oldPuzzle()));
-    session->record().setShowLetterCount(true);
+    PuzzleRecord before = session->record();
+    before.setShowLetterCount(true);
+    session->setCurrent(before, -1, true);
     ASSERT_EQ(PuzzleTransfer::importKindOf(file), ImportKind::OlderFormat);
     ASSERT_TRUE(session->importOlderPuzzle(file));
 

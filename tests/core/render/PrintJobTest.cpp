@@ -218,6 +218,59 @@ TEST(PrintJob, TextBlocks)
     }
 }
 
+// Make It Fit gives a text block the largest size from its own down that
+// fits, or 3 points: whatever way the size is searched, no larger size
+// fits, and the block looks as it does at that size without Make It Fit.
+TEST(PrintJob, MakeItFitGivesATextBlockTheLargestSizeThatFits)
+{
+    QString manyWords;
+    while (manyWords.size() < 1000)
+        manyWords += QStringLiteral("ab ");
+    manyWords.truncate(1000);
+    const struct
+    {
+        const char *name;
+        QString text;
+        int width, height, start;
+    } cases[] = {
+        {"short words", manyWords.left(180), 400, 200, 72},
+        {"a long word", QStringLiteral("short Supercalifragilisticexpialidocious and more words"), 200, 100, 72},
+        {"line breaks", QStringLiteral("one\r\ntwo\r\nthree\nfour\rfive\r\n\r\nseven"), 400, 100, 72},
+        {"never fits", manyWords, 100, 10, 400},
+        {"blanks and tabs", QStringLiteral("a \t b \t\r\n c  \r\n  d\te   "), 300, 60, 72},
+        {"a long last word", QStringLiteral("tiny Supercalifragilisticexpialidocious"), 150, 300, 72},
+        {"starts small", QStringLiteral("one two three four five six"), 20, 5, 2},
+        {"empty", QString(), 100, 10, 72},
+    };
+    const auto layOut = [](const QString &text, int width, int height, int size, bool makeItFit) {
+        PageLayout layout = page();
+        LayoutObject block = object(ObjKind::Text, {0, 0, width, height}, size);
+        block.setText(text);
+        block.setMakeItFit(makeItFit);
+        layout.appendObject(block);
+        return render(puzzle({{"A", "a", true, 1}}, layout));
+    };
+    const auto lines = [](const RecordingCanvas &canvas) {
+        QStringList out;
+        for (const RecordingCanvas::Text &t : canvas.texts)
+            out << QStringLiteral("%1 %2,%3").arg(t.text).arg(t.x).arg(t.y);
+        return out;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto fitted = layOut(c.text, c.width, c.height, c.start, true);
+        const int size = fitted->result.fontSize(1);
+        const bool overflow = fitted->result.textOverflow[0];
+        EXPECT_TRUE(!overflow || size == std::min(c.start, 3)) << "only the smallest size may overflow";
+        for (int larger = size + 1; larger <= c.start; ++larger)
+            EXPECT_TRUE(layOut(c.text, c.width, c.height, larger, false)->result.textOverflow[0])
+                << larger << " points";
+        const auto plain = layOut(c.text, c.width, c.height, size, false);
+        EXPECT_EQ(plain->result.textOverflow[0], overflow);
+        EXPECT_EQ(lines(plain->canvas), lines(fitted->canvas));
+    }
+}
+
 TEST(PrintJob, TiledPictureCoversThePage)
 {
     PageLayout layout = page();
@@ -722,6 +775,22 @@ TEST(PrintJob, MakeItFitWorkIsBoundedOnTheWorstPage)
     job.beginJob(canvas);
     job.drawPage(canvas);
     EXPECT_LT(canvas.measured, 20000000) << "characters measured (about 2 million; 400 million before)";
+    EXPECT_FALSE(canvas.texts.empty());
+}
+
+// Twenty text blocks of twenty lines from 400 points in boxes a line high
+// took 6 to 14 seconds (17 at 600 dpi): each point on the way down wrapped
+// every block again, measuring each line once for every word on it.
+TEST(PrintJob, MakeItFitWorkIsBoundedOnTheHostileTextPage)
+{
+    const PuzzleRecord r = test::hostileTextPage();
+    PrintJob job = PrintJob::fromLayout(r);
+    RecordingCanvas canvas;
+    job.beginJob(canvas);
+    job.drawPage(canvas);
+    EXPECT_LT(canvas.measured, 200000) << "characters measured (about 34,000; 20 million before)";
+    EXPECT_EQ(job.result().fontSize(1), 3);
+    EXPECT_TRUE(job.result().textOverflow[0]);
     EXPECT_FALSE(canvas.texts.empty());
 }
 

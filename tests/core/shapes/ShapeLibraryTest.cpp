@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace gw {
 namespace {
 
@@ -134,6 +136,46 @@ TEST_F(ShapeLibraryTest, ImportAppendsUnderAFreeNameAndRefusesCorruptFiles)
     EXPECT_EQ(missing.error().kind, ShapeImportError::Kind::Read);
     EXPECT_FALSE(missing.error().message.isEmpty());
     EXPECT_EQ(test::readFile(library.path()), before) << "nothing was added";
+}
+
+// Sizes outside 1..50 are refused as corrupt, whatever the squares; the
+// edges of the range are taken.
+TEST_F(ShapeLibraryTest, ImportRefusesASizeNoShapeCanHave)
+{
+    const struct
+    {
+        int width;
+        int height;
+        bool taken;
+    } cases[] = {
+        {200, -3, false},
+        {0, 10, false},
+        {10, 0, false},
+        {51, 10, false},
+        {10, 51, false},
+        {-1, -1, false},
+        {32767, 1, false},
+        {1, 1, true},
+        {50, 50, true},
+    };
+    for (const auto &c : cases) {
+        ShapeRecord shape = test::rectangle(std::min(std::max(c.width, 0), 50), std::min(std::max(c.height, 0), 50));
+        shape.setName(QStringLiteral("Odd"));
+        shape.setWidth(std::int16_t(c.width));
+        shape.setHeight(std::int16_t(c.height));
+        const QString lay = dir.filePath(QStringLiteral("odd.LAY"));
+        ASSERT_TRUE(ShapesFile::exportLay(lay, shape));
+        const QByteArray before = QFileInfo::exists(library.path()) ? test::readFile(library.path()) : QByteArray();
+        const auto result = library.importLay(lay, texts());
+        EXPECT_EQ(bool(result), c.taken) << c.width << "x" << c.height;
+        if (!c.taken) {
+            ASSERT_FALSE(result);
+            EXPECT_EQ(result.error().kind, ShapeImportError::Kind::Corrupt) << c.width << "x" << c.height;
+            EXPECT_EQ(QFileInfo::exists(library.path()) ? test::readFile(library.path()) : QByteArray(), before)
+                << "nothing added";
+        }
+    }
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("1x1 Odd"), QStringLiteral("50x50 Odd")}));
 }
 
 TEST_F(ShapeLibraryTest, ImportIntoALibraryThatCannotBeWrittenAddsNothing)

@@ -1,5 +1,8 @@
 #include "app/InstanceListener.h"
+#include "core/io/InstanceMessage.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -39,18 +42,70 @@ TEST_F(InstanceListenerTest, ASecondStartHandsItsFileToTheRunningProgram)
     EXPECT_FALSE(second.holdsInstanceLock());
 }
 
+// What a connection that sends `bytes` makes the running program do.
+struct Heard
+{
+    int reloads = 0;
+    QStringList opened;
+    bool dropped = false;
+};
+
+Heard send(InstanceListener &running, const QByteArray &bytes)
+{
+    Heard heard;
+    QObject::connect(&running, &InstanceListener::reloadRequested, [&heard] { ++heard.reloads; });
+    QObject::connect(&running, &InstanceListener::openRequested, [&heard](const QString &f) { heard.opened << f; });
+    QLocalSocket socket;
+    socket.connectToServer(InstanceListener::serverName());
+    if (!socket.waitForConnected(5000))
+        return heard;
+    socket.write(bytes);
+    socket.waitForBytesWritten(5000);
+    // Whatever the bytes asked for is done within half a second, and a
+    // stream breaking the rules is dropped by then.
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    heard.dropped = socket.state() != QLocalSocket::ConnectedState;
+    QObject::disconnect(&running, nullptr, nullptr, nullptr);
+    return heard;
+}
+
 TEST_F(InstanceListenerTest, TheDefaultsToolsMessageAsksForAReload)
 {
     InstanceListener running(lockPath());
-    QSignalSpy reload(&running, &InstanceListener::reloadRequested);
-    QSignalSpy opened(&running, &InstanceListener::openRequested);
-    QLocalSocket socket;
-    socket.connectToServer(InstanceListener::serverName());
-    ASSERT_TRUE(socket.waitForConnected(5000));
-    socket.write("0x0600");
-    ASSERT_TRUE(socket.waitForBytesWritten(5000));
-    ASSERT_TRUE(reload.wait(5000));
-    EXPECT_EQ(opened.count(), 0);
+    const Heard heard = send(running, InstanceMessage::reload().encode());
+    EXPECT_EQ(heard.reloads, 1);
+    EXPECT_TRUE(heard.opened.isEmpty());
+    EXPECT_FALSE(heard.dropped);
+}
+
+TEST_F(InstanceListenerTest, EveryMessageIsFramedSoNoPathIsTakenForAnother)
+{
+    InstanceListener running(lockPath());
+    // The reload message's old text inside a path opens that path.
+    const QString lookalike = QStringLiteral("/home/ann/0x0600/0x0600.gw3");
+    EXPECT_TRUE(InstanceListener::handOver(lookalike, lockPath()));
+    Heard heard = send(running, QByteArray());
+    EXPECT_EQ(heard.reloads, 0);
+    EXPECT_EQ(heard.opened, QStringList{lookalike});
+
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } refused[] = {
+        {"the unframed reload", "0x0600"},
+        {"an unframed open", "open /tmp/a.gw3\n"},
+        {"a frame announcing a gigabyte", QByteArray("GWMSG1\x02\x40\x00\x00\x00", 11)},
+    };
+    for (const auto &r : refused) {
+        heard = send(running, r.bytes);
+        EXPECT_EQ(heard.reloads, 0) << r.name;
+        EXPECT_TRUE(heard.opened.isEmpty()) << r.name;
+        EXPECT_TRUE(heard.dropped) << r.name;
+    }
 }
 
 } // namespace

@@ -32,7 +32,7 @@ protected:
         other.setGenerated(false);
         PuzzleRecord oeuvre = test::exchangeTestPuzzle();
         oeuvre.setTitle(QStringLiteral("Oeuvre"));
-        oeuvre.setClue(1, QStringLiteral("\u0152uvre"));
+        oeuvre.setClue(1, QStringLiteral("\u0081uvre")); // a control character
         ASSERT_TRUE(PuzzleCollectionFile(collection()).appendPuzzles({test::exchangeTestPuzzle(), other, oeuvre}));
         window = std::make_unique<MainWindow>(*config);
         window->setWordListEditorRunner([](WordListEditor &) {});
@@ -116,7 +116,8 @@ TEST_F(MainWindowExchangeTest, ExportRefusalsAreReportedAndWriteNothing)
         QStringLiteral("A puzzle has never been generated for this word/clue list. Please create the puzzle first"));
     EXPECT_FALSE(QFileInfo::exists(unfinished));
 
-    // A character an Across Lite file cannot hold.
+    // A character an Across Lite file cannot hold (Windows-1252's
+    // typographic characters it holds).
     select(QStringLiteral("Small"), QStringLiteral("Oeuvre"));
     const QString puz = dir.filePath(QStringLiteral("oeuvre.puz"));
     ui.chosenFiles = {puz};
@@ -124,7 +125,7 @@ TEST_F(MainWindowExchangeTest, ExportRefusalsAreReportedAndWriteNothing)
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[1].caption, QStringLiteral("Gridwright Export Puzzle Error"));
     EXPECT_EQ(ui.messages[1].text,
-        QStringLiteral("The clue of 1 Across holds \"\u0152\", which an Across Lite file cannot hold."));
+        QStringLiteral("The clue of 1 Across holds \"\u0081\", which an Across Lite file cannot hold."));
     EXPECT_EQ(ui.messages[1].icon, MessageIcon::Error);
     EXPECT_FALSE(QFileInfo::exists(puz));
 
@@ -186,6 +187,28 @@ TEST_F(MainWindowExchangeTest, ImportRefusalsAndReadErrorsAddNothing)
     EXPECT_TRUE(ui.messages[1].text.startsWith(
         QStringLiteral("The puzzle could not be imported due to the following error:\r\n\r\n")));
     EXPECT_EQ(test::readFile(collection()), before);
+}
+
+// What the collection cannot keep of an imported file is said once, after
+// the puzzle was added.
+TEST_F(MainWindowExchangeTest, ImportSaysOnceWhatItLeftOut)
+{
+    ui.chosenFiles = {QStringLiteral(GW_EXCHANGE_FIXTURES "/changes.ipuz")};
+    window->action(MainCommand::ImportPuzzle)->trigger();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Gridwright Import Puzzle"));
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(ui.messages[0].text,
+        QStringLiteral("Imported with changes: The title has 42 characters; Gridwright keeps the first 35. The notes "
+                       "have 159 characters; Gridwright keeps the first 150 as the bonus question. The author (Jane "
+                       "Doe) was left out; Gridwright puzzles name no author. The copyright (\u00a9 2024 Jane Doe) was "
+                       "left out; Gridwright puzzles hold no copyright line. 2 circled squares were left out; "
+                       "Gridwright grids have no circles. 1 shaded square was left out; Gridwright grids have no "
+                       "shading."));
+    EXPECT_EQ(selected(window->puzzleList()), QStringLiteral("The Sunday Special: A Puzzle of Man"));
+    const auto all = PuzzleCollectionFile(collection()).readAll();
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->size(), 4u);
 }
 
 } // namespace

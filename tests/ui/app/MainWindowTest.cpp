@@ -1,6 +1,8 @@
 #include "ui/app/MainWindow.h"
 #include "app/InstanceListener.h"
 #include "core/create/FitSlots.h"
+#include "core/io/InstanceMessage.h"
+#include "core/program/ProgramData.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/shapes/ShapeLibrary.h"
 #include "print/QPrinterDevice.h"
@@ -12,6 +14,7 @@
 #include "ui/render/PrintOptionsDialog.h"
 
 #include "support/ConfigSandbox.h"
+#include "support/HostileFiles.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TestPuzzles.h"
@@ -27,14 +30,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocalSocket>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -345,7 +351,7 @@ TEST_F(MainWindowTest, ANewPuzzleGoesFromItsWordsToTheChosenFitInTheCollection)
         e.setFitSeed(21);
         test::whenModal<FitChooser>([&](FitChooser &c) {
             c.selectSlot(1);
-            chosen = w->session().fitSlots()[1].record;
+            chosen = c.fits()[1].record;
             ui.answers = {MessageAnswer::Yes}; // if a word was left out
             c.savePuzzle();
         });
@@ -482,7 +488,12 @@ TEST_F(MainWindowTest, RestoreDefaultsToolResetsAndTheWindowReloads)
     ASSERT_TRUE(listener.isListening());
     QObject::connect(&listener, &InstanceListener::reloadRequested, w.get(), &MainWindow::reloadSettings);
     config->settings.puzzleOptions.acrossLabel = QStringLiteral("Horizontal");
+    const QString recent = dataFile(QStringLiteral("Recent.gw3"));
+    config->settings.misc.lastFiles[0] = recent;
     config->saveAll();
+    const int uses = config->settings.program.uses;
+    const QString version = config->settings.program.version;
+    ASSERT_GE(uses, 1);
     QProcess tool;
     tool.start(QStringLiteral(GW_DEFAULTS_PATH), {QString::number(QCoreApplication::applicationPid())});
     ASSERT_TRUE(tool.waitForStarted(10000));
@@ -495,7 +506,90 @@ TEST_F(MainWindowTest, RestoreDefaultsToolResetsAndTheWindowReloads)
     tool.waitForFinished(5000);
     EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     EXPECT_EQ(config->settings.puzzleOptions.acrossLabel, QStringLiteral("Across")) << "reset and read again";
+    EXPECT_EQ(config->settings.program.uses, uses) << "the start counter is no preference";
+    EXPECT_EQ(config->settings.program.version, version);
+    EXPECT_EQ(config->settings.misc.lastFiles[0], recent);
+    EXPECT_EQ(w->collectionFile(), dataFile(QStringLiteral("Puzzles.gw3")));
     EXPECT_EQ(captions(w->puzzleList()), QStringList{QStringLiteral("one")});
+}
+
+// Answers a message box the way a person does: the box's own event loop runs
+// (as QMessageBox::exec runs one) until it is closed, here once every
+// socket the program had open has been deleted.
+class MessageBoxOutlivingSockets : public test::ScriptedUiServices
+{
+public:
+    explicit MessageBoxOutlivingSockets(QObject &socketOwner)
+        : m_owner(socketOwner)
+    {
+    }
+
+    MessageAnswer message(QWidget *parent, const MessageRequest &request) override
+    {
+        std::vector<QPointer<QLocalSocket>> sockets;
+        for (QLocalSocket *socket : m_owner.findChildren<QLocalSocket *>())
+            sockets.emplace_back(socket);
+        QEventLoop loop;
+        QElapsedTimer open;
+        open.start();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            const bool gone = std::all_of(sockets.begin(), sockets.end(), [](const auto &s) { return s.isNull(); });
+            if (gone || open.elapsed() > 5000)
+                loop.quit();
+        });
+        poll.start(10);
+        loop.exec();
+        socketsGoneWhileOpen = socketsGoneWhileOpen
+            && std::all_of(sockets.begin(), sockets.end(), [](const auto &s) { return s.isNull(); });
+        return ScriptedUiServices::message(parent, request);
+    }
+
+    bool socketsGoneWhileOpen = true;
+
+private:
+    QObject &m_owner;
+};
+
+TEST_F(MainWindowTest, AFileHandedOverIsReportedAfterTheMessageIsOffTheSocket)
+{
+    collection(dataFile(QStringLiteral("Puzzles.gw3")), {{"A", "one"}});
+    const QString notACollection = sandbox.path(QStringLiteral("notes.txt"));
+    test::writeFile(notACollection, "not a collection");
+    const struct
+    {
+        QString file;
+        QString caption;
+    } cases[] = {
+        {sandbox.path(QStringLiteral("missing.gw3")), QStringLiteral("Gridwright Error: File Does Not Exist")},
+        {notACollection, QStringLiteral("Gridwright Open Puzzle Collection Error")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        const auto w = window();
+        InstanceListener listener{QString()};
+        ASSERT_TRUE(listener.isListening());
+        QObject::connect(&listener, &InstanceListener::openRequested, w.get(), &MainWindow::openCollectionFile);
+        MessageBoxOutlivingSockets box(listener);
+        {
+            // A second start hands the file over and goes.
+            QLocalSocket second;
+            second.connectToServer(InstanceListener::serverName());
+            ASSERT_TRUE(second.waitForConnected(5000));
+            second.write(InstanceMessage::open(c.file).encode());
+            ASSERT_TRUE(second.waitForBytesWritten(5000));
+            second.disconnectFromServer();
+        }
+        QElapsedTimer timer;
+        timer.start();
+        while (box.messages.empty() && timer.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_EQ(box.messages.size(), 1u);
+        EXPECT_EQ(box.messages[0].caption, c.caption);
+        EXPECT_TRUE(box.socketsGoneWhileOpen);
+        // The open collection stays open.
+        EXPECT_EQ(w->filePanelText(), QLatin1Char(' ') + dataFile(QStringLiteral("Puzzles.gw3")));
+    }
 }
 
 TEST_F(MainWindowTest, ClosingSavesPositionToolbarsAndSettings)
@@ -603,6 +697,30 @@ TEST_F(MainWindowTest, ImportedConfigurationNamingAnotherFileShowsThatFile)
     EXPECT_EQ(captions(w->categoryList()), QStringList{QStringLiteral("B")});
 }
 
+TEST_F(MainWindowTest, AConfigurationTooLargeOrNoFileIsRefusedWithItsName)
+{
+    collection(dataFile(QStringLiteral("Puzzles.gw3")), {{"A", "one"}});
+    const QString huge = sandbox.path(QStringLiteral("huge.wcfg"));
+    test::makeSparseFile(huge, qint64(70) << 20);
+    const QString pipe = sandbox.path(QStringLiteral("pipe.wcfg"));
+    test::PipeWithoutWriter writerless(pipe);
+    const auto w = window();
+    ui.chosenFiles = {huge, pipe};
+    w->importConfiguration();
+    w->importConfiguration();
+    ASSERT_EQ(ui.messages.size(), 2u);
+    const QString intro = QStringLiteral("Could not import the program configuration due to the following error:\r\n");
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Gridwright"));
+    EXPECT_EQ(ui.messages[0].text,
+        intro
+            + QStringLiteral("\"%1\" is too large for a configuration file: it holds 73,400,320 bytes, and a "
+                             "configuration file may hold at most 4 MB.\r\n\r\nFilename: %1")
+                  .arg(huge));
+    EXPECT_EQ(
+        ui.messages[1].text, intro + QStringLiteral("\"%1\" is not a regular file.\r\n\r\nFilename: %1").arg(pipe));
+    EXPECT_FALSE(writerless.readerWaited());
+}
+
 TEST_F(MainWindowTest, LabelFontTurnedBackToRegularIsRegularAgain)
 {
     config->settings.appearance.labelFont = {QStringLiteral("Liberation Sans"), 11, ColorWindowText, 1};
@@ -666,12 +784,33 @@ TEST_F(MainWindowTest, PortableModeUsesThePortableTemporaryFolder)
     portable->loadAll();
     ASSERT_TRUE(portable->isPortable());
     MainWindow w(*portable);
-    const QString expected = sandbox.path(QStringLiteral("program/Data/Temp/Quillborne Software/Crossword/"));
+    const QString expected = ProgramData::runTempFolder(sandbox.path(QStringLiteral("program/Data/Temp")));
     EXPECT_EQ(w.tempFolder(), expected);
-    EXPECT_TRUE(QFileInfo::exists(expected));
+    w.show();
+    EXPECT_TRUE(QFileInfo(expected).isDir()) << "made at show time";
+    EXPECT_TRUE(ui.messages.empty());
+    w.close();
 }
 
-TEST_F(MainWindowTest, TemporaryFolderCleanUpReportsTheSystemsReason)
+// Starting leaves the play files of the user's programs that still run: a
+// second window shown keeps the first one's play file.
+TEST_F(MainWindowTest, StartingKeepsThePlayFilesOfProgramsStillRunning)
+{
+    const auto first = window();
+    first->show();
+    EXPECT_TRUE(ui.messages.empty());
+    const QString playFile = first->tempFolder() + QStringLiteral("(A) one.gw3");
+    QDir().mkpath(first->tempFolder());
+    test::writeFile(playFile, "being played");
+    const auto second = window();
+    second->show();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(test::readFile(playFile), QByteArray("being played"));
+    second->close();
+    first->close();
+}
+
+TEST_F(MainWindowTest, TemporaryFolderThatCannotBeMadeIsReportedWithTheSystemsReason)
 {
     ConfigEnvironment env = sandbox.environment();
     env.folders.temp = sandbox.path(QString(300, QLatin1Char('x')));
@@ -681,17 +820,32 @@ TEST_F(MainWindowTest, TemporaryFolderCleanUpReportsTheSystemsReason)
     w.show();
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_EQ(ui.messages.front().text,
-        QStringLiteral("Error deleting files from:\r\n    %1\r\n\r\nError Message: \r\nFile name too long")
+        QStringLiteral("Could not create the temporary folder:\r\n    %1\r\n\r\nError Message: \r\nFile name too long")
             .arg(w.tempFolder()));
+    EXPECT_EQ(ui.messages.front().icon, MessageIcon::Error);
     w.close();
 }
 
-TEST_F(MainWindowTest, DefaultsToolThatCannotStartIsReported)
+// Restore Program Defaults asks first; only Yes starts the tool (here one
+// that cannot start, which is reported).
+TEST_F(MainWindowTest, RestoreDefaultsAsksBeforeStartingTheTool)
 {
     test::writeFile(sandbox.path(QStringLiteral("program/gridwright-defaults")), "not a program");
     const auto w = window();
+    EXPECT_EQ(w->action(MainCommand::RestoreDefaults)->text(), QStringLiteral("&Restore Program Defaults..."));
+    w->action(MainCommand::RestoreDefaults)->trigger(); // answered No
+    ASSERT_EQ(ui.messages.size(), 1u) << "nothing started";
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Restore Program Defaults"));
+    EXPECT_EQ(ui.messages[0].text,
+        QStringLiteral("Put every preference back to its default value?\r\n\r\nThe recent files, the puzzle files, "
+                       "the shapes and the page layouts are kept."));
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Question);
+    EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
+
+    ui.answers = {MessageAnswer::Yes};
     w->restoreDefaults();
-    ASSERT_FALSE(ui.messages.empty());
+    ASSERT_EQ(ui.messages.size(), 3u);
+    EXPECT_EQ(ui.messages[1].caption, QStringLiteral("Restore Program Defaults"));
     EXPECT_EQ(ui.messages.back().caption, QStringLiteral("Gridwright Restore Defaults Error"));
     EXPECT_TRUE(
         ui.messages.back().text.startsWith(QStringLiteral("Could not start the file, \"%1,\" due to the "

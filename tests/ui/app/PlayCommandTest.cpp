@@ -1,6 +1,7 @@
 #include "ui/app/PlayCommand.h"
 
 #include "core/config/SettingsDefaults.h"
+#include "core/program/ProgramData.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "ui/app/MainWindow.h"
 #include "ui/create/WordListEditor.h"
@@ -17,6 +18,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace gw {
 namespace {
@@ -149,6 +152,57 @@ TEST_F(PlayCommandTest, NoCategorySelected)
     EXPECT_TRUE(started.empty());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("No category selected"));
+}
+
+// The play file lands in the run's folder, which only the user may enter;
+// when that folder cannot be made nothing is written and no player starts.
+TEST_F(PlayCommandTest, ThePlayFileGoesIntoTheRunsPrivateFolder)
+{
+    const auto modeOf = [](const QString &path) {
+        struct stat st = {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    const QString temporary = SettingsDefaults::temporaryFolder(config->environment(), false);
+    const QString user = ProgramData::userTempFolder(temporary);
+    const auto w = window();
+    EXPECT_EQ(w->tempFolder(), ProgramData::runTempFolder(temporary));
+    play(*w, QStringLiteral("Tiny?"));
+    EXPECT_TRUE(ui.messages.empty());
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_TRUE(started.front().second.front().startsWith(w->tempFolder()));
+    EXPECT_EQ(modeOf(user), 0700);
+    EXPECT_EQ(modeOf(w->tempFolder().chopped(1)), 0700);
+
+    // Something in the way of the user's folder.
+    ASSERT_TRUE(ProgramData::removeFolderTree(user));
+    test::writeFile(user, "not a folder");
+    started.clear();
+    play(*w, QStringLiteral("Tiny?"));
+    EXPECT_TRUE(started.empty());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Gridwright Export to Java Error"));
+    EXPECT_EQ(ui.messages[0].text,
+        QStringLiteral("The following error occurred while attempting to export the puzzle:\r\n\r\nCould not create "
+                       "the temporary folder %1: Not a directory")
+            .arg(w->tempFolder()));
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
+}
+
+// A play file that could not be written is reported and no player starts:
+// it would open whatever an earlier run left under that name.
+TEST_F(PlayCommandTest, AFailedWriteStartsNoPlayer)
+{
+    const auto w = window();
+    const QString playFile = w->tempFolder() + QStringLiteral("(TestsFun) Tiny.gw3");
+    QDir().mkpath(playFile); // a folder where the file should go
+    play(*w, QStringLiteral("Tiny?"));
+    EXPECT_TRUE(started.empty());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Gridwright Export to Java Error"));
+    EXPECT_TRUE(ui.messages[0].text.startsWith(
+        QStringLiteral("The following error occurred while attempting to export the puzzle:\r\n\r\n")))
+        << ui.messages[0].text.toStdString();
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
 }
 
 } // namespace

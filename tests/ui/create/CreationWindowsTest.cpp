@@ -73,14 +73,15 @@ protected:
         }
         r.setWordCount(std::int16_t(words.size()));
         session->setCurrent(r, -1, true);
-        session->shapeBuffer() = shape;
+        session->setShapeBuffer(shape);
+        fitShape = shape;
     }
 
     // A hand-made fit in slot k: the current record with the given entries
     // (1-based) marked placed and a letter in the first cell.
     void fakeFit(int k, std::initializer_list<int> placed, char mark)
     {
-        FitSlots::Slot &slot = session->fitSlots()[k];
+        FitSlots::Slot &slot = fits[k];
         slot.record = session->record();
         slot.record.setCellAt(1, 1, std::uint8_t(mark));
         slot.used.fill(false);
@@ -91,7 +92,7 @@ protected:
 
     std::unique_ptr<FitChooser> chooser()
     {
-        auto c = std::make_unique<FitChooser>(*session);
+        auto c = std::make_unique<FitChooser>(*session, std::move(fits), session->record().usedWordCount());
         c->show();
         return c;
     }
@@ -100,6 +101,8 @@ protected:
     test::ScriptedUiServices ui;
     std::unique_ptr<AppSettings> config;
     std::unique_ptr<PuzzleSession> session;
+    ShapeRecord fitShape;
+    FitSlots fits;
 };
 
 TEST_F(CreationWindowsTest, AbortStopsTheRunWithinAnAttemptAndTheWindowClosesItself)
@@ -109,7 +112,7 @@ TEST_F(CreationWindowsTest, AbortStopsTheRunWithinAnAttemptAndTheWindowClosesIts
     FitOptions options;
     options.attempts = 999;
     options.seed = 11;
-    CreationProgress window(*session, options);
+    CreationProgress window(*config, session->record(), fitShape, options);
     bool pressed = false;
     QTimer watch;
     watch.setInterval(5);
@@ -129,7 +132,7 @@ TEST_F(CreationWindowsTest, AbortStopsTheRunWithinAnAttemptAndTheWindowClosesIts
     EXPECT_EQ(window.firstLine(),
         QStringLiteral("Aborted on creation Attempt #") + QString::number(window.result().attempts));
     EXPECT_EQ(window.button()->text(), QStringLiteral("OK"));
-    EXPECT_GT(session->fitSlots()[0].placedCount, 0) << "the fits found so far are kept";
+    EXPECT_GT(window.fits()[0].placedCount, 0) << "the fits found so far are kept";
 }
 
 TEST_F(CreationWindowsTest, EscPressesAbort)
@@ -138,7 +141,7 @@ TEST_F(CreationWindowsTest, EscPressesAbort)
     FitOptions options;
     options.attempts = 999;
     options.seed = 3;
-    CreationProgress window(*session, options);
+    CreationProgress window(*config, session->record(), fitShape, options);
     QTimer::singleShot(30, &window, [&] {
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&window, &esc);
@@ -157,20 +160,23 @@ TEST_F(CreationWindowsTest, ASeededRunInTheWindowEqualsTheSameRunDoneDirectlyAnd
     FitSlots direct;
     PuzzleFitter::generateFits(session->record(), session->shapeBuffer(), options, direct);
 
-    const FitRunResult result = CreationProgress::runFitting(*session, options);
-    EXPECT_FALSE(result.aborted);
+    const PuzzleRecord before = session->record();
+    FitRun run = CreationProgress::runFitting(*config, session->record(), fitShape, options);
+    EXPECT_FALSE(run.result.aborted);
     for (int k = 0; k < FitSlots::Count; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(session->fitSlots()[k].placedCount, direct[k].placedCount);
-        EXPECT_EQ(session->fitSlots()[k].used, direct[k].used);
-        EXPECT_TRUE(std::equal(session->fitSlots()[k].record.bytes().begin(),
-            session->fitSlots()[k].record.bytes().end(), direct[k].record.bytes().begin()));
+        EXPECT_EQ(run.fits[k].placedCount, direct[k].placedCount);
+        EXPECT_EQ(run.fits[k].used, direct[k].used);
+        EXPECT_TRUE(std::equal(
+            run.fits[k].record.bytes().begin(), run.fits[k].record.bytes().end(), direct[k].record.bytes().begin()));
     }
+    EXPECT_EQ(session->record(), before) << "fitting writes nothing into the session";
+    fits = std::move(run.fits);
 
     const auto c = chooser();
     EXPECT_EQ(c->windowTitle(), QStringLiteral("Created Puzzle"));
     EXPECT_EQ(c->selectedSlot(), 0) << "the best fit is selected first";
-    const FitSlots::Slot &best = session->fitSlots()[0];
+    const FitSlots::Slot &best = c->fits()[0];
     EXPECT_EQ(c->includedList()->count(), best.placedCount);
     EXPECT_EQ(c->includedList()->count() + c->excludedList()->count(), words.size());
     EXPECT_TRUE(c->saveButton()->isEnabled());
@@ -184,8 +190,9 @@ TEST_F(CreationWindowsTest, OneAttemptRunsWithoutTheWindowAndLeavesThreeBlankPic
     options.attempts = 1;
     options.seed = 1;
     // Were the window opened, exec() would wait here for a user.
-    CreationProgress::runFitting(*session, options);
-    EXPECT_GT(session->fitSlots()[0].placedCount, 0);
+    FitRun run = CreationProgress::runFitting(*config, session->record(), fitShape, options);
+    EXPECT_GT(run.fits[0].placedCount, 0);
+    fits = std::move(run.fits);
 
     const auto c = chooser();
     EXPECT_TRUE(c->slotLabel(0)->isVisible());
@@ -251,8 +258,10 @@ TEST_F(CreationWindowsTest, ChoosingTheSecondFitSavesItIntoTheCollection)
 
     ASSERT_EQ(session->index().puzzleCount(), 1);
     EXPECT_EQ(session->index().titles()[0].title, QStringLiteral("Trees"));
-    ASSERT_TRUE(session->loadRecord(session->index().titles()[0].record));
-    const PuzzleRecord &saved = session->record();
+    const auto read = session->read(session->index().titles()[0].record);
+    ASSERT_TRUE(read);
+    const PuzzleRecord &saved = *read;
+    EXPECT_EQ(session->record(), saved) << "the saved fit is the current record";
     EXPECT_EQ(saved.cellAt(1, 1), 'E') << "the second fit, not the best";
     EXPECT_TRUE(saved.generated());
     EXPECT_TRUE(saved.used(1));
@@ -261,7 +270,7 @@ TEST_F(CreationWindowsTest, ChoosingTheSecondFitSavesItIntoTheCollection)
     EXPECT_FALSE(saved.versionTag().isEmpty());
 }
 
-TEST_F(CreationWindowsTest, AnsweringNoKeepsTheChooserOpenWithTheFitCopiedButNothingWritten)
+TEST_F(CreationWindowsTest, AnsweringNoKeepsTheChooserOpenAndTheCurrentRecordAsItWas)
 {
     enter({QStringLiteral("OAK"), QStringLiteral("ELM")}, test::rectangle(10, 10));
     fakeFit(0, {1}, 'O');
@@ -271,8 +280,8 @@ TEST_F(CreationWindowsTest, AnsweringNoKeepsTheChooserOpenWithTheFitCopiedButNot
     EXPECT_TRUE(c->isVisible());
     EXPECT_FALSE(c->saved());
     EXPECT_EQ(session->index().puzzleCount(), 0);
-    EXPECT_EQ(session->record().cellAt(1, 1), 'O') << "the fit is already the current record";
-    EXPECT_TRUE(session->record().generated());
+    EXPECT_NE(session->record().cellAt(1, 1), 'O') << "the fit is applied only after Yes";
+    EXPECT_FALSE(session->record().generated());
 }
 
 TEST_F(CreationWindowsTest, AFitPlacingEveryWordSavesWithoutAsking)

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -342,16 +343,96 @@ TEST_F(ManualWordAdditionTest, TheEditorListsThePuzzlesEntriesAfterWordsWereAdde
     });
     addWords->trigger();
     const std::vector<WordListRecord::Row> rows = editor.rows();
-    ASSERT_EQ(rows.size(), 3u) << "the entries of the puzzle, the word that did not fit gave its place";
+    ASSERT_EQ(rows.size(), 4u) << "the entries of the puzzle and the word that did not fit";
     EXPECT_EQ(rows[1], (WordListRecord::Row{QStringLiteral("wax"), QStringLiteral("Candle stuff"), true, 2}));
-    for (const auto &row : rows)
-        EXPECT_TRUE(row.used);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(rows[std::size_t(i)].used) << i;
+    EXPECT_EQ(rows[3], (WordListRecord::Row{QStringLiteral("LEFTOVER"), QStringLiteral("Did not fit"), false, 4}));
     EXPECT_EQ(stored().word(2), QStringLiteral("wax"));
 
     // A new puzzle has nothing to add to.
     session->newPuzzle();
     WordListEditor fresh(*session, QStringLiteral("Create New Puzzle"));
     EXPECT_FALSE(fresh.action(WordListEditor::Command::AddWords)->isEnabled());
+}
+
+// Puzzle Words on a puzzle whose list has a word that did not fit: the word
+// added by hand joins the placed ones and every word of the list stays.
+TEST_F(ManualWordAdditionTest, AWordAddedByHandKeepsTheWordsThatDidNotFit)
+{
+    PuzzleRecord r = catAndCow();
+    r.setWord(3, QStringLiteral("DIAMOND"));
+    r.setClue(3, QStringLiteral("A hard stone"));
+    r.setWord(4, QStringLiteral("RUBY"));
+    r.setClue(4, QStringLiteral("A red stone"));
+    store(r);
+    const auto w = window();
+    w->selectSquare(cell(3, 1));
+    QTest::keyClick(w->picture(), Qt::Key_Right);
+    w->selectSquare(cell(3, 1));
+    QTest::keyClicks(w->picture(), QStringLiteral("wax"));
+    answerClue(QStringLiteral("Candle stuff"), C::Upper);
+    ASSERT_TRUE(w->addWords());
+    const PuzzleRecord saved = stored();
+    EXPECT_EQ(saved.wordCount(), 3);
+    EXPECT_EQ(test::inconsistencies(saved), QStringList());
+    QStringList words, clues;
+    for (int i = 1; i <= 5; ++i) {
+        words << saved.word(i);
+        clues << saved.clue(i);
+    }
+    EXPECT_EQ(words, (QStringList{"CAT", "WAX", "COW", "DIAMOND", "RUBY"}));
+    EXPECT_EQ(clues, (QStringList{"Clue CAT", "Candle stuff", "Clue COW", "A hard stone", "A red stone"}));
+}
+
+// Add Words in the editor works on the saved puzzle: changes in the list
+// are saved first when the user agrees, and kept in the list otherwise.
+TEST_F(ManualWordAdditionTest, AddWordsInTheEditorSavesTheListFirstOrLeavesItAsItIs)
+{
+    PuzzleRecord r = catAndCow();
+    r.setWord(3, QStringLiteral("LEFTOVER"));
+    r.setClue(3, QStringLiteral("Did not fit"));
+    store(r);
+    WordListEditor editor(*session, QStringLiteral("Modify Existing Puzzle"));
+    QAction *addWords = editor.action(WordListEditor::Command::AddWords);
+    editor.grid()->item(0, 2)->setText(QStringLiteral("A pet"));
+    ASSERT_TRUE(editor.isModified());
+
+    // No: nothing is saved or added, and the change stays in the list.
+    ui.answers = {MessageAnswer::No};
+    bool opened = false;
+    QTimer::singleShot(100, [&] {
+        if (auto *w = qobject_cast<ManualWordAddition *>(QApplication::activeModalWidget())) {
+            opened = true;
+            w->reject();
+        }
+    });
+    addWords->trigger();
+    QTest::qWait(150);
+    EXPECT_FALSE(opened);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().buttons, MessageButtons::YesNo);
+    EXPECT_EQ(editor.rows()[0].clue, QStringLiteral("A pet"));
+    EXPECT_TRUE(editor.isModified());
+    EXPECT_EQ(stored().clue(1), QStringLiteral("Clue CAT"));
+
+    // Yes: the list is saved, then the word is added to it.
+    ui.answers = {MessageAnswer::Yes};
+    test::whenModal<ManualWordAddition>([this](ManualWordAddition &w) {
+        w.selectSquare(cell(3, 1));
+        QTest::keyClick(w.picture(), Qt::Key_Right);
+        w.selectSquare(cell(3, 1));
+        QTest::keyClicks(w.picture(), QStringLiteral("wax"));
+        answerClue(QStringLiteral("Candle stuff"), C::Upper);
+        w.okButton()->click();
+    });
+    addWords->trigger();
+    EXPECT_EQ(stored().clue(1), QStringLiteral("A pet"));
+    QStringList listed;
+    for (const WordListRecord::Row &row : editor.rows())
+        listed << row.word + QLatin1Char('/') + row.clue;
+    EXPECT_EQ(listed, (QStringList{"CAT/A pet", "WAX/Candle stuff", "COW/Clue COW", "LEFTOVER/Did not fit"}));
+    EXPECT_FALSE(editor.isModified());
 }
 
 } // namespace

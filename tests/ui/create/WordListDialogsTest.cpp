@@ -5,6 +5,7 @@
 #include "ui/common/HelpPages.h"
 
 #include "support/ConfigSandbox.h"
+#include "support/HostileFiles.h"
 #include "support/ScriptedUiServices.h"
 
 #include <QApplication>
@@ -170,6 +171,30 @@ TEST_F(WordListDialogsTest, ImportRefusesFilesWithCharactersAPuzzleCannotHold)
         ui.messages[1].text.startsWith(QStringLiteral("Unable to import the file due to the following error:\r\n")));
     EXPECT_GT(ui.messages[1].text.size(), 60);
     EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(WordListDialogsTest, ImportRefusesAHugeFileOrAPipeNamingIt)
+{
+    const QString huge = sandbox.path(QStringLiteral("huge.txt"));
+    test::makeSparseFile(huge, qint64(132) << 20);
+    const QString pipe = sandbox.path(QStringLiteral("pipe.txt"));
+    test::PipeWithoutWriter writerless(pipe);
+    WordImportDialog dialog(*config, {});
+    dialog.show();
+    ui.chosenFiles = {huge, pipe};
+    const QString intro = QStringLiteral("Unable to import the file due to the following error:\r\n");
+    dialog.openFile();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+        intro
+            + QStringLiteral("\"%1\" is too large for a word list: it holds 138,412,032 bytes, and a word list may "
+                             "hold at most 4 MB.")
+                  .arg(huge));
+    dialog.openFile();
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1].text, intro + QStringLiteral("\"%1\" is not a regular file.").arg(pipe));
+    EXPECT_FALSE(writerless.readerWaited());
+    EXPECT_EQ(dialog.lineList()->count(), 0);
 }
 
 TEST_F(WordListDialogsTest, ImportChecksTheSeparatorAndTheRowLimit)

@@ -32,6 +32,9 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <functional>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace gw {
@@ -154,8 +157,8 @@ TEST_F(WordListEditorTest, ANewListStartsOnTheLastShapeAndWarnsWhenThereAreNone)
     config->settings.createOptions.lastShape = 1;
     auto e = openNew();
     EXPECT_EQ(session->shapeBuffer().name(), QStringLiteral("Square"));
-    EXPECT_EQ(session->record().gridWidth(), 7);
-    EXPECT_EQ(session->record().cellAt(7, 7), 0x20);
+    EXPECT_EQ(e->record().gridWidth(), 7);
+    EXPECT_EQ(e->record().cellAt(7, 7), 0x20);
     EXPECT_TRUE(e->titleEdit()->text().isEmpty());
     EXPECT_EQ(e->titleEdit()->placeholderText(), QStringLiteral("Title"));
     EXPECT_TRUE(ui.messages.empty()) << "a new list is not checked";
@@ -311,7 +314,7 @@ TEST_F(WordListEditorTest, CreateRefusesWhatCannotBeFitted)
     EXPECT_EQ(
         ui.messages.back().text, QStringLiteral("The word, \"SYCAMOREPINE\", is larger than the\r\npuzzle size of 9."));
     EXPECT_EQ(e->grid()->currentRow(), 1) << "the row at fault";
-    EXPECT_EQ(session->record().wordCount(), 2) << "the list was taken over before the checks";
+    EXPECT_EQ(session->record().wordCount(), 0) << "nothing reaches the current record before a fit is saved";
 }
 
 TEST_F(WordListEditorTest, CreateFitsTheWordsAndClosesOnceAFitIsSaved)
@@ -341,7 +344,7 @@ TEST_F(WordListEditorTest, CreateFitsTheWordsAndClosesOnceAFitIsSaved)
     PuzzleRecord best;
     test::whenModal<FitChooser>([&](FitChooser &c) {
         c.selectSlot(0);
-        best = session->fitSlots()[0].record;
+        best = c.fits()[0].record;
         ui.answers = {MessageAnswer::Yes}; // if a word was left out
         c.savePuzzle();
     });
@@ -378,8 +381,8 @@ TEST_F(WordListEditorTest, PlacementIsStoredAndUsedByCreate)
     PuzzleRecord input;
     ShapeRecord shape;
     test::whenModal<FitChooser>([&](FitChooser &c) {
-        offered = session->fitSlots()[0].record;
-        input = session->record();
+        offered = c.fits()[0].record;
+        input = e->fitInput();
         shape = session->shapeBuffer();
         c.reject();
     });
@@ -440,8 +443,8 @@ TEST_F(WordListEditorTest, ShapeAndLayoutButtonsChooseForThePuzzle)
         c.selectShape();
     });
     e->shapeButton()->click();
-    EXPECT_EQ(session->record().gridWidth(), 7);
-    EXPECT_EQ(session->record().cellAt(4, 4), 0x20);
+    EXPECT_EQ(e->record().gridWidth(), 7);
+    EXPECT_EQ(e->record().cellAt(4, 4), 0x20);
     EXPECT_EQ(config->settings.createOptions.lastShape, 1);
     EXPECT_TRUE(e->isModified());
 
@@ -462,7 +465,7 @@ TEST_F(WordListEditorTest, ShapeAndLayoutButtonsChooseForThePuzzle)
         l.selectLayout();
     });
     e->layoutButton()->click();
-    EXPECT_EQ(session->record().pageLayout().layoutName(), QStringLiteral("Roomy"));
+    EXPECT_EQ(e->record().pageLayout().layoutName(), QStringLiteral("Roomy"));
 }
 
 TEST_F(WordListEditorTest, ImportAppendsRowsAndExportListsThem)
@@ -493,6 +496,130 @@ TEST_F(WordListEditorTest, ImportAppendsRowsAndExportListsThem)
     e->exportWords();
     EXPECT_EQ(listed, 3);
     EXPECT_FALSE(selectUsed) << "a new puzzle has no used words";
+}
+
+// CAT across, COW and BED down, and two words that did not fit.
+PuzzleRecord createdPuzzle()
+{
+    PuzzleRecord r = test::drawn(
+        {"CAT.B", "O...E", "W...D", "....."}, {{"CAT", 1, true, 1}, {"COW", 1, false, 1}, {"BED", 5, false, 2}});
+    r.setWord(4, QStringLiteral("OLD"));
+    r.setClue(4, QStringLiteral("Clue OLD"));
+    r.setWord(5, QStringLiteral("NEW"));
+    r.setClue(5, QStringLiteral("Clue NEW"));
+    return r;
+}
+
+// Every word keeps its own clue.
+QStringList cluesAstray(const PuzzleRecord &r)
+{
+    QStringList out;
+    for (int i = 1; i <= PuzzleRecord::MaxWords; ++i) {
+        if (!r.word(i).isEmpty() && r.clue(i) != QStringLiteral("Clue ") + r.word(i))
+            out << r.word(i) + QStringLiteral(": ") + r.clue(i);
+    }
+    return out;
+}
+
+// Deleting CAT and saving gives one puzzle, whatever happened in between:
+// a Create that was cancelled, or a save that failed and was tried again.
+TEST_F(WordListEditorTest, WhatASavedListHoldsDoesNotDependOnACancelledCreateOrAFailedSave)
+{
+    config->settings.puzzleOptions.creationAttempts = 1;
+    const QString file = collectionFile();
+    struct Case
+    {
+        const char *name;
+        std::function<void(WordListEditor &)> before;
+    };
+    const Case cases[] = {
+        {"saved at once", [](WordListEditor &) {}},
+        {"after a cancelled Create",
+            [](WordListEditor &e) {
+                test::whenModal<FitChooser>([](FitChooser &c) { c.reject(); });
+                EXPECT_FALSE(e.create());
+            }},
+        {"after a failed save",
+            [&](WordListEditor &e) {
+                const QByteArray bytes = test::readFile(file);
+                // A folder where the collection file should be: it cannot be written.
+                ASSERT_TRUE(QFile::remove(file));
+                ASSERT_TRUE(QDir().mkpath(file));
+                EXPECT_FALSE(e.save());
+                ASSERT_TRUE(QDir().rmdir(file));
+                test::writeFile(file, bytes);
+            }},
+    };
+    std::optional<PuzzleRecord> direct;
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        ASSERT_TRUE(session->newCollection(file));
+        store({createdPuzzle()});
+        ASSERT_TRUE(session->openPuzzle(0));
+        const auto e = open(QStringLiteral("Modify Existing Puzzle"));
+        e->setFitSeed(3);
+        e->grid()->setCurrentCell(0, 1);
+        e->grid()->selectRow(0);
+        e->deleteRows();
+        ASSERT_EQ(words(*e), (QStringList{"COW", "BED", "OLD", "NEW"}));
+        k.before(*e);
+        ASSERT_TRUE(e->save());
+        ASSERT_EQ(stored().size(), 1u);
+        const PuzzleRecord saved = stored()[0];
+        EXPECT_EQ(test::inconsistencies(saved), QStringList());
+        EXPECT_EQ(cluesAstray(saved), QStringList());
+        EXPECT_TRUE(saved.generated());
+        if (!direct)
+            direct = saved;
+        EXPECT_EQ(saved, *direct) << "the same as the list saved at once";
+        e->reject();
+    }
+}
+
+// A placed word deleted from the list leaves the grid (where no other word
+// crosses it), the others are numbered again and the user is told.
+TEST_F(WordListEditorTest, DeletingAPlacedWordTakesItOutOfTheGridAndTheCounts)
+{
+    struct Case
+    {
+        int row;
+        const char *word;
+        std::vector<std::pair<int, int>> emptied; // (row, column)
+        std::pair<int, int> letterKept;
+        int across, down;
+    };
+    const Case cases[] = {
+        {0, "CAT", {{1, 2}, {1, 3}}, {1, 1}, 0, 2}, // C stays: COW crosses it
+        {1, "COW", {{2, 1}, {3, 1}}, {1, 1}, 1, 1}, // the first down word
+        {2, "BED", {{1, 5}, {2, 5}, {3, 5}}, {1, 3}, 1, 1}, // the last placed word: no entry moves
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.word);
+        ASSERT_TRUE(session->newCollection(collectionFile()));
+        store({createdPuzzle()});
+        ASSERT_TRUE(session->openPuzzle(0));
+        const auto e = open(QStringLiteral("Modify Existing Puzzle"));
+        e->grid()->setCurrentCell(k.row, 1);
+        e->grid()->selectRow(k.row);
+        e->deleteRows();
+        ASSERT_TRUE(e->save());
+        const PuzzleRecord saved = stored()[0];
+        EXPECT_EQ(test::inconsistencies(saved), QStringList());
+        EXPECT_EQ(cluesAstray(saved), QStringList());
+        EXPECT_EQ(saved.acrossCount(), k.across);
+        EXPECT_EQ(saved.downCount(), k.down);
+        EXPECT_EQ(saved.clueNumber(1), 1);
+        for (const auto &[row, column] : k.emptied)
+            EXPECT_EQ(saved.cellAt(row, column), ' ') << row << "," << column;
+        EXPECT_NE(saved.cellAt(k.letterKept.first, k.letterKept.second), ' ');
+        EXPECT_TRUE(saved.canBeOutput());
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_TRUE(ui.messages.back().text.contains(QString::fromLatin1(k.word)))
+            << ui.messages.back().text.toStdString();
+        EXPECT_EQ(e->rows().size(), 4u) << "the words that did not fit stay in the list";
+        EXPECT_FALSE(e->isModified());
+        e->reject();
+    }
 }
 
 } // namespace

@@ -163,8 +163,9 @@ TEST_F(PuzzleTransferDialogTest, ExportAsksForTheFileThenCloses)
         {"written", QStringLiteral("/data/two.GW3"), {}, std::nullopt, true},
         {"failed", QStringLiteral("/data/missing/two.GW3"), fileError(QStringLiteral("No such file or directory")),
             QStringLiteral("Unable to export puzzles."), true},
-        {"the open file", QStringLiteral("/data/puzzles.GW3"), {},
+        {"the open file", QStringLiteral("/data/missing/../Puzzles.gw3"), {},
             QStringLiteral("Export File cannot be the same as the currently open file."), false},
+        {"another file, named in other letter case", QStringLiteral("/data/puzzles.GW3"), {}, std::nullopt, true},
     };
     for (const auto &c : cases) {
         ui.messages.clear();
@@ -278,8 +279,10 @@ TEST_F(TransferCommandsTest, ImportRefusesTheOpenFileAndUnknownFiles)
 {
     const QByteArray before = test::readFile(collection());
     test::writeFile(dir.filePath(QStringLiteral("notes.txt")), "text");
-    // The open file, named in other letter case.
-    ui.chosenFiles = {config->dataFolder() + QStringLiteral("PUZZLES.GW3"), dir.filePath(QStringLiteral("notes.txt"))};
+    // The open file, through a link.
+    const QString link = dir.filePath(QStringLiteral("link.gw3"));
+    ASSERT_TRUE(QFile::link(collection(), link));
+    ui.chosenFiles = {link, dir.filePath(QStringLiteral("notes.txt"))};
     window->action(MainCommand::ImportPuzzle)->trigger();
     window->action(MainCommand::ImportPuzzle)->trigger();
     ASSERT_EQ(ui.messages.size(), 2u);
@@ -290,6 +293,24 @@ TEST_F(TransferCommandsTest, ImportRefusesTheOpenFileAndUnknownFiles)
     EXPECT_EQ(ui.messages[1].text, QStringLiteral("The file selected is not a valid Gridwright file."));
     EXPECT_EQ(ui.messages[1].icon, MessageIcon::Information);
     EXPECT_EQ(test::readFile(collection()), before);
+}
+
+// Letter case makes another file: its puzzles are offered for import.
+TEST_F(TransferCommandsTest, ImportOffersAFileNamedLikeTheOpenOneInOtherLetterCase)
+{
+    const QString upper = config->dataFolder() + QStringLiteral("PUZZLES.GW3");
+    ASSERT_TRUE(PuzzleCollectionFile(upper).appendPuzzles({other[0]}));
+    ui.chosenFiles = {upper};
+    QStringList listed;
+    test::whenModal<PuzzleTransferDialog>([&](PuzzleTransferDialog &d) {
+        listed = titlesOf(d.puzzleList());
+        d.selectAll();
+        d.confirmButton()->click();
+    });
+    window->action(MainCommand::ImportPuzzle)->trigger();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(listed, QStringList{QStringLiteral("Whales")});
+    EXPECT_EQ(records(collection()), (std::vector<PuzzleRecord>{open[0], open[1], open[2], other[0]}));
 }
 
 TEST_F(TransferCommandsTest, ImportConvertsAnOlderFileAndSelectsItsPuzzle)
@@ -359,6 +380,35 @@ TEST_F(TransferCommandsTest, ThePopupExportsTheSelectedPuzzleAsACollectionOfItsO
     EXPECT_EQ(ui.dialogs[0].defaultExtension, QStringLiteral(".gw3"));
     EXPECT_TRUE(ui.messages.empty()) << "a puzzle never generated is written as it is";
     EXPECT_EQ(test::readFile(target), test::toByteArray(unfinished.bytes()));
+}
+
+// Export Puzzle refuses the open file under any of its names, before
+// anything is written; a file whose name differs only in letter case is
+// another file and is written.
+TEST_F(TransferCommandsTest, ThePopupExportRefusesTheOpenFile)
+{
+    const QByteArray before = test::readFile(collection());
+    const QString link = dir.filePath(QStringLiteral("link.gw3"));
+    ASSERT_TRUE(QFile::link(collection(), link));
+    test::selectCaption(window->categoryList(), QStringLiteral("Zoo"));
+    test::selectCaption(window->puzzleList(), QStringLiteral("Lions"));
+    for (const QString &target : {collection(), link}) {
+        ui.messages.clear();
+        ui.chosenFiles = {target};
+        window->action(MainCommand::ExportPuzzle)->trigger();
+        ASSERT_EQ(ui.messages.size(), 1u) << target.toStdString();
+        EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Gridwright Export Puzzle Error"));
+        EXPECT_EQ(ui.messages[0].text, QStringLiteral("Export File cannot be the same as the currently open file."));
+        EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
+        EXPECT_EQ(test::readFile(collection()), before) << target.toStdString();
+    }
+    const QString otherCase = config->dataFolder() + QStringLiteral("puzzles.GW3");
+    ui.messages.clear();
+    ui.chosenFiles = {otherCase};
+    window->action(MainCommand::ExportPuzzle)->trigger();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(records(otherCase), std::vector<PuzzleRecord>{open[2]});
+    EXPECT_EQ(test::readFile(collection()), before);
 }
 
 } // namespace

@@ -105,8 +105,9 @@ TEST_F(ShapeChooserTest, SelectModeStartsOnTheShapeEqualToTheBufferWhateverItsNa
     ShapeRecord holed = named(QStringLiteral("Holed"), 10, 10);
     holed.setSquare(4, 4, false);
     add({named(QStringLiteral("A full one"), 10, 10), holed, named(QStringLiteral("Wide"), 20, 10)});
-    session->shapeBuffer() = holed;
-    session->shapeBuffer().setName(QStringLiteral("<Current Puzzle>"));
+    ShapeRecord buffer = holed;
+    buffer.setName(QStringLiteral("<Current Puzzle>"));
+    session->setShapeBuffer(buffer);
 
     const auto chooser = open(ShapeChooser::Mode::Select);
     EXPECT_TRUE(chooser->selectButton()->isVisible());
@@ -127,7 +128,7 @@ TEST_F(ShapeChooserTest, ClosingASelectChooserKeepsTheShapeItWasGiven)
 {
     add({named(QStringLiteral("A"), 10, 10), named(QStringLiteral("B"), 12, 12)});
     const ShapeRecord given = named(QStringLiteral("Mine"), 7, 7);
-    session->shapeBuffer() = given;
+    session->setShapeBuffer(given);
     const auto chooser = open(ShapeChooser::Mode::Select);
     EXPECT_EQ(current(*chooser), QStringLiteral("10x10 A")) << "no equal shape: the first";
     chooser->shapeList()->setCurrentRow(1);
@@ -254,6 +255,27 @@ TEST_F(ShapeChooserTest, ARightClickSelectsTheEntryUnderThePointerAndOpensTheMen
     EXPECT_EQ(current(*chooser), QStringLiteral("10x10 B"));
     EXPECT_TRUE(chooser->contextMenu()->isVisible());
     chooser->contextMenu()->close();
+}
+
+// A size no shape can have ("200x-3") is refused as corrupt and listed
+// nowhere.
+TEST_F(ShapeChooserTest, ImportRefusesASizeOutsideTheBoard)
+{
+    add({named(QStringLiteral("Star"), 15, 15)});
+    ShapeRecord odd = named(QStringLiteral("Huge"), 10, 10);
+    odd.setWidth(200);
+    odd.setHeight(-3);
+    const QString lay = sandbox.path(QStringLiteral("huge.LAY"));
+    ASSERT_TRUE(ShapesFile::exportLay(lay, odd));
+    const auto chooser = open(ShapeChooser::Mode::Library);
+    const QByteArray before = test::readFile(library().path());
+    ui.chosenFiles = {lay};
+    chooser->importShape();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Error"));
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("Puzzle shape file is corrupt or incompatible.  Import aborted."));
+    EXPECT_EQ(test::readFile(library().path()), before);
+    EXPECT_EQ(texts(*chooser), QStringList{"15x15 Star"});
 }
 
 TEST_F(ShapeChooserTest, ImportRefusesACorruptFileAndNamesAnImportedShapeUniquely)

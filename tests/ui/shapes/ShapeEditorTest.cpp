@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -156,7 +157,7 @@ TEST_F(ShapeEditorTest, ModifyOverwritesItsRecordAndCopyAppends)
     ASSERT_TRUE(lib.add(a));
     ASSERT_TRUE(lib.add(b));
 
-    session->shapeBuffer() = a;
+    session->setShapeBuffer(a);
     auto editor = open(ShapeEditor::Mode::Modify, 0);
     EXPECT_EQ(editor->titleEdit()->text(), QStringLiteral("A"));
     EXPECT_EQ(editor->widthEdit()->text(), QStringLiteral("10"));
@@ -166,11 +167,45 @@ TEST_F(ShapeEditorTest, ModifyOverwritesItsRecordAndCopyAppends)
     EXPECT_FALSE(lib.read(0)->isSquare(1, 1));
     EXPECT_EQ(lib.count().value(), 2);
 
-    session->shapeBuffer() = b;
+    session->setShapeBuffer(b);
     editor = open(ShapeEditor::Mode::Copy);
     ASSERT_TRUE(editor->save());
     EXPECT_EQ(editor->savedRecord(), 2);
     EXPECT_EQ(lib.read(2)->name(), QStringLiteral("B"));
+}
+
+// The name field holds what the record holds: a copy's " (n)" after a long
+// name and an imported 50-character name survive opening and Save; typing
+// stops at 50.
+TEST_F(ShapeEditorTest, NamesUpToTheRecordsFiftyCharactersAreKept)
+{
+    const ShapeLibrary lib = library();
+    ShapeRecord original = test::rectangle(10, 10);
+    original.setName(QString(30, QLatin1Char('L')));
+    ASSERT_TRUE(lib.add(original));
+    const QString copied = shapeCopyName(original, {shapeEntryText(original)});
+    ASSERT_EQ(copied, QString(30, QLatin1Char('L')) + QStringLiteral(" (1)"));
+    const QString imported = QStringLiteral("An imported shape whose name fills all fifty chars");
+    ASSERT_EQ(imported.size(), 50);
+    const struct
+    {
+        ShapeEditor::Mode mode;
+        QString name;
+    } cases[] = {{ShapeEditor::Mode::Copy, copied}, {ShapeEditor::Mode::Modify, imported}};
+    for (const auto &c : cases) {
+        ShapeRecord shape = original;
+        shape.setName(c.name);
+        session->setShapeBuffer(shape);
+        const auto editor = open(c.mode, 0);
+        EXPECT_EQ(editor->titleEdit()->text(), c.name);
+        ASSERT_TRUE(editor->save());
+        EXPECT_EQ(lib.read(editor->savedRecord())->name(), c.name);
+    }
+
+    const auto editor = open(ShapeEditor::Mode::New);
+    editor->titleEdit()->clear();
+    QTest::keyClicks(editor->titleEdit(), QString(60, QLatin1Char('x')));
+    EXPECT_EQ(editor->titleEdit()->text(), QString(50, QLatin1Char('x')));
 }
 
 TEST_F(ShapeEditorTest, ASaveErrorIsReportedAndTheWindowStaysOpen)
