@@ -93,9 +93,15 @@ gw_install_xword_parser() {
 
 # The browser tests of the web player drive Debian's chromium through
 # playwright-core (no browser download) and check the shipped templates with
-# html-validate; both npm packages at fixed versions, in the build folder.
+# html-validate, check the player's pages for accessibility faults with
+# axe-core and lint the player's script with eslint and TypeScript's checker
+# (the script is plain JavaScript with JSDoc types); all npm packages at
+# fixed versions, in the build folder.
 GW_PLAYWRIGHT_VERSION=1.66.0
 GW_HTML_VALIDATE_VERSION=10.9.0
+GW_AXE_CORE_VERSION=4.14.1
+GW_ESLINT_VERSION=10.15.0
+GW_TYPESCRIPT_VERSION=5.9.3
 gw_install_web_test_tools() {
   if ! command -v chromium >/dev/null 2>&1; then
     local sudo=()
@@ -111,13 +117,20 @@ gw_install_web_test_tools() {
   if [ -f "$modules/playwright-core/package.json" ] \
       && grep -q "\"version\": \"$GW_PLAYWRIGHT_VERSION\"" "$modules/playwright-core/package.json" \
       && [ -f "$modules/html-validate/package.json" ] \
-      && grep -q "\"version\": \"$GW_HTML_VALIDATE_VERSION\"" "$modules/html-validate/package.json"; then
+      && grep -q "\"version\": \"$GW_HTML_VALIDATE_VERSION\"" "$modules/html-validate/package.json" \
+      && [ -f "$modules/axe-core/package.json" ] \
+      && grep -q "\"version\": \"$GW_AXE_CORE_VERSION\"" "$modules/axe-core/package.json" \
+      && [ -f "$modules/eslint/package.json" ] \
+      && grep -q "\"version\": \"$GW_ESLINT_VERSION\"" "$modules/eslint/package.json" \
+      && [ -f "$modules/typescript/package.json" ] \
+      && grep -q "\"version\": \"$GW_TYPESCRIPT_VERSION\"" "$modules/typescript/package.json"; then
     return 0
   fi
   mkdir -p "$prefix"
   if ! npm install --prefix "$prefix" --no-audit --no-fund --loglevel=error \
-      "playwright-core@$GW_PLAYWRIGHT_VERSION" "html-validate@$GW_HTML_VALIDATE_VERSION"; then
-    echo "warning: could not install playwright-core and html-validate; the tools.web_player tests will be skipped" >&2
+      "playwright-core@$GW_PLAYWRIGHT_VERSION" "html-validate@$GW_HTML_VALIDATE_VERSION" \
+      "axe-core@$GW_AXE_CORE_VERSION" "eslint@$GW_ESLINT_VERSION" "typescript@$GW_TYPESCRIPT_VERSION"; then
+    echo "warning: could not install the web test tools; the tools.web_player tests will be skipped" >&2
   fi
 }
 

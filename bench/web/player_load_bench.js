@@ -1,6 +1,8 @@
 // How long a 50 x 50 puzzle takes from the page's navigation start until
 // the web player is ready to type, in headless chromium (median of several
-// loads of a page opened from disk). Target: under 200 ms.
+// loads of a page opened from disk; target: under 200 ms), how long one
+// keystroke takes to handle and lay out (median of 60; target: under one
+// frame, 16 ms), and what the page weighs.
 // Run: ninja -C build bench_web_player
 //   or node bench/web/player_load_bench.js OUTDIR NODE_MODULES [LOADS]
 'use strict';
@@ -8,7 +10,8 @@
 const path = require('path');
 const { launch } = require('../../tests/web/browser');
 const { buildPage } = require('../../tests/web/page-builder');
-const { F } = require('../../tests/web/records');
+const fs = require('fs');
+const { latticeRecord } = require('../../tests/web/records');
 
 const [outDir, npmModules, loadsArg] = process.argv.slice(2);
 if (!outDir || !npmModules) {
@@ -17,47 +20,8 @@ if (!outDir || !npmModules) {
 }
 const loads = Number(loadsArg) || 9;
 
-// A full 50 x 50 grid: on odd rows four across words, on odd columns four
-// down words, 200 words in all, letters everywhere a word runs.
-function bigRecord() {
-  const rec = Buffer.alloc(F.Size);
-  rec.writeInt16LE(50, F.GridWidth);
-  rec.writeInt16LE(50, F.GridHeight);
-  const title = Buffer.from('Fifty by fifty', 'latin1');
-  rec[F.Title] = title.length;
-  title.copy(rec, F.Title + 1);
-  const segments = [[1, 12], [14, 12], [27, 12], [40, 11]];
-  const words = [];
-  for (let line = 1; line <= 50 && words.length < 200; line += 2) {
-    for (const [from, length] of segments) {
-      words.push({ across: true, row: line, col: from, length });
-      words.push({ across: false, row: from, col: line, length });
-    }
-  }
-  let seed = 1;
-  const letter = () => 65 + ((seed = (Math.imul(seed, 1103515245) + 12345) >>> 0) % 26);
-  words.slice(0, F.MaxWords).forEach((w, k) => {
-    const start = (w.row - 1) * 50 + w.col;
-    for (let j = 0; j < w.length; ++j) {
-      const cell = start + (w.across ? j : 50 * j);
-      if (!rec[F.Grid + cell - 1]) rec[F.Grid + cell - 1] = letter();
-    }
-    rec.writeInt16LE(start, F.StartCell + 2 * k);
-    rec.writeInt16LE(w.length, F.WordLength + 2 * k);
-    rec.writeInt16LE(k + 1, F.ClueNumber + 2 * k);
-    rec[F.Across + k] = w.across ? 1 : 0;
-    rec[F.Used + k] = 1;
-    const clue = Buffer.from('A clue of moderate length for word number ' + (k + 1), 'latin1');
-    rec[F.Clues + (F.ClueCap + 1) * k] = clue.length;
-    clue.copy(rec, F.Clues + (F.ClueCap + 1) * k + 1);
-  });
-  rec.writeInt16LE(Math.min(words.length, F.MaxWords), F.WordCount);
-  rec[F.Generated] = 1;
-  return rec;
-}
-
 (async () => {
-  const file = buildPage({ template: 'PlayableHTML_Template.htm', outDir: path.resolve(outDir), record: bigRecord(),
+  const file = buildPage({ template: 'PlayableHTML_Template.htm', outDir: path.resolve(outDir), record: latticeRecord(50, 50, 12, 'Fifty by fifty'),
     params: { usetimer: 'true' } });
   const browser = await launch(npmModules);
   const times = [];
@@ -77,9 +41,35 @@ function bigRecord() {
     }));
     if (k === 0) console.log(ready.cells + ' squares');
     times.push(ready.at);
+    if (k === 0) {
+      // Keystrokes in the grid: typing along words, each handled and laid
+      // out before the next.
+      const keys = await page.evaluate(() => {
+        const grid = document.querySelector('.gw-grid');
+        grid.querySelector('[tabindex="0"]').focus();
+        const spent = [];
+        for (let n = 0; n < 60; ++n) {
+          const start = performance.now();
+          document.activeElement.dispatchEvent(new KeyboardEvent('keydown', {
+            key: n % 13 === 12 ? 'Tab' : String.fromCharCode(65 + (n % 26)), bubbles: true, cancelable: true,
+          }));
+          void document.body.offsetHeight;
+          spent.push(performance.now() - start);
+        }
+        spent.sort((a, b) => a - b);
+        return { median: spent[30], worst: spent[59] };
+      });
+      console.log('one keystroke: median ' + keys.median.toFixed(2) + ' ms, slowest ' + keys.worst.toFixed(2) +
+        ' ms over 60; target under 16 ms');
+    }
     await context.close();
   }
   await browser.close();
+  const folder = path.dirname(file);
+  const weight = fs.readdirSync(folder).filter((f) => /\.(htm|js|css)$/.test(f))
+    .map((f) => [f, fs.statSync(path.join(folder, f)).size]);
+  console.log('page weight: ' + weight.map(([f, n]) => f + ' ' + (n / 1024).toFixed(1) + ' KiB').join(', ') +
+    '; in all ' + (weight.reduce((n, w) => n + w[1], 0) / 1024).toFixed(1) + ' KiB (no other file is loaded)');
   times.sort((a, b) => a - b);
   const median = times[Math.floor(times.length / 2)];
   console.log('50 x 50 puzzle ready to type: median ' + median.toFixed(1) + ' ms over ' + loads + ' loads (' +

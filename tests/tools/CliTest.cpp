@@ -715,7 +715,7 @@ TEST(Cli, WebWritesPlayableAndPrintablePages)
             w.at(QStringLiteral("crossword-player.css")), w.at(QStringLiteral("win.png"))}));
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     const QByteArray html = test::readFile(page);
-    EXPECT_TRUE(html.startsWith("<title>Crossword Puzzle</title>\n<param name = \"file\" value = \"Who b.gw3\">\n"
+    EXPECT_TRUE(html.startsWith("<title>Who? &lt;b&gt;</title>\n<param name = \"file\" value = \"Who b.gw3\">\n"
                                 "<script>"))
         << html.toStdString();
     const QByteArray play = test::readFile(w.at(QStringLiteral("Who b.gw3")));
@@ -732,7 +732,7 @@ TEST(Cli, WebWritesPlayableAndPrintablePages)
         QStringList(
             {w.at(QStringLiteral("Barnyard (printable).htm")), w.at(QStringLiteral("Barnyard (printable).jpg"))}));
     EXPECT_EQ(test::readFile(w.at(QStringLiteral("Barnyard (printable).htm"))),
-        "<img src=\"Barnyard (printable).jpg\" alt=\"Crossword Puzzle puzzle\">\n");
+        "<img src=\"Barnyard (printable).jpg\" alt=\"Barnyard puzzle\">\n");
     EXPECT_EQ(QImage(w.at(QStringLiteral("Barnyard (printable).jpg"))).width(), 640);
     EXPECT_EQ(test::readFile(w.at(QStringLiteral("Barnyard.htm"))), playable) << "the playable page stays";
 
@@ -767,6 +767,43 @@ TEST(Cli, WebWritesPlayableAndPrintablePages)
     run = cliWithSettings(w.sandbox, {QStringLiteral("web"), w.collection, QStringLiteral("0")});
     EXPECT_EQ(run.code, 2);
     EXPECT_TRUE(run.err.contains(QLatin1String("usage: gridwright-cli web"))) << run.err.toStdString();
+}
+
+// What a page made on the command line offers: nothing beyond typing by
+// default, checking, giving up and the timer each on its own option, all
+// three with --full.
+TEST(Cli, WebOffersCheckingGivingUpAndTheTimerOnRequest)
+{
+    WebCli w;
+    test::writeFile(w.program + WebPage::PlayableTemplateName,
+        "<title><!---#TITLE#---></title>\n  <!---#PN_NOSOLVE#--->\n  <!---#PN_NOGIVEUP#--->\n"
+        "  <!---#PN_USETIMER#--->\n<script><!---#PUZZLEDATA#---></script>\n");
+    const auto param = [](const char *name, bool on) {
+        return QStringLiteral("<param name = \"%1\" value = \"%2\">")
+            .arg(QLatin1String(name), on ? QStringLiteral("true") : QStringLiteral("false"));
+    };
+    const struct
+    {
+        QStringList options;
+        bool check, reveal, timer;
+    } cases[] = {
+        {{}, false, false, false},
+        {{QStringLiteral("--check")}, true, false, false},
+        {{QStringLiteral("--reveal")}, false, true, false},
+        {{QStringLiteral("--timer")}, false, false, true},
+        {{QStringLiteral("--check"), QStringLiteral("--timer")}, true, false, true},
+        {{QStringLiteral("--full")}, true, true, true},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = w.web(w.collection, QStringLiteral("0"), c.options + QStringList{QStringLiteral("--yes")});
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        const QString html = QString::fromUtf8(test::readFile(w.at(QStringLiteral("Barnyard.htm"))));
+        const QString name = c.options.join(QLatin1Char(' '));
+        EXPECT_TRUE(html.startsWith(QStringLiteral("<title>Barnyard</title>"))) << html.toStdString();
+        EXPECT_TRUE(html.contains(param("nosolve", !c.check))) << name.toStdString() << html.toStdString();
+        EXPECT_TRUE(html.contains(param("nogiveup", !c.reveal))) << name.toStdString();
+        EXPECT_TRUE(html.contains(param("usetimer", c.timer))) << name.toStdString();
+    }
 }
 
 // The command line never asks: a file in the folder that is not the page's

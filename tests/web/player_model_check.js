@@ -5,12 +5,13 @@
 'use strict';
 
 const assert = require('assert');
+const { test } = require('node:test');
 const path = require('path');
 const player = require(path.resolve(__dirname, '../../data/web/crossword-player.js'));
 const { headerFormat } = require('./records');
 
-const cases = [];
-const check = (name, fn) => cases.push([name, fn]);
+// Each check is a case of node's test runner.
+const check = test;
 
 check('the player reads every field at the offset the C++ header gives', () => {
   const header = headerFormat();
@@ -178,15 +179,94 @@ check('embedded data: base64 is read, a left tag or other text is no data', () =
   assert.strictEqual(player.embeddedBytes(null), null);
 });
 
-let failed = 0;
-for (const [name, fn] of cases) {
-  try {
-    fn();
-    console.log('ok   ' + name);
-  } catch (e) {
-    ++failed;
-    console.log('FAIL ' + name + '\n     ' + (e && e.stack ? e.stack : e));
+
+check('typing steps over the letter already there and writes any other; skipping filled squares is a choice', () => {
+  const record = player.parseRecord(makeRecord([
+    { row: 1, col: 1, across: true, number: 1, answer: 'ABCD' },
+    { row: 1, col: 2, across: false, number: 2, answer: 'BX' },
+  ]));
+  const table = [[false, 'ABCD'], [true, 'AXBD']];
+  for (const [skip, expected] of table) {
+    const b = new player.Board(record, '');
+    b.skipFilled = skip;
+    b.cursor = 2;
+    b.type('X');
+    b.cursor = 1;
+    b.direction = 0;
+    for (const c of 'ABCD') b.type(c);
+    assert.strictEqual([1, 2, 3, 4].map((c) => b.shown(c)).join(''), expected, 'skip ' + skip);
   }
-}
-console.log(cases.length - failed + ' of ' + cases.length + ' passed');
-process.exit(failed ? 1 : 0);
+  const b = new player.Board(record, '');
+  b.reveal([1]);
+  b.cursor = 1;
+  b.type('a');
+  assert.strictEqual(b.revealed[1], 1, 'the same letter keeps its mark');
+  assert.strictEqual(b.cursor, 2);
+});
+
+check('pencilled letters are kept with the progress and inked by typing them again', () => {
+  const b = new player.Board(player.parseRecord(small), '-');
+  b.type('A', true);
+  b.type('B');
+  assert.deepStrictEqual([b.pencil[1], b.pencil[2]], [1, 0]);
+  const again = new player.Board(player.parseRecord(small), '-');
+  assert.ok(again.restore(b.save()));
+  assert.deepStrictEqual([again.pencil[1], again.pencil[2]], [1, 0]);
+  again.cursor = 1;
+  again.type('A');
+  assert.strictEqual(again.pencil[1], 0);
+  assert.ok(new player.Board(player.parseRecord(small), '-').restore({ letters: b.save().letters }),
+    'progress kept before pencils still reads');
+});
+
+check('the clock counts time measured, not ticks, and stands still while stopped', () => {
+  let now = 1000;
+  const real = performance.now;
+  performance.now = () => now;
+  try {
+    const p = new player.Progress('k');
+    p.run(true);
+    now += 4500;
+    assert.strictEqual(p.seconds(), 4);
+    p.run(false);
+    now += 60000;
+    assert.strictEqual(p.seconds(), 4, 'stopped');
+    p.run(true);
+    now += 600;
+    assert.strictEqual(p.seconds(), 5);
+    p.setSeconds(100);
+    now += 2000;
+    assert.strictEqual(p.seconds(), 102);
+  } finally {
+    performance.now = real;
+  }
+});
+
+check('the commands\' keys: Alt with a letter by its place on the keyboard, never Ctrl or Command', () => {
+  const key = (code, mods) => Object.assign({ code, altKey: false, shiftKey: false, ctrlKey: false, metaKey: false }, mods);
+  const table = [
+    [key('KeyK', { altKey: true }), 'check-puzzle'],
+    [key('KeyL', { altKey: true, shiftKey: true }), 'reveal-letter'],
+    [key('KeyG', { altKey: true }), 'give-up'],
+    [key('Equal', { altKey: true, shiftKey: true }), 'zoom-in'],
+    [key('KeyK', { altKey: true, ctrlKey: true }), ''],
+    [key('KeyK', { metaKey: true }), ''],
+    [key('KeyK', {}), ''],
+  ];
+  for (const [event, command] of table) assert.strictEqual(player.shortcutOf(event), command, JSON.stringify(event));
+  const commands = player.SHORTCUTS.map((s) => s[2]);
+  assert.strictEqual(new Set(player.SHORTCUTS.map((s) => s[3] + s[4])).size, commands.length, 'no key twice');
+});
+
+check('the .ipuz file holds the grid with numbers and blocks, the answers and the clues', () => {
+  const rec = Buffer.from(small);
+  rec[player.FORMAT.Grid + 50 + 1] = 0x20; // a block at row 2, column 2
+  const b = new player.Board(player.parseRecord(rec), '-');
+  const ipuz = player.toIpuz(b, player.parseRecord(rec), { author: 'Me' });
+  assert.deepStrictEqual(ipuz.dimensions, { width: 5, height: 4 });
+  assert.deepStrictEqual(ipuz.puzzle[0], [1, 0, { cell: 0, value: '-' }, 0, 0]);
+  assert.deepStrictEqual(ipuz.solution[0], ['A', 'B', '-', 'C', 'D']);
+  assert.deepStrictEqual(ipuz.puzzle[1], [0, '#', null, null, null]);
+  assert.deepStrictEqual(ipuz.clues, { Across: [[1, 'clue 1'], [2, 'clue 3']], Down: [[1, 'clue 2']] });
+  assert.strictEqual(ipuz.author, 'Me');
+});

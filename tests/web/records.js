@@ -71,4 +71,51 @@ function withClue(rec, i, clue) {
   return copy;
 }
 
-module.exports = { F, headerFormat, readCollection, placedWords, title, withClue };
+// A full width x height grid (50 x 50 at most): on odd rows across words,
+// on odd columns down words, of `length` letters with a block between
+// them, letters from a fixed sequence; 200 words at most, in the record's
+// order across, down, across, ...
+function latticeRecord(width, height, length, name) {
+  const rec = Buffer.alloc(F.Size);
+  rec.writeInt16LE(width, F.GridWidth);
+  rec.writeInt16LE(height, F.GridHeight);
+  const titleBytes = Buffer.from(name || width + ' by ' + height, 'latin1');
+  rec[F.Title] = titleBytes.length;
+  titleBytes.copy(rec, F.Title + 1);
+  for (let row = 1; row <= height; ++row) {
+    for (let col = 1; col <= width; ++col) rec[F.Grid + (row - 1) * 50 + col - 1] = 0x20;
+  }
+  const words = [];
+  const segments = (size) => {
+    const list = [];
+    for (let from = 1; from <= size; from += length + 1) list.push([from, Math.min(length, size - from + 1)]);
+    return list.filter((s) => s[1] >= 2);
+  };
+  for (let line = 1; line <= Math.max(width, height); line += 2) {
+    if (line <= height) for (const [from, n] of segments(width)) words.push({ across: true, row: line, col: from, n });
+    if (line <= width) for (const [from, n] of segments(height)) words.push({ across: false, row: from, col: line, n });
+  }
+  let seed = 1;
+  const letter = () => 65 + ((seed = (Math.imul(seed, 1103515245) + 12345) >>> 0) % 26);
+  const placed = words.slice(0, F.MaxWords);
+  placed.forEach((w, k) => {
+    const start = (w.row - 1) * 50 + w.col;
+    for (let j = 0; j < w.n; ++j) {
+      const cell = start + (w.across ? j : 50 * j);
+      if (rec[F.Grid + cell - 1] === 0x20) rec[F.Grid + cell - 1] = letter();
+    }
+    rec.writeInt16LE(start, F.StartCell + 2 * k);
+    rec.writeInt16LE(w.n, F.WordLength + 2 * k);
+    rec.writeInt16LE(k + 1, F.ClueNumber + 2 * k);
+    rec[F.Across + k] = w.across ? 1 : 0;
+    rec[F.Used + k] = 1;
+    const clue = Buffer.from('A clue of moderate length for word number ' + (k + 1), 'latin1');
+    rec[F.Clues + (F.ClueCap + 1) * k] = clue.length;
+    clue.copy(rec, F.Clues + (F.ClueCap + 1) * k + 1);
+  });
+  rec.writeInt16LE(placed.length, F.WordCount);
+  rec[F.Generated] = 1;
+  return rec;
+}
+
+module.exports = { F, headerFormat, readCollection, placedWords, title, withClue, latticeRecord };

@@ -101,6 +101,7 @@ struct Settings
         bool showGiveUpButton = true;
         bool showGameTimer = true;
         bool disableSoundEffects = false;
+        bool skipFilledSquares = false; // typing jumps over filled squares
         SoundNames sounds;
     } puzzlePlayer;
 

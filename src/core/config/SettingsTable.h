@@ -108,6 +108,7 @@ template <typename S, typename V> void SettingsTable::visit(S &s, const Settings
     GW_BOOL(PuzzlePlayer, "Show Give Up Button", puzzlePlayer.showGiveUpButton);
     GW_BOOL(PuzzlePlayer, "Show Game Timer", puzzlePlayer.showGameTimer);
     GW_BOOL(PuzzlePlayer, "Disable Sound Effects", puzzlePlayer.disableSoundEffects);
+    GW_BOOL(PuzzlePlayer, "Skip Filled Squares", puzzlePlayer.skipFilledSquares);
     GW_STR(PuzzlePlayer, "Winner Sound Name", puzzlePlayer.sounds.winner);
     GW_STR(PuzzlePlayer, "Did Not Win Sound Name", puzzlePlayer.sounds.didNotWin);
     GW_STR(PuzzlePlayer, "Right Answer Sound Name", puzzlePlayer.sounds.rightAnswer);

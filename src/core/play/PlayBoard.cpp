@@ -205,13 +205,18 @@ bool PlayBoard::type(QChar c)
     const std::uint8_t b = upcaseLetter(Cp1252::encodeChar(c));
     if (b <= 0x20 || b == 0x7F)
         return false;
-    m_typed[std::size_t(m_cursor)] = b;
-    m_wrong[std::size_t(m_cursor)] = false;
-    // On to the next empty square of the word when there is one after this
-    // square, else simply to the next square.
-    if (const int w = currentWord(); w >= 0) {
+    if (m_typed[std::size_t(m_cursor)] != b) {
+        m_typed[std::size_t(m_cursor)] = b;
+        m_wrong[std::size_t(m_cursor)] = false;
+        m_revealed[std::size_t(m_cursor)] = false;
+    }
+    // With skipFilled on to the next empty square of the word when there is
+    // one after this square; otherwise simply to the next square.
+    if (const int w = currentWord(); m_skipFilled && w >= 0) {
         const std::vector<int> &cells = m_words[std::size_t(w)].cells;
-        const auto at = std::find(cells.begin(), cells.end(), m_cursor);
+        auto at = std::find(cells.begin(), cells.end(), m_cursor);
+        if (at != cells.end())
+            ++at;
         const auto empty = std::find_if(
             at, cells.end(), [&](int cell) { return isEditable(cell) && m_typed[std::size_t(cell)] == 0; });
         if (empty != cells.end()) {

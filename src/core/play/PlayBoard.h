@@ -85,11 +85,17 @@ public:
     void previousWord();
     void selectWord(int word);
 
-    // Typing: fills the cursor's cell and moves on to the next empty square
-    // of the word after it, or when there is none to the next square that
-    // can be typed (the last square stays put). Letters are stored
-    // upper case. Returns false for a character the puzzle cannot hold.
+    // Typing: the letter already in the cursor's cell is stepped over (its
+    // marks stay), any other is written; then on to the next square of the
+    // word that can be typed (the last square stays put), or with
+    // skipFilled to the next empty square after it when there is one.
+    // Letters are stored upper case. Returns false for a character the
+    // puzzle cannot hold.
     bool type(QChar c);
+    // Whether typing jumps over squares already filled (off by default, so
+    // that a word typed whole lands in its own squares).
+    void setSkipFilled(bool skip) { m_skipFilled = skip; }
+    bool skipFilled() const { return m_skipFilled; }
     // Backspace clears the cursor's cell, or when it is empty the one
     // before it in the word (moving there); Delete clears the cursor's cell.
     void backspace();
@@ -138,6 +144,7 @@ private:
     std::vector<bool> m_revealed = std::vector<bool>(2501, false);
     std::vector<int> m_number = std::vector<int>(2501, 0);
     int m_cursor = 0;
+    bool m_skipFilled = false;
     Direction m_direction = Direction::Across;
 };
 

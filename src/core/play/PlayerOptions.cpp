@@ -60,6 +60,8 @@ QStringList PlayerOptions::arguments(const QString &playFile, const Settings &se
         args << QStringLiteral("--notimer");
     if (player.disableSoundEffects)
         args << QStringLiteral("--nosound");
+    if (player.skipFilledSquares)
+        args << QStringLiteral("--skipfilled");
 
     const int mask = (options.wordSepDash ? SepDash : 0) | (options.wordSepSlash ? SepSlash : 0)
         | (options.wordSepPlus ? SepPlus : 0) | (options.wordSepStar ? SepStar : 0)
@@ -101,6 +103,8 @@ PlayerOptions PlayerOptions::parse(const QStringList &arguments)
             o.noTimer = true;
         else if (arg == QLatin1String("--nosound"))
             o.noSound = true;
+        else if (arg == QLatin1String("--skipfilled"))
+            o.skipFilled = true;
         else if (arg.startsWith(kSepChar)) {
             const QString c = arg.mid(kSepChar.size());
             o.sepChar = (c.isEmpty() || c == QLatin1String("%20")) ? QLatin1Char(' ') : c.front();

@@ -13,7 +13,8 @@ namespace gw {
 
 // What the player is told on its command line: the play file, then
 // "--win=", "--lose=", "--right=", "--wrong=" (a sound file or "No_Sound"),
-// "--nosolve", "--nogiveup", "--notimer", "--nosound", "--sepchar=" (a blank
+// "--nosolve", "--nogiveup", "--notimer", "--nosound", "--skipfilled"
+// (typing jumps over filled squares), "--sepchar=" (a blank
 // written "%20"), "--separators=" (the mask: 1 dash, 2 slash, 4 plus,
 // 8 star, 16 the other character), "--puzzledatafolder=" and "--temp=",
 // each one argument.
@@ -27,6 +28,7 @@ struct PlayerOptions
     bool noGiveUp = false;
     bool noTimer = false;
     bool noSound = false;
+    bool skipFilled = false;
     QChar sepChar = QLatin1Char(' ');
     int separators = 0;
     QString dataFolder;

@@ -201,10 +201,14 @@ QString CliCommands::usageText()
         "  layouts import FILE.PAG [--library FILE]\n"
         "      The same for the page layout library (GWFPAGE.DAT; the default layout is marked).\n"
         "  web COLLECTION N --out FOLDER [--template FILE] [--printable] [--yes]\n"
+        "      [--check] [--reveal] [--timer] [--full]\n"
         "      Writes a web page of puzzle N into FOLDER, named after its title: a playable page (the\n"
         "      play file, the player, its files, the sounds and the layout's pictures beside it) or\n"
         "      with --printable a page \"TITLE (printable).htm\" showing the printed page as a JPEG\n"
-        "      picture. The page options are the program's defaults; the template is the one that\n"
+        "      picture. The page's title is the puzzle's; the other page options are the program's\n"
+        "      defaults, except that a playable page offers checking and revealing letters and words\n"
+        "      with --check, giving up (every answer shown) with --reveal, a timer with --timer, and all\n"
+        "      three with --full. The template is the one that\n"
         "      comes with the program unless --template names another. Every file written is listed,\n"
         "      one a line, the page first. A file already in FOLDER that is not the page's own is\n"
         "      replaced only with --yes; the collection itself never is.\n"
@@ -929,13 +933,15 @@ QString pageNameOf(const QString &title, bool printable)
 int CliCommands::web(const QStringList &args)
 {
     const Options o = Options::parse(args, {QStringLiteral("out"), QStringLiteral("template")},
-        {QStringLiteral("printable"), QStringLiteral("yes")});
+        {QStringLiteral("printable"), QStringLiteral("yes"), QStringLiteral("check"), QStringLiteral("reveal"),
+            QStringLiteral("timer"), QStringLiteral("full")});
     if (!o.error.isEmpty())
         return usageError(o.error);
     const auto out = o.value(QStringLiteral("out"));
     if (o.positional.size() != 2 || !out)
         return usageError(QStringLiteral(
-            "usage: gridwright-cli web COLLECTION N --out FOLDER [--template FILE] [--printable] [--yes]"));
+            "usage: gridwright-cli web COLLECTION N --out FOLDER [--template FILE] [--printable] [--yes] "
+            "[--check] [--reveal] [--timer] [--full]"));
     PuzzleRecord record;
     if (const int refused = readPrintable(o.positional[0], o.positional[1], record))
         return refused;
@@ -955,6 +961,12 @@ int CliCommands::web(const QStringList &args)
     WebPage::Job job;
     job.kind = printable ? WebPage::Kind::Printable : WebPage::Kind::Playable;
     job.html = defaults.html;
+    if (const QString title = record.title().trimmed(); !title.isEmpty())
+        job.html.webTitle = title;
+    const bool full = o.flag(QStringLiteral("full"));
+    job.html.showCheckPuzzleButton = full || o.flag(QStringLiteral("check"));
+    job.html.showIGiveUpButton = full || o.flag(QStringLiteral("reveal"));
+    job.html.showGameTimer = full || o.flag(QStringLiteral("timer"));
     job.puzzleOptions = defaults.puzzleOptions;
     job.jpegQuality = defaults.graphics.jpegQuality;
     job.programFolder = programFolder;

@@ -413,6 +413,9 @@ void PreferencesDialog::buildPuzzlePlayer()
     layout->addWidget(m_showSolve);
     layout->addWidget(m_showGiveUp);
     layout->addWidget(m_showTimer);
+    m_skipFilled = new QCheckBox(tr("Skip filled squares while typing"));
+    m_skipFilled->setObjectName(QStringLiteral("chkSkipFilled"));
+    layout->addWidget(m_skipFilled);
     addSection(layout, tr("Sound Effects"));
     m_disableSounds = new QCheckBox(tr("Disable sound effects"));
     m_disableSounds->setObjectName(QStringLiteral("chkDisableSounds"));
@@ -498,6 +501,7 @@ void PreferencesDialog::loadPlayer(const Settings::PuzzlePlayer &p)
     m_showGiveUp->setChecked(p.showGiveUpButton);
     m_showTimer->setChecked(p.showGameTimer);
     m_disableSounds->setChecked(p.disableSoundEffects);
+    m_skipFilled->setChecked(p.skipFilledSquares);
     Settings::SoundNames names = p.sounds;
     const auto fields = soundFields(names);
     for (std::size_t i = 0; i < 4; ++i) {
@@ -572,6 +576,7 @@ Settings PreferencesDialog::edited() const
     player.showGiveUpButton = m_showGiveUp->isChecked();
     player.showGameTimer = m_showTimer->isChecked();
     player.disableSoundEffects = m_disableSounds->isChecked();
+    player.skipFilledSquares = m_skipFilled->isChecked();
     const auto sounds = soundFields(player.sounds);
     for (std::size_t i = 0; i < 4; ++i)
         *sounds[i] = m_sounds[i].list->currentText();

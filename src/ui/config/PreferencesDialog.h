@@ -146,6 +146,7 @@ private:
     QCheckBox *m_showGiveUp = nullptr;
     QCheckBox *m_showTimer = nullptr;
     QCheckBox *m_disableSounds = nullptr;
+    QCheckBox *m_skipFilled = nullptr;
     std::array<SoundRow, 4> m_sounds{};
     // Startup.
     QCheckBox *m_quickStart = nullptr;

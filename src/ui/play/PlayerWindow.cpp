@@ -240,6 +240,7 @@ bool PlayerWindow::openPlayFile(const QString &path)
     m_playFile = path;
     m_record = playable[chosen];
     m_board = PlayBoard(m_record, m_options.separatorChars());
+    m_board.setSkipFilled(m_options.skipFilled);
     m_key = PlayProgress::keyOf(m_record);
     m_loaded = true;
     m_finished = false;

@@ -89,6 +89,7 @@ std::vector<Expected> expectedDefaults(const QString &documents)
         {PuzzlePlayer, "Show Give Up Button", B(true)},
         {PuzzlePlayer, "Show Game Timer", B(true)},
         {PuzzlePlayer, "Disable Sound Effects", B(false)},
+        {PuzzlePlayer, "Skip Filled Squares", B(false)},
         {PuzzlePlayer, "Winner Sound Name", S("Congrats (built in)")},
         {PuzzlePlayer, "Did Not Win Sound Name", S("Taps (built in)")},
         {PuzzlePlayer, "Right Answer Sound Name", S("Ding (built in)")},

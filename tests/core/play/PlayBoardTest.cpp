@@ -57,6 +57,42 @@ TEST(PlayBoard, WordsAreInTabOrderAndSquaresKnowWhatTheyAre)
     EXPECT_EQ(shownRows(b), QStringLiteral("...|.#.|..."));
 }
 
+// A word typed whole from its first square puts each letter in its own
+// square: the letter already in a square is stepped over, another one
+// written; jumping over filled squares is the solver's choice.
+TEST(PlayBoard, AWordTypedWholeOverFilledSquaresLandsInItsOwnSquares)
+{
+    struct Case
+    {
+        bool skipFilled;
+        const char *row1;
+    };
+    const Case cases[] = {{false, "CAT"}, {true, "CXT"}};
+    for (const Case &c : cases) {
+        PlayBoard b(test::solvablePuzzle(), QString());
+        b.setSkipFilled(c.skipFilled);
+        b.setCursor(C(1, 2));
+        typeText(b, "x");
+        b.setCursor(C(1, 1));
+        ASSERT_EQ(b.direction(), Dir::Across);
+        typeText(b, "cat");
+        EXPECT_EQ(shownRows(b).left(3), QLatin1String(c.row1)) << "skip filled " << c.skipFilled;
+    }
+
+    PlayBoard b(test::solvablePuzzle(), QString());
+    b.setCursor(C(1, 1));
+    b.revealLetter();
+    ASSERT_TRUE(b.isRevealed(C(1, 1)));
+    b.setCursor(C(1, 1));
+    typeText(b, "c");
+    EXPECT_TRUE(b.isRevealed(C(1, 1))) << "the same letter is stepped over, its mark stays";
+    EXPECT_EQ(b.cursor(), C(1, 2));
+    b.setCursor(C(1, 1));
+    typeText(b, "k");
+    EXPECT_FALSE(b.isRevealed(C(1, 1))) << "another letter is written";
+    EXPECT_EQ(b.shown(C(1, 1)), QLatin1Char('K'));
+}
+
 TEST(PlayBoard, TypingFillsAndAdvancesWithinTheWord)
 {
     PlayBoard b(test::solvablePuzzle(), QString());
@@ -93,7 +129,11 @@ TEST(PlayBoard, TypingFillsAndAdvancesWithinTheWord)
     b.setCursor(C(1, 1));
     b.setDirection(Dir::Down);
     typeText(b, "c");
-    EXPECT_EQ(b.cursor(), C(3, 1)) << "filled squares are jumped on the way to an empty one";
+    EXPECT_EQ(b.cursor(), C(2, 1)) << "on to the next square, filled or not";
+    b.setSkipFilled(true);
+    b.setCursor(C(1, 1));
+    typeText(b, "c");
+    EXPECT_EQ(b.cursor(), C(3, 1)) << "skipping filled squares: jumped on the way to an empty one";
 }
 
 TEST(PlayBoard, DirectionTurnsOnSpaceSecondClickAndArrows)

@@ -270,6 +270,12 @@ TEST(PlayerOptions, ArgumentsFollowTheSettings)
             },
             {QStringLiteral("--nosolve"), QStringLiteral("--nogiveup"), QStringLiteral("--notimer"),
                 QStringLiteral("--nosound")}},
+        {"typing skips filled squares",
+            [](Settings &s) {
+                s.puzzlePlayer.disableSoundEffects = true;
+                s.puzzlePlayer.skipFilledSquares = true;
+            },
+            {QStringLiteral("--nosound"), QStringLiteral("--skipfilled")}},
         {"dash and star",
             [](Settings &s) {
                 s.puzzlePlayer.disableSoundEffects = true;
@@ -311,6 +317,7 @@ TEST(PlayerOptions, ArgumentsFollowTheSettings)
         EXPECT_EQ(read.playFile, play) << c.name;
         EXPECT_EQ(read.noSound, s.puzzlePlayer.disableSoundEffects) << c.name;
         EXPECT_EQ(read.noSolve, !s.puzzlePlayer.showSolveButton) << c.name;
+        EXPECT_EQ(read.skipFilled, s.puzzlePlayer.skipFilledSquares) << c.name;
         EXPECT_EQ(read.dataFolder, QStringLiteral("/home/me/Crossword")) << c.name;
         EXPECT_EQ(read.tempFolder, QStringLiteral("/tmp")) << c.name;
     }

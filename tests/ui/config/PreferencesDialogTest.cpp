@@ -165,10 +165,12 @@ TEST_F(PreferencesTest, EachPageStoresItsSettingsOnOk)
             [](PreferencesDialog &d, test::ScriptedUiServices &) {
                 child<QCheckBox>(&d, "chkShowTimer")->setChecked(false);
                 child<QCheckBox>(&d, "chkDisableSounds")->setChecked(true);
+                child<QCheckBox>(&d, "chkSkipFilled")->setChecked(true);
                 child<QComboBox>(&d, "cmbxSound3")->setCurrentIndex(1);
             },
             [](const Settings &s) {
                 EXPECT_TRUE(s.puzzlePlayer.showSolveButton);
+                EXPECT_TRUE(s.puzzlePlayer.skipFilledSquares);
                 EXPECT_FALSE(s.puzzlePlayer.showGameTimer);
                 EXPECT_TRUE(s.puzzlePlayer.disableSoundEffects);
                 EXPECT_EQ(s.puzzlePlayer.sounds.wrongAnswer, QStringLiteral("Bottle_pop (built in)"));

@@ -182,6 +182,32 @@ TEST_F(PlayerWindowTest, ClickingAClueJumpsToItsWord)
     EXPECT_EQ(w->board().shown(C(1, 3)), QLatin1Char('T'));
 }
 
+// A word typed whole over a filled square puts each letter in its own
+// square unless the settings ask typing to jump over filled squares.
+TEST_F(PlayerWindowTest, TypingOverFilledSquaresFollowsTheCommandLine)
+{
+    const struct
+    {
+        QStringList arguments;
+        const char *row;
+    } cases[] = {{{}, "CAT"}, {{QStringLiteral("--skipfilled")}, "CXT"}};
+    for (const auto &c : cases) {
+        const auto w = open(c.arguments);
+        const auto click = [&](int cell) {
+            QTest::mouseClick(w->gridView(), Qt::LeftButton, {}, w->gridView()->squareRect(cell).center());
+        };
+        click(C(1, 2));
+        type(*w, QStringLiteral("x"));
+        click(C(1, 1));
+        ASSERT_EQ(w->board().direction(), Dir::Across);
+        type(*w, QStringLiteral("cat"));
+        QString row;
+        for (int col = 1; col <= 3; ++col)
+            row += w->board().shown(C(1, col));
+        EXPECT_EQ(row, QLatin1String(c.row)) << c.arguments.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
 TEST_F(PlayerWindowTest, SeparatorsAreShownWhenTheCommandLineSaysSo)
 {
     const auto shown = open({QStringLiteral("--separators=1")});
