@@ -90,11 +90,62 @@ void threads(const char *name, const QString &words, const ShapeRecord &shape, s
     std::fflush(stdout);
 }
 
+// A shape that comes with the program, from its source: a drawing ("shape
+// NAME" and rows of '#' and '.') or a circle ("circle N NAME").
+ShapeRecord shippedShape(const QString &name)
+{
+    QFile f(QStringLiteral(GW_SHAPES_SOURCE));
+    if (!f.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(f.fileName()));
+        std::exit(2);
+    }
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    ShapeRecord shape;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line == QStringLiteral("shape ") + name) {
+            int height = 0;
+            int width = 0;
+            for (qsizetype k = i + 1; k < lines.size() && !lines[k].trimmed().isEmpty(); ++k) {
+                const QString row = lines[k].trimmed();
+                ++height;
+                width = std::max(width, int(row.size()));
+                for (int c = 0; c < row.size(); ++c)
+                    shape.setSquare(height, c + 1, row[c] == QLatin1Char('#'));
+            }
+            shape.setWidth(std::int16_t(width));
+            shape.setHeight(std::int16_t(height));
+            return shape;
+        }
+        const QStringList parts = line.split(QLatin1Char(' '));
+        if (parts.size() >= 3 && parts[0] == QLatin1String("circle") && parts.mid(2).join(QLatin1Char(' ')) == name) {
+            const int n = parts[1].toInt();
+            shape.setWidth(std::int16_t(n));
+            shape.setHeight(std::int16_t(n));
+            const double m = (n + 1) / 2.0;
+            for (int r = 1; r <= n; ++r)
+                for (int c = 1; c <= n; ++c)
+                    shape.setSquare(r, c, (r - m) * (r - m) + (c - m) * (c - m) <= (n / 2.0) * (n / 2.0));
+            return shape;
+        }
+    }
+    std::fprintf(stderr, "no shape %s\n", qPrintable(name));
+    std::exit(2);
+}
+
+void placementOn(const char *list, const QString &file, QChar separator, const ShapeRecord &shape);
+
 // The best fit of 99 attempts of each placement: the words it holds and the
 // seconds the run took on every core.
 void placement(const char *list, const QString &file, QChar separator, int side)
 {
-    const ShapeRecord shape = rectangle(side, side);
+    placementOn(list, file, separator, rectangle(side, side));
+}
+
+// The same on a shape (a square when the name is empty).
+void placementOn(const char *list, const QString &file, QChar separator, const ShapeRecord &shape)
+{
+    const int side = shape.width();
     const PuzzleRecord input = bench::puzzleFromWordFile(file, shape, PageLayout::builtInDefault(), separator);
     for (const auto &[name, kind] : {std::pair{"classic", FitPlacement::Classic}, {"dense", FitPlacement::Dense}}) {
         FitOptions options;
@@ -105,25 +156,59 @@ void placement(const char *list, const QString &file, QChar separator, int side)
         const auto start = std::chrono::steady_clock::now();
         PuzzleFitter::generateFits(input, shape, options, slots);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf(
-            "placement %s %s %dx%d: words %d, seconds %.3f\n", name, list, side, side, slots[0].placedCount, seconds);
+        const FitQuality q = FitQuality::of(slots[0].record);
+        std::printf("placement %s %s %dx%d: words %d, crossings %d, seconds %.3f\n", name, list, side,
+            int(shape.height()), slots[0].placedCount, q.crossings, seconds);
         std::fflush(stdout);
     }
+}
+
+// The search with a budget of one second on every core: the words and
+// crossings of its best fit, and how well it knits.
+void budget(const char *list, const QString &file, QChar separator, const ShapeRecord &shape, double seconds = 1.0)
+{
+    const PuzzleRecord input = bench::puzzleFromWordFile(file, shape, PageLayout::builtInDefault(), separator);
+    FitOptions options;
+    options.seed = 2024;
+    options.placement = FitPlacement::Dense;
+    options.seconds = seconds;
+    FitSlots slots;
+    const auto start = std::chrono::steady_clock::now();
+    const FitRunResult result = PuzzleFitter::generateFits(input, shape, options, slots);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const FitQuality q = FitQuality::of(slots[0].record);
+    std::printf("budget dense %s %dx%d: words %d, crossings %d, seconds %.3f\n", list, int(shape.width()),
+        int(shape.height()), slots[0].placedCount, q.crossings, took);
+    std::printf("quality dense %s %dx%d: crossings per word %.2f, letters crossed %.1f%%, steps %d\n", list,
+        int(shape.width()), int(shape.height()), q.crossingsPerWord(), 100.0 * q.crossingShare(), result.attempts);
+    std::fflush(stdout);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // "placement" prints only the placement lines; "W1", "W2" or "W3" only
+    // "placement" prints only the placement lines (99 attempts); "W1", "W2" or "W3" only
     // that workload (for a profiler).
     const char *only = argc > 1 ? argv[1] : "";
     const bool all = *only == 0;
     const auto chosen = [&](const char *name) { return all || std::strcmp(only, name) == 0; };
+    const ShapeRecord heart = shippedShape(QStringLiteral("Large Heart"));
+    const ShapeRecord circle = shippedShape(QStringLiteral("Big Circle"));
     if (chosen("placement")) {
-        for (const int side : {21, 30, 50})
+        for (const int side : {15, 21, 30, 50})
             placement("words_200", QStringLiteral("words_200.txt"), QLatin1Char(':'), side);
         placement("themed_030", QStringLiteral("themed_030.tsv"), QLatin1Char('\t'), 15);
+        placementOn("words_200-heart", QStringLiteral("words_200.txt"), QLatin1Char(':'), heart);
+        placementOn("words_200-circle", QStringLiteral("words_200.txt"), QLatin1Char(':'), circle);
+    }
+    // "budget" prints only the searches with a budget of a second.
+    if (chosen("budget")) {
+        for (const int side : {15, 21, 30, 50})
+            budget("words_200", QStringLiteral("words_200.txt"), QLatin1Char(':'), rectangle(side, side));
+        budget("themed_030", QStringLiteral("themed_030.tsv"), QLatin1Char('\t'), rectangle(15, 15));
+        budget("words_200-heart", QStringLiteral("words_200.txt"), QLatin1Char(':'), heart);
+        budget("words_200-circle", QStringLiteral("words_200.txt"), QLatin1Char(':'), circle);
     }
     if (chosen("W1"))
         workload("W1 (30 ocean words, 15x15)", QStringLiteral("w1-ocean.txt"), rectangle(15, 15), 101);

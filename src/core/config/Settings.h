@@ -111,6 +111,7 @@ struct Settings
         bool shrink = false;
         bool quickBool = false;
         int placement = 0; // 0 Classic, 1 Dense (FitPlacement)
+        int searchTime = 1000; // milliseconds a Dense run searches (searchSecondsFromSetting)
         int importOption = 1;
         int exportOption = 3;
         int caseSensitivity = 3;

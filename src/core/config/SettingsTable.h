@@ -118,6 +118,7 @@ template <typename S, typename V> void SettingsTable::visit(S &s, const Settings
     GW_BOOL(CreateOptions, "Shrink", createOptions.shrink);
     GW_BOOL(CreateOptions, "Quick Bool", createOptions.quickBool);
     GW_INT(CreateOptions, "Placement", createOptions.placement);
+    GW_INT(CreateOptions, "Search Time", createOptions.searchTime);
     GW_INT(CreateOptions, "Import Option", createOptions.importOption);
     GW_INT(CreateOptions, "Export Option", createOptions.exportOption);
     GW_INT(CreateOptions, "Case Sensitivity", createOptions.caseSensitivity);

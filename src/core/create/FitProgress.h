@@ -24,7 +24,9 @@ struct FitProgressReport
 // the end), and must hand the text over to the window's thread itself;
 // `abort` is read before every attempt begins and after every attempt, so
 // setting it from any thread stops the run once the attempts under way are
-// done. Both are used only when more than one attempt is configured.
+// done. Both are used only when more than one attempt is configured, or
+// when the run searches with a budget (a report after each round of steps,
+// its second line the best fit so far).
 struct FitProgress
 {
     std::function<void(const FitProgressReport &)> report;

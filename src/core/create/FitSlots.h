@@ -7,6 +7,25 @@
 
 namespace gw {
 
+// How well a fit knits, read from its record: the placed words, the
+// squares two of them share (crossings), the squares holding a letter and
+// the box around the letters. Among fits with as many words, one with more
+// crossings makes a better-knit puzzle, and then a smaller box.
+struct FitQuality
+{
+    int words = 0;
+    int crossings = 0;
+    int letters = 0;
+    int boxArea = 0;
+
+    static FitQuality of(const PuzzleRecord &record);
+    double crossingsPerWord() const { return words > 0 ? double(crossings) / words : 0.0; }
+    // The share of the letters that belong to two words.
+    double crossingShare() const { return letters > 0 ? double(crossings) / letters : 0.0; }
+    // "24 words, 31 crossings": why a fit ranks where it does.
+    QString summary() const;
+};
+
 // The four best fits of a run, best first ("Best Fit" .. "Fourth Best
 // Fit"). The record buffers are allocated once and reused by every run.
 class FitSlots

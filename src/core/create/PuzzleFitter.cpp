@@ -12,11 +12,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -31,6 +33,8 @@ FitOptions FitOptions::fromSettings(const Settings &settings, std::optional<std:
     options.shrink = settings.createOptions.shrink;
     options.quickBool = settings.createOptions.quickBool;
     options.placement = placementFromSetting(settings.createOptions.placement);
+    if (options.placement == FitPlacement::Dense)
+        options.seconds = searchTimeFromSetting(settings.createOptions.searchTime) / 1000.0;
     options.seed = seed;
     return options;
 }
@@ -115,6 +119,47 @@ struct AttemptFit
     void store(int n, const PuzzleRecord &input, FitSlots::Slot &slot) const;
 };
 
+// A fit as the search keeps it: where each entry position lies, before
+// the entries are ordered and numbered, and how it ranks.
+struct Layout
+{
+    struct Place
+    {
+        std::int16_t start = 0;
+        bool across = false;
+        bool placed = false;
+    };
+    std::array<Place, PuzzleRecord::MaxWords + 1> at{}; // 1-based
+    int words = 0;
+    int crossings = 0;
+    int boxArea = 0;
+    std::uint64_t hash = 0; // of the places, to keep one copy of each fit
+
+    // More words, then more crossings, then a smaller box.
+    bool betterThan(const Layout &other) const
+    {
+        if (words != other.words)
+            return words > other.words;
+        if (crossings != other.crossings)
+            return crossings > other.crossings;
+        return boxArea < other.boxArea;
+    }
+};
+
+// When a search stops: at its deadline (a budget in time) or on an abort.
+// A budget in steps never reads the clock.
+struct SearchStop
+{
+    bool timed = false;
+    std::chrono::steady_clock::time_point deadline;
+    const FitProgress *progress = nullptr;
+
+    bool reached() const
+    {
+        return (progress && progress->abortRequested()) || (timed && std::chrono::steady_clock::now() >= deadline);
+    }
+};
+
 class Attempt
 {
 public:
@@ -126,10 +171,32 @@ public:
 
     // Places the entries afresh, drawing from a stream of its own.
     void run(std::uint64_t seed);
+    // The same without the finishing sort and shrink, for the search.
+    void place(std::uint64_t seed);
     int placedCount() const { return m_wordCount; }
     void takeFit(AttemptFit &fit) const;
 
+    // The search's side: the board as a layout, a layout back on the board
+    // (and finished, for the fit slots), and a chain of improvements.
+    void snapshot(Layout &layout) const;
+    void restore(const Layout &layout);
+    void finishLayout(const Layout &layout, AttemptFit &fit);
+    // Large-neighbourhood search from `from`: take out one to three placed
+    // words that block the most, put the words that are out back in where
+    // they score best, keep the change when no word is lost. The best
+    // layout met is left in `best`.
+    void improve(const Layout &from, std::uint64_t seed, int moves, const SearchStop &stop, Layout &best);
+
 private:
+    void clearBoard();
+    // Every entry that is out, wherever it now fits, pass after pass; only
+    // starts near the changed squares are tried, since the board was full
+    // before the change.
+    void refill(std::vector<int> &order);
+    void markChanged(int start, int length, bool across);
+    bool connectedWithout(const std::vector<int> &removed);
+    int blocking(int j);
+    int crossingsOf(int j) const;
     bool tryEntry(int j, bool across, int minCrossings, bool firstWord);
     // The first start in reading order where entry j crosses at least
     // `minCrossings` (1 or 2) letters, on a board that holds some.
@@ -192,6 +259,15 @@ private:
     std::uint64_t m_hitsVersion = ~std::uint64_t(0);
     std::uint64_t m_version = 0; // changes with every word written
     std::array<Entry, PuzzleRecord::MaxWords + 1> m_entries{};
+    // The across and the down entry through each cell (0: none).
+    std::array<std::uint8_t, Cells + 1> m_acrossAt{};
+    std::array<std::uint8_t, Cells + 1> m_downAt{};
+    // While the search refills a board: the changed squares, per row (bit
+    // c-1), and whether the starts Dense weighs are limited to those near them.
+    std::array<Bits, N + 2> m_changed{};
+    int m_changedTop = N + 1; // the rows the changed squares span
+    int m_changedBottom = 0;
+    bool m_nearChanged = false;
     int m_width = 0;
     int m_height = 0;
     int m_letters = 0;
@@ -200,25 +276,38 @@ private:
     int m_acrossCount = 0;
 };
 
-void Attempt::run(std::uint64_t seed)
+void Attempt::clearBoard()
 {
-    m_random = FitRandom(seed);
     m_grid = m_in.blank;
     m_rows.fill(0);
     m_cols.fill(0);
     m_letterRows.assign(std::size_t(m_in.letterKinds) * (N + 2), 0);
     m_letterCols.assign(std::size_t(m_in.letterKinds) * (N + 2), 0);
+    m_acrossAt.fill(0);
+    m_downAt.fill(0);
     ++m_version;
     m_entries = m_in.initial;
     m_width = m_in.width;
     m_height = m_in.height;
     m_letters = 0;
     m_firstWasAcross = false;
+    m_nearChanged = false;
+}
+
+void Attempt::run(std::uint64_t seed)
+{
+    place(seed);
+    finish();
+}
+
+void Attempt::place(std::uint64_t seed)
+{
+    m_random = FitRandom(seed);
+    clearBoard();
     if (m_options.placement == FitPlacement::Dense)
         placeDense();
     else
         placeClassic();
-    finish();
 }
 
 void Attempt::placeClassic()
@@ -327,14 +416,50 @@ void Attempt::bestInDirection(int j, bool across, Place &best)
     // On the empty board every start is a candidate; later only starts that
     // cross a matching letter.
     const bool empty = m_letters == 0;
-    const Bits *hit = empty ? nullptr : hits(j, across);
+    // Near the changed squares only the rows around them are looked at,
+    // and the crossing letters are found for those rows alone.
+    const bool nearOnly = m_nearChanged && !empty;
+    const Bits *hit = empty || nearOnly ? nullptr : hits(j, across);
+    int fromRow = 1;
+    int toRow = across ? lines : lastStart;
+    if (nearOnly) {
+        if (m_changedTop > m_changedBottom)
+            return;
+        fromRow = std::max(fromRow, across ? m_changedTop - 1 : m_changedTop - len);
+        toRow = std::min(toRow, m_changedBottom + 1);
+    }
+    const std::vector<int> &ids = m_in.letterIds[std::size_t(j)];
     // Twice the distance of the word's middle from the board's middle.
     const int midRow2 = m_height + 1;
     const int midCol2 = m_width + 1;
-    for (int row = 1; row <= (across ? lines : lastStart); ++row) {
+    for (int row = fromRow; row <= toRow; ++row) {
         Bits candidates = across ? span(lastStart, 0) : span(lines, 0);
-        if (!empty)
+        if (nearOnly) {
+            Bits crossing = 0;
+            for (int i = 0; i < len; ++i) {
+                const Bits *letter = m_letterRows.data() + std::size_t(ids[std::size_t(i)]) * (N + 2);
+                crossing |= across ? letter[row] >> i : letter[row + i];
+            }
+            candidates &= crossing;
+        } else if (!empty) {
             candidates &= hit[row];
+        }
+        if (nearOnly && candidates) {
+            // A start can have become possible only where its squares, the
+            // squares around them or those at its ends changed.
+            Bits near = 0;
+            if (across) {
+                const Bits changed
+                    = m_changed[std::size_t(row) - 1] | m_changed[std::size_t(row)] | m_changed[std::size_t(row) + 1];
+                near = (window(changed, len + 2) << 1) | (window(changed, len + 1) & 1);
+            } else {
+                Bits changed = 0;
+                for (int r = row - 1; r <= row + len && r <= N + 1; ++r)
+                    changed |= m_changed[std::size_t(r)];
+                near = changed | (changed << 1) | (changed >> 1);
+            }
+            candidates &= near;
+        }
         while (candidates) {
             const int column = std::countr_zero(candidates) + 1;
             candidates &= candidates - 1;
@@ -583,6 +708,8 @@ void Attempt::write(int j, int start, bool across)
         }
         m_grid[std::size_t(p)] = std::uint8_t(word[i]);
     }
+    for (int i = 0; i < word.size(); ++i)
+        (across ? m_acrossAt : m_downAt)[std::size_t(start + step * i)] = std::uint8_t(j);
     Entry &e = m_entries[std::size_t(j)];
     e.startCell = std::int16_t(start);
     e.wordLength = std::int16_t(word.size());
@@ -658,6 +785,244 @@ void Attempt::takeFit(AttemptFit &fit) const
     fit.height = m_height;
     fit.wordCount = m_wordCount;
     fit.acrossCount = m_acrossCount;
+}
+
+void Attempt::snapshot(Layout &layout) const
+{
+    layout.words = 0;
+    int covered = 0;
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (int j = 0; j <= PuzzleRecord::MaxWords; ++j) {
+        Layout::Place &p = layout.at[std::size_t(j)];
+        const Entry &e = m_entries[std::size_t(j)];
+        p.placed = j >= 1 && j <= m_in.n && e.placed;
+        p.start = p.placed ? e.startCell : 0;
+        p.across = p.placed && e.across != 0;
+        if (!p.placed)
+            continue;
+        ++layout.words;
+        covered += e.wordLength;
+        hash = (hash ^ std::uint64_t(j * 5003 + e.startCell * 2 + e.across)) * 0x100000001b3ULL;
+    }
+    layout.crossings = covered - m_letters;
+    layout.hash = hash;
+    int top = 0;
+    int bottom = 0;
+    for (int row = 1; row <= N; ++row) {
+        if (m_rows[std::size_t(row)]) {
+            top = top ? top : row;
+            bottom = row;
+        }
+    }
+    int left = 0;
+    int right = 0;
+    for (int column = 1; column <= N; ++column) {
+        if (m_cols[std::size_t(column)]) {
+            left = left ? left : column;
+            right = column;
+        }
+    }
+    layout.boxArea = top ? (bottom - top + 1) * (right - left + 1) : 0;
+}
+
+void Attempt::restore(const Layout &layout)
+{
+    clearBoard();
+    for (int j = 1; j <= m_in.n; ++j) {
+        const Layout::Place &p = layout.at[std::size_t(j)];
+        if (!p.placed)
+            continue;
+        write(j, p.start, p.across);
+        m_entries[std::size_t(j)].placed = true;
+    }
+}
+
+void Attempt::finishLayout(const Layout &layout, AttemptFit &fit)
+{
+    restore(layout);
+    finish();
+    takeFit(fit);
+}
+
+void Attempt::markChanged(int start, int length, bool across)
+{
+    for (int i = 0; i < length; ++i) {
+        const int p = start + (across ? i : N * i);
+        const int row = (p - 1) / N + 1;
+        m_changed[std::size_t(row)] |= Bits(1) << ((p - 1) % N);
+        m_changedTop = std::min(m_changedTop, row);
+        m_changedBottom = std::max(m_changedBottom, row);
+    }
+}
+
+int Attempt::crossingsOf(int j) const
+{
+    const Entry &e = m_entries[std::size_t(j)];
+    const auto &other = e.across ? m_downAt : m_acrossAt;
+    int count = 0;
+    for (int i = 0; i < e.wordLength; ++i)
+        count += other[std::size_t(e.startCell + (e.across ? i : N * i))] != 0 ? 1 : 0;
+    return count;
+}
+
+// How much room a placed word takes from the others: the squares it holds
+// alone, and the lines beside them where no other word may run; a word
+// crossed often holds little alone and ties the grid together.
+int Attempt::blocking(int j)
+{
+    const Entry &e = m_entries[std::size_t(j)];
+    return 3 * (e.wordLength - crossingsOf(j)) - 4 * crossingsOf(j) + m_random.uniform(6);
+}
+
+bool Attempt::connectedWithout(const std::vector<int> &removed)
+{
+    std::array<bool, PuzzleRecord::MaxWords + 1> gone{};
+    for (const int j : removed)
+        gone[std::size_t(j)] = true;
+    std::array<bool, PuzzleRecord::MaxWords + 1> reached{};
+    std::vector<int> todo;
+    int remaining = 0;
+    for (int j = 1; j <= m_in.n; ++j) {
+        if (m_entries[std::size_t(j)].placed && !gone[std::size_t(j)]) {
+            ++remaining;
+            if (todo.empty()) {
+                todo.push_back(j);
+                reached[std::size_t(j)] = true;
+            }
+        }
+    }
+    int seen = int(todo.size());
+    while (!todo.empty()) {
+        const int j = todo.back();
+        todo.pop_back();
+        const Entry &e = m_entries[std::size_t(j)];
+        const auto &other = e.across ? m_downAt : m_acrossAt;
+        for (int i = 0; i < e.wordLength; ++i) {
+            const int k = other[std::size_t(e.startCell + (e.across ? i : N * i))];
+            if (k == 0 || gone[std::size_t(k)] || reached[std::size_t(k)])
+                continue;
+            reached[std::size_t(k)] = true;
+            ++seen;
+            todo.push_back(k);
+        }
+    }
+    return seen == remaining;
+}
+
+void Attempt::refill(std::vector<int> &order)
+{
+    m_nearChanged = true;
+    for (;;) {
+        bool any = false;
+        for (const int j : order) {
+            Entry &e = m_entries[std::size_t(j)];
+            if (e.placed)
+                continue;
+            const Place place = bestPlace(j);
+            if (place.score < 0)
+                continue;
+            write(j, place.start, place.across);
+            e.placed = true;
+            markChanged(place.start, e.wordLength, place.across);
+            any = true;
+        }
+        if (!any)
+            break;
+    }
+    m_nearChanged = false;
+}
+
+void Attempt::improve(const Layout &from, std::uint64_t seed, int moves, const SearchStop &stop, Layout &best)
+{
+    m_random = FitRandom(seed);
+    Layout current = from;
+    best = from;
+    restore(current);
+    Layout trial;
+    std::vector<int> placed;
+    std::vector<int> removed;
+    std::vector<int> order;
+    for (int move = 0; move < moves && !stop.reached(); ++move) {
+        placed.clear();
+        for (int j = 1; j <= m_in.n; ++j) {
+            if (m_entries[std::size_t(j)].placed)
+                placed.push_back(j);
+        }
+        if (placed.size() < 3 || int(placed.size()) == m_in.n)
+            break;
+        // The first word to go: the one that blocks most of three drawn.
+        removed.clear();
+        int first = placed[std::size_t(m_random.uniform(int(placed.size())))];
+        int firstScore = blocking(first);
+        for (int k = 0; k < 2; ++k) {
+            const int other = placed[std::size_t(m_random.uniform(int(placed.size())))];
+            if (const int score = blocking(other); score > firstScore) {
+                first = other;
+                firstScore = score;
+            }
+        }
+        removed.push_back(first);
+        // Up to two more from its neighbourhood, so that a whole region opens.
+        const int wanted = 1 + m_random.uniform(3);
+        const Entry &f = m_entries[std::size_t(first)];
+        const int fRow = (f.startCell - 1) / N + 1;
+        const int fCol = (f.startCell - 1) % N + 1;
+        const int fRows = f.across ? 1 : f.wordLength;
+        const int fCols = f.across ? f.wordLength : 1;
+        std::vector<std::pair<int, int>> near;
+        for (const int j : placed) {
+            if (j == first)
+                continue;
+            const Entry &e = m_entries[std::size_t(j)];
+            const int row = (e.startCell - 1) / N + 1;
+            const int col = (e.startCell - 1) % N + 1;
+            const int rows = e.across ? 1 : e.wordLength;
+            const int cols = e.across ? e.wordLength : 1;
+            const int gapRows = std::max({0, row - (fRow + fRows), fRow - (row + rows)});
+            const int gapCols = std::max({0, col - (fCol + fCols), fCol - (col + cols)});
+            if (gapRows <= 2 && gapCols <= 2)
+                near.emplace_back(blocking(j), j);
+        }
+        std::sort(near.begin(), near.end(), std::greater<>());
+        for (std::size_t k = 0; k < near.size() && int(removed.size()) < wanted; ++k)
+            removed.push_back(near[k].second);
+        if (!connectedWithout(removed))
+            continue; // the grid would fall apart
+        trial = current;
+        for (const int j : removed)
+            trial.at[std::size_t(j)].placed = false;
+        restore(trial);
+        m_changed.fill(0);
+        m_changedTop = N + 1;
+        m_changedBottom = 0;
+        for (const int j : removed) {
+            const Layout::Place &p = current.at[std::size_t(j)];
+            markChanged(p.start, int(m_in.letters[std::size_t(j)].size()), p.across);
+        }
+        // The words that are out, longer ones first (a little shuffled),
+        // the ones just taken out last, so others get the room first.
+        std::vector<std::pair<int, int>> keyed;
+        for (int j = 1; j <= m_in.n; ++j) {
+            if (m_entries[std::size_t(j)].placed)
+                continue;
+            const bool justOut = std::find(removed.begin(), removed.end(), j) != removed.end();
+            keyed.emplace_back(
+                int(m_in.letters[std::size_t(j)].size()) * 4 + m_random.uniform(12) - (justOut ? 1000 : 0), j);
+        }
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        order.clear();
+        for (const auto &[key, j] : keyed)
+            order.push_back(j);
+        refill(order);
+        snapshot(trial);
+        if (trial.words >= current.words) {
+            current = trial;
+            if (current.betterThan(best))
+                best = current;
+        } else {
+            restore(current);
+        }
+    }
 }
 
 void AttemptFit::store(int n, const PuzzleRecord &input, FitSlots::Slot &slot) const
@@ -903,6 +1268,169 @@ void ParallelRun::rankWaiting()
     }
 }
 
+// A Dense run with a budget. The steps are numbered and go in rounds of
+// RoundSize; a round's steps start from the kept fits as they stood when
+// the round began and draw from streams of their own
+// (FitRandom::attemptSeed), and their results are kept in step order once
+// the round is over, so a budget in steps gives the same fits on any
+// number of threads. In every round the first two steps are fresh
+// attempts and the others improve a kept fit, the best ones most; the
+// first rounds only make fresh attempts, so that there is something to
+// improve.
+class SearchRun
+{
+public:
+    static constexpr int RoundSize = 8;
+    static constexpr int FreshRounds = 2;
+    static constexpr int FreshPerRound = 2;
+    static constexpr int MovesPerStep = 40;
+    static constexpr int Kept = 8; // fits kept to improve; the best four fill the slots
+
+    SearchRun(const RunInput &in, const PuzzleRecord &current, const FitOptions &options, FitSlots &slots,
+        const FitProgress *progress)
+        : m_in(in)
+        , m_current(current)
+        , m_options(options)
+        , m_slots(slots)
+        , m_progress(progress)
+        , m_seed(options.seed.value_or(FitRandom::clockSeed()))
+    {
+        m_options.placement = FitPlacement::Dense;
+        m_stop.timed = options.searchSteps <= 0;
+        m_stop.deadline = std::chrono::steady_clock::now()
+            + std::chrono::microseconds(std::int64_t(std::clamp(options.seconds, 0.0, 3600.0) * 1e6));
+        m_stop.progress = progress;
+    }
+
+    FitRunResult run(int threads);
+
+private:
+    // One step: a fresh attempt or a chain of improvements of a kept fit.
+    void step(Attempt &attempt, int number, int inRound, Layout &out) const;
+    void keep(const Layout &layout);
+    bool spent(int done) const
+    {
+        // Four fits that hold every word: nothing is left to put in.
+        if (int(m_kept.size()) >= FitSlots::Count && m_kept[FitSlots::Count - 1].words == m_in.n)
+            return true;
+        if (m_options.searchSteps > 0)
+            return done >= m_options.searchSteps || (m_progress && m_progress->abortRequested());
+        return m_stop.reached();
+    }
+    void tell(int done, bool finished, bool aborted) const
+    {
+        if (!m_progress || !m_progress->report)
+            return;
+        const QString best = m_kept.empty() ? QString()
+                                            : QStringLiteral("Best fit so far: %1 words, %2 crossings")
+                                                  .arg(m_kept.front().words)
+                                                  .arg(m_kept.front().crossings);
+        if (aborted)
+            m_progress->report(
+                {done, true, true, QStringLiteral("Aborted on creation Attempt #") + formatNumber(done), best});
+        else
+            m_progress->report(
+                {done, finished, false, QStringLiteral("Creation Attempt #") + formatNumber(done), best});
+    }
+
+    const RunInput &m_in;
+    const PuzzleRecord &m_current;
+    FitOptions m_options;
+    FitSlots &m_slots;
+    const FitProgress *m_progress;
+    const std::uint64_t m_seed;
+    SearchStop m_stop;
+    std::vector<Layout> m_kept; // best first, no two alike
+};
+
+void SearchRun::step(Attempt &attempt, int number, int inRound, Layout &out) const
+{
+    const std::uint64_t seed = FitRandom::attemptSeed(m_seed, number);
+    const int round = (number - 1) / RoundSize;
+    if (m_kept.empty() || round < FreshRounds || inRound < FreshPerRound) {
+        attempt.place(seed);
+        attempt.snapshot(out);
+        return;
+    }
+    const int pick = (inRound - FreshPerRound) % std::min<int>(int(m_kept.size()), RoundSize - FreshPerRound);
+    attempt.improve(m_kept[std::size_t(pick)], seed, MovesPerStep, m_stop, out);
+}
+
+void SearchRun::keep(const Layout &layout)
+{
+    for (const Layout &k : m_kept) {
+        if (k.hash == layout.hash && k.words == layout.words)
+            return;
+    }
+    const auto at = std::find_if(m_kept.begin(), m_kept.end(), [&](const Layout &k) { return layout.betterThan(k); });
+    if (at == m_kept.end() && int(m_kept.size()) >= Kept)
+        return;
+    m_kept.insert(at, layout);
+    if (int(m_kept.size()) > Kept)
+        m_kept.pop_back();
+}
+
+FitRunResult SearchRun::run(int threads)
+{
+    std::vector<std::unique_ptr<Attempt>> attempts;
+    for (int t = 0; t < threads; ++t)
+        attempts.push_back(std::make_unique<Attempt>(m_in, m_options));
+    std::vector<Layout> results(RoundSize);
+    int done = 0;
+    // A budget in steps runs them all; a budget in time goes on until the
+    // deadline. Either way an abort stops it after the steps under way.
+    bool aborted = false;
+    do {
+        const int first = done + 1;
+        const int count = m_options.searchSteps > 0 ? std::min(RoundSize, m_options.searchSteps - done) : RoundSize;
+        std::atomic<int> next{0};
+        std::array<std::atomic<bool>, RoundSize> made{};
+        const auto work = [&](Attempt &attempt) {
+            for (;;) {
+                const int i = next.fetch_add(1);
+                if (i >= count)
+                    return;
+                // The run's first step always runs, so that there is a fit.
+                if (first + i > 1 && m_stop.reached()) {
+                    next = count;
+                    return;
+                }
+                step(attempt, first + i, i, results[std::size_t(i)]);
+                made[std::size_t(i)] = true;
+            }
+        };
+        std::vector<std::thread> helpers;
+        for (int t = 1; t < std::min(threads, count); ++t)
+            helpers.emplace_back([&, t] { work(*attempts[std::size_t(t)]); });
+        work(*attempts[0]);
+        for (std::thread &helper : helpers)
+            helper.join();
+        // Steps are taken in order; a step cut off by the stop leaves the
+        // ones after it out, so that what is kept never depends on timing
+        // more than the stop itself does.
+        int i = 0;
+        for (; i < count && made[std::size_t(i)]; ++i)
+            keep(results[std::size_t(i)]);
+        done += i;
+        tell(done, false, false);
+        aborted = m_progress && m_progress->abortRequested();
+    } while (!aborted && !spent(done));
+
+    AttemptFit fit;
+    Attempt &attempt = *attempts[0];
+    for (int i = 0; i < FitSlots::Count && i < int(m_kept.size()); ++i) {
+        attempt.finishLayout(m_kept[std::size_t(i)], fit);
+        FitSlots::Slot &slot = m_slots[i];
+        slot.placedCount = fit.wordCount;
+        fit.store(m_in.n, m_current, slot);
+    }
+    tell(done, true, aborted);
+    FitRunResult result;
+    result.attempts = done;
+    result.aborted = aborted;
+    return result;
+}
+
 } // namespace
 
 FitRunResult PuzzleFitter::generateFits(const PuzzleRecord &current, const ShapeRecord &shape,
@@ -912,6 +1440,10 @@ FitRunResult PuzzleFitter::generateFits(const PuzzleRecord &current, const Shape
     prepare(current, shape, *input);
     slots.clear();
     int threads = options.threads > 0 ? options.threads : int(std::thread::hardware_concurrency());
+    if (options.searches()) {
+        SearchRun search(*input, current, options, slots, progress);
+        return search.run(std::clamp(threads, 1, SearchRun::RoundSize));
+    }
     threads = std::clamp(threads, 1, ParallelRun::configured(options));
     ParallelRun run(*input, current, options, slots, progress);
     return run.run(threads);

@@ -168,9 +168,10 @@ QString CliCommands::usageText()
         "Commands:\n"
         "  create --words FILE --shape SHAPE --out COLLECTION [--title TEXT] [--category TEXT]\n"
         "         [--attempts N] [--seed N] [--fit 1..4] [--sep CHAR] [--layout FILE.PAG] [--shrink] [--quick]\n"
-        "         [--placement classic|dense]\n"
+        "         [--placement classic|dense] [--seconds S]\n"
         "      Fits the words of FILE (one \"word: clue\" a line, UTF-8) into SHAPE (WxH, a .LAY file\n"
-        "      or FILE.DAT:N) and appends the chosen fit to COLLECTION.\n"
+        "      or FILE.DAT:N) and appends the chosen fit to COLLECTION. With --seconds, Dense searches\n"
+        "      for S seconds (0.1 to 600) on every core instead of making a number of attempts.\n"
         "  list COLLECTION\n"
         "      Lists the puzzles of a collection file: number, category, title, words, size, state.\n"
         "  show COLLECTION N\n"
@@ -280,7 +281,7 @@ int CliCommands::create(const QStringList &args)
     const Options o = Options::parse(args,
         {QStringLiteral("words"), QStringLiteral("shape"), QStringLiteral("out"), QStringLiteral("title"),
             QStringLiteral("category"), QStringLiteral("attempts"), QStringLiteral("seed"), QStringLiteral("fit"),
-            QStringLiteral("sep"), QStringLiteral("layout"), QStringLiteral("placement")},
+            QStringLiteral("sep"), QStringLiteral("layout"), QStringLiteral("placement"), QStringLiteral("seconds")},
         {QStringLiteral("shrink"), QStringLiteral("quick")});
     if (!o.error.isEmpty())
         return usageError(o.error);
@@ -314,6 +315,15 @@ int CliCommands::create(const QStringList &args)
             fit.placement = FitPlacement::Dense;
         else
             return usageError(QStringLiteral("--placement must be classic or dense"));
+    }
+    if (const auto t = o.value(QStringLiteral("seconds"))) {
+        bool ok = false;
+        const double seconds = t->toDouble(&ok);
+        if (!ok || !(seconds >= 0.1 && seconds <= 600))
+            return usageError(QStringLiteral("--seconds must be a number from 0.1 to 600"));
+        if (fit.placement != FitPlacement::Dense)
+            return usageError(QStringLiteral("--seconds needs --placement dense"));
+        fit.seconds = seconds;
     }
     int fitNumber = 1;
     if (const auto k = o.value(QStringLiteral("fit"))) {

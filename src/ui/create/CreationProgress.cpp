@@ -55,7 +55,8 @@ FitRun CreationProgress::runFitting(AppSettings &settings, const PuzzleRecord &i
     const FitOptions &options, QWidget *parent)
 {
     FitRun run;
-    if (options.attempts <= 1) {
+    // A single attempt is over at once; a search takes its time, shown.
+    if (options.attempts <= 1 && !options.searches()) {
         run.result = PuzzleFitter::generateFits(input, shape, options, run.fits);
         return run;
     }

@@ -160,7 +160,14 @@ FitChooser::FitChooser(PuzzleSession &session, FitSlots fits, int entries, QWidg
     cancel->setGeometry(501, 393, 85, 25);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    // Why the best fit ranks first: its words and then its crossings (a
+    // better-knit puzzle) decide.
+    m_rank = new QLabel(this);
+    m_rank->setObjectName(QStringLiteral("lblRank"));
+    m_rank->setGeometry(8, 424, 390, 20);
     const FitSlots &slots = m_fits;
+    if (slots[0].placedCount > 0)
+        m_rank->setText(tr("Best Fit: %1").arg(FitQuality::of(slots[0].record).summary()));
     for (int k = 0; k < SlotCount; ++k) {
         const bool filled = slots[k].placedCount > 0;
         m_pictures[std::size_t(k)]->setFit(filled ? std::optional(slots[k].record) : std::nullopt);

@@ -109,6 +109,7 @@ public:
     QListWidget *excludedList() const { return m_excluded; }
     QLabel *includedLabel() const { return m_includedLabel; }
     QLabel *excludedLabel() const { return m_excludedLabel; }
+    QLabel *rankLabel() const { return m_rank; }
     QPushButton *saveButton() const { return m_save; }
 
 protected:
@@ -127,6 +128,7 @@ private:
     QListWidget *m_included = nullptr;
     QListWidget *m_excluded = nullptr;
     QLabel *m_includedLabel = nullptr;
+    QLabel *m_rank = nullptr;
     QLabel *m_excludedLabel = nullptr;
     QPushButton *m_save = nullptr;
     int m_selected = -1;

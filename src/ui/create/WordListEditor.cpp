@@ -31,6 +31,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -280,6 +281,16 @@ void WordListEditor::build()
     connect(m_placement, &QComboBox::activated, this, [this](int index) {
         m_session.settings().settings.createOptions.placement = m_placement->itemData(index).toInt();
         m_session.settings().save(SettingsGroup::CreateOptions);
+        updateSearchTime();
+    });
+    // How long Dense searches for good fits: also a program-wide setting.
+    m_searchTime = new QComboBox(this);
+    m_searchTime->setObjectName(QStringLiteral("cmbxSearchTime"));
+    for (const int milliseconds : SearchTimeChoices)
+        m_searchTime->addItem(tr("%1 s").arg(QLocale().toString(milliseconds / 1000.0)), milliseconds);
+    connect(m_searchTime, &QComboBox::activated, this, [this](int index) {
+        m_session.settings().settings.createOptions.searchTime = m_searchTime->itemData(index).toInt();
+        m_session.settings().save(SettingsGroup::CreateOptions);
     });
 
     auto *fieldsLayout = new QFormLayout;
@@ -312,6 +323,8 @@ void WordListEditor::build()
     optionRow->addWidget(m_shrink);
     optionRow->addWidget(label(tr("Pl&acement:"), m_placement));
     optionRow->addWidget(m_placement);
+    optionRow->addWidget(label(tr("Search ti&me:"), m_searchTime));
+    optionRow->addWidget(m_searchTime);
     optionRow->addStretch(1);
     auto *gridButtons = new QVBoxLayout;
     gridButtons->addLayout(buttonRow);
@@ -432,6 +445,9 @@ void WordListEditor::load()
     m_shrink->setChecked(m_session.settings().settings.createOptions.shrink);
     m_placement->setCurrentIndex(m_placement->findData(
         placementSetting(placementFromSetting(m_session.settings().settings.createOptions.placement))));
+    m_searchTime->setCurrentIndex(
+        m_searchTime->findData(searchTimeFromSetting(m_session.settings().settings.createOptions.searchTime)));
+    updateSearchTime();
     m_letterCount->setChecked(record.showLetterCount());
     m_generatedAtOpen = record.generated();
     // Words are added by hand only to a puzzle that is being changed.
@@ -872,6 +888,12 @@ void WordListEditor::done(int result)
     m_closing = false;
     saveWindowState();
     QDialog::done(result);
+}
+
+void WordListEditor::updateSearchTime()
+{
+    // Classic makes its number of attempts; only Dense searches.
+    m_searchTime->setEnabled(placementFromSetting(m_placement->currentData().toInt()) == FitPlacement::Dense);
 }
 
 } // namespace gw

@@ -95,6 +95,7 @@ public:
     QCheckBox *letterCountBox() const { return m_letterCount; }
     QCheckBox *shrinkBox() const { return m_shrink; }
     QComboBox *placementBox() const { return m_placement; }
+    QComboBox *searchTimeBox() const { return m_searchTime; }
     QTableWidget *grid() const { return m_grid; }
     QAction *action(Command command) const { return m_actions[std::size_t(command)]; }
     QString countPanelText() const;
@@ -114,6 +115,7 @@ private:
     void setModified(bool on = true);
     void updateStatus();
     void updateButtons();
+    void updateSearchTime();
     void drawPicture();
     void commitCellEdit();
     void focusRow(int row);
@@ -148,6 +150,7 @@ private:
     QCheckBox *m_letterCount = nullptr;
     QCheckBox *m_shrink = nullptr;
     QComboBox *m_placement = nullptr;
+    QComboBox *m_searchTime = nullptr;
     QSplitter *m_splitter = nullptr;
     QWidget *m_shapePanel = nullptr;
     QPushButton *m_shape = nullptr;

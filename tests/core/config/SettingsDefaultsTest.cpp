@@ -98,6 +98,7 @@ std::vector<Expected> expectedDefaults(const QString &documents)
         {CreateOptions, "Shrink", B(false)},
         {CreateOptions, "Quick Bool", B(false)},
         {CreateOptions, "Placement", I(0)},
+        {CreateOptions, "Search Time", I(1000)},
         {CreateOptions, "Import Option", I(1)},
         {CreateOptions, "Export Option", I(3)},
         {CreateOptions, "Case Sensitivity", I(3)},

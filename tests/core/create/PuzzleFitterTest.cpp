@@ -1,5 +1,6 @@
 #include "core/create/PuzzleFitter.h"
 
+#include "core/config/Settings.h"
 #include "core/text/Cp1252.h"
 #include "core/text/UpcaseLetter.h"
 #include "oracle/LiteralFitter.h"
@@ -718,6 +719,206 @@ TEST(PuzzleFitter, SameSeedSameFits)
             differs = differs || !(a[i].record == c[i].record);
         EXPECT_TRUE(differs) << "another seed, other fits";
     }
+}
+
+// The search with a budget, given in steps so that it repeats exactly:
+// every fit it keeps is a valid crossword, the fits rank by words, then
+// crossings, then the smaller box, and the same seed and budget give the
+// same fits on one thread and on two.
+TEST(PuzzleFitter, SearchKeepsValidRankedFitsOnAnyThreadCount)
+{
+    QStringList sixty = kForty;
+    for (int i = 0; i < 20; ++i)
+        sixty.append(kAnimals[i % kAnimals.size()] + kForty[i].left(2));
+    struct Case
+    {
+        const char *name;
+        QStringList words;
+        ShapeRecord shape;
+        bool shrink;
+        int steps;
+    };
+    const Case cases[] = {
+        {"forty in 15x15", kForty, rectangle(15, 15), false, 40},
+        {"forty in 11x11, shrunk", kForty, rectangle(11, 11), true, 40},
+        {"sixty with twins in a ring", sixty, ring(21, 7), false, 33},
+        {"masked top-left", kAnimals, maskedTopLeft(), false, 27},
+        {"duplicates and spaces",
+            {QStringLiteral("ROSE"), QStringLiteral("rose"), QStringLiteral("ROSE"), QString(), QStringLiteral("SORE"),
+                QStringLiteral("EROS"), QStringLiteral("ICE CREAM"), QStringLiteral("rock-n-roll"),
+                QStringLiteral("STEWARDESS"), QStringLiteral("STEWARD")},
+            rectangle(9, 9), false, 30},
+        {"fewer steps than a round", kForty, rectangle(13, 13), false, 3},
+    };
+    for (const Case &c : cases) {
+        const PuzzleRecord input = puzzleOf(c.words, c.shape);
+        FitOptions options;
+        options.placement = FitPlacement::Dense;
+        options.searchSteps = c.steps;
+        options.shrink = c.shrink;
+        options.seed = 5150;
+        options.threads = 1;
+        FitSlots one;
+        const FitRunResult result = PuzzleFitter::generateFits(input, c.shape, options, one);
+        EXPECT_LE(result.attempts, c.steps) << c.name;
+        EXPECT_FALSE(result.aborted) << c.name;
+        for (int i = 0; i < FitSlots::Count; ++i) {
+            const std::string what = std::string(c.name) + " slot " + std::to_string(i);
+            if (i >= c.steps && one[i].placedCount == 0)
+                continue; // fewer fits than slots
+            ASSERT_GT(one[i].placedCount, 0) << what;
+            EXPECT_EQ(one[i].placedCount, one[i].record.wordCount()) << what;
+            expectValidCrossword(one[i].record, c.shrink ? nullptr : &c.shape, what);
+            if (i == 0)
+                continue;
+            const FitQuality a = FitQuality::of(one[i - 1].record);
+            const FitQuality b = FitQuality::of(one[i].record);
+            EXPECT_TRUE(a.words > b.words || (a.words == b.words && a.crossings >= b.crossings)) << what;
+            EXPECT_FALSE(one[i - 1].record == one[i].record) << what << ": the same fit twice";
+        }
+        options.threads = 2;
+        FitSlots two;
+        EXPECT_EQ(PuzzleFitter::generateFits(input, c.shape, options, two).attempts, result.attempts) << c.name;
+        expectSameSlots(one, two, std::string(c.name) + ", two threads");
+    }
+}
+
+// Improving the best fits places more words than the same number of fresh
+// attempts, and the fit it keeps first knits at least as well.
+TEST(PuzzleFitter, SearchImprovesOnFreshAttempts)
+{
+    const ShapeRecord shape = rectangle(13, 13);
+    const PuzzleRecord input = puzzleOf(kForty, shape);
+    FitOptions fresh;
+    fresh.placement = FitPlacement::Dense;
+    fresh.attempts = 48;
+    fresh.seed = 7;
+    FitSlots plain;
+    PuzzleFitter::generateFits(input, shape, fresh, plain);
+    FitOptions search = fresh;
+    search.searchSteps = 48;
+    FitSlots improved;
+    PuzzleFitter::generateFits(input, shape, search, improved);
+    EXPECT_GT(improved[0].placedCount, plain[0].placedCount);
+}
+
+TEST(PuzzleFitter, SearchReportsTheBestSoFarAndHonoursAnAbort)
+{
+    const ShapeRecord shape = rectangle(15, 15);
+    const PuzzleRecord input = puzzleOf(kForty, shape);
+    FitOptions options;
+    options.placement = FitPlacement::Dense;
+    options.searchSteps = 40;
+    options.seed = 11;
+    options.threads = 1;
+    {
+        ScriptedProgress progress;
+        FitSlots slots;
+        const FitRunResult result = PuzzleFitter::generateFits(input, shape, options, slots, &progress.progress);
+        EXPECT_EQ(result.attempts, 40);
+        const FitQuality best = FitQuality::of(slots[0].record);
+        const QString last = QStringLiteral("Creation Attempt #40|Best fit so far: %1 words, %2 crossings")
+                                 .arg(best.words)
+                                 .arg(best.crossings);
+        EXPECT_EQ(progress.lines.back(), last);
+        EXPECT_EQ(
+            progress.lines.front().left(progress.lines.front().indexOf('|')), QStringLiteral("Creation Attempt #8"))
+            << "a line after each round of steps";
+        EXPECT_EQ(progress.finishedReports, 1);
+    }
+    {
+        ScriptedProgress progress;
+        progress.abortAt = 8;
+        FitSlots slots;
+        const FitRunResult result = PuzzleFitter::generateFits(input, shape, options, slots, &progress.progress);
+        EXPECT_TRUE(result.aborted);
+        EXPECT_EQ(result.attempts, 8) << "stopped after the round under way";
+        EXPECT_TRUE(
+            progress.lines.back().startsWith(QStringLiteral("Aborted on creation Attempt #8|Best fit so far: ")));
+        EXPECT_GT(slots[0].placedCount, 0) << "the fits so far are kept";
+    }
+}
+
+// Classic has no search: a time budget leaves its fits byte for byte as
+// the attempts make them (and as the literal algorithm does).
+TEST(PuzzleFitter, ClassicIgnoresTheSearchBudget)
+{
+    const ShapeRecord shape = rectangle(15, 15);
+    PuzzleRecord input = puzzleOf(kAnimals, shape);
+    FitOptions options;
+    options.attempts = 12;
+    options.seed = 4;
+    FitSlots literal;
+    test::literalGenerateFits(input, shape, options, literal);
+    options.seconds = 3;
+    options.searchSteps = 100;
+    EXPECT_FALSE(options.searches());
+    FitSlots budgeted;
+    PuzzleFitter::generateFits(input, shape, options, budgeted);
+    expectSameSlots(literal, budgeted, "classic with a budget");
+}
+
+TEST(FitOptions, SearchTimeComesFromTheSettingForDenseOnly)
+{
+    struct Case
+    {
+        int placement;
+        int searchTime;
+        double seconds;
+    };
+    const Case cases[] = {
+        {1, 500, 0.5},
+        {1, 1000, 1.0},
+        {1, 3000, 3.0},
+        {1, 10000, 10.0},
+        {1, 0, 1.0}, // not a choice: one second
+        {1, -500, 1.0},
+        {1, 2000000000, 1.0},
+        {0, 3000, 0.0}, // Classic makes its attempts
+        {7, 3000, 0.0},
+    };
+    for (const Case &c : cases) {
+        Settings settings;
+        settings.createOptions.placement = c.placement;
+        settings.createOptions.searchTime = c.searchTime;
+        settings.puzzleOptions.creationAttempts = 42;
+        const FitOptions options = FitOptions::fromSettings(settings, 1);
+        EXPECT_DOUBLE_EQ(options.seconds, c.seconds) << c.placement << " " << c.searchTime;
+        EXPECT_EQ(options.searches(), c.seconds > 0) << c.placement << " " << c.searchTime;
+        EXPECT_EQ(options.attempts, 42);
+    }
+    EXPECT_EQ(Settings().createOptions.searchTime, 1000);
+}
+
+TEST(FitQuality, CountsWordsCrossingsLettersAndTheBox)
+{
+    const ShapeRecord shape = rectangle(10, 10);
+    PuzzleRecord r = puzzleOf({QStringLiteral("CAT"), QStringLiteral("TEA"), QStringLiteral("EAR")}, shape);
+    // CAT across at row 2, column 2; TEA down from its T; EAR across
+    // through the E.
+    r.setWordCount(3);
+    r.setStartCell(1, 52);
+    r.setWordLength(1, 3);
+    r.setAcross(1, true);
+    r.setStartCell(2, 54);
+    r.setWordLength(2, 3);
+    r.setAcross(2, false);
+    r.setStartCell(3, 104);
+    r.setWordLength(3, 3);
+    r.setAcross(3, true);
+    const FitQuality q = FitQuality::of(r);
+    EXPECT_EQ(q.words, 3);
+    EXPECT_EQ(q.crossings, 2);
+    EXPECT_EQ(q.letters, 7);
+    EXPECT_EQ(q.boxArea, 3 * 5);
+    EXPECT_EQ(q.summary(), QStringLiteral("3 words, 2 crossings"));
+    r.setWordCount(2);
+    EXPECT_EQ(FitQuality::of(r).summary(), QStringLiteral("2 words, 1 crossing"));
+    // A hostile record: a word running off the board is counted up to its edge.
+    r.setStartCell(2, 2499);
+    r.setWordLength(2, 30000);
+    r.setAcross(2, true);
+    EXPECT_EQ(FitQuality::of(r).letters, 3 + 2);
 }
 
 } // namespace
