@@ -202,6 +202,34 @@ int main(int argc, char **argv)
         placementOn("words_200-heart", QStringLiteral("words_200.txt"), QLatin1Char(':'), heart);
         placementOn("words_200-circle", QStringLiteral("words_200.txt"), QLatin1Char(':'), circle);
     }
+    // "steps N" runs the search with a budget of N steps (160 without N) on
+    // three seeds and prints the mean words and crossings of the best fits:
+    // figures that do not depend on the machine's load, for comparing
+    // changes to the search.
+    if (std::strcmp(only, "steps") == 0) {
+        const int steps = argc > 2 ? std::max(1, std::atoi(argv[2])) : 160;
+        const auto one = [&](const char *list, const QString &file, QChar sep, const ShapeRecord &shape) {
+            const PuzzleRecord input = bench::puzzleFromWordFile(file, shape, PageLayout::builtInDefault(), sep);
+            int total = 0;
+            int cross = 0;
+            for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+                FitOptions options;
+                options.seed = seed;
+                options.placement = FitPlacement::Dense;
+                options.searchSteps = steps;
+                FitSlots slots;
+                PuzzleFitter::generateFits(input, shape, options, slots);
+                total += slots[0].placedCount;
+                cross += FitQuality::of(slots[0].record).crossings;
+            }
+            std::printf("%s %d: %.1f/%.1f; ", list, int(shape.width()), total / 3.0, cross / 3.0);
+            std::fflush(stdout);
+        };
+        for (const int side : {15, 21, 30, 50})
+            one("w", QStringLiteral("words_200.txt"), QLatin1Char(':'), rectangle(side, side));
+        one("t", QStringLiteral("themed_030.tsv"), QLatin1Char('\t'), rectangle(15, 15));
+        std::printf("\n");
+    }
     // "budget" prints only the searches with a budget of a second.
     if (chosen("budget")) {
         for (const int side : {15, 21, 30, 50})

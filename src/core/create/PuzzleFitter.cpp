@@ -47,6 +47,7 @@ std::uint64_t FitRandom::clockSeed()
 namespace {
 
 namespace F = PuzzleRecordFormat;
+
 constexpr int N = 50; // the board's side
 constexpr int Cells = 2500; // cells of the board
 constexpr std::uint8_t Space = 0x20;
@@ -195,6 +196,17 @@ private:
     void refill(std::vector<int> &order);
     void markChanged(int start, int length, bool across);
     bool connectedWithout(const std::vector<int> &removed);
+    // Large-neighbourhood moves: placed words to take out, or an entry
+    // that is out with a start and the placed words in its way there.
+    struct Ejection
+    {
+        int entry = 0; // none
+        int start = 0;
+        bool across = false;
+        std::vector<int> blockers;
+    };
+    Ejection ejectionFor(int u);
+    void chooseRemoval(const std::vector<int> &placed, std::vector<int> &removed);
     int blocking(int j);
     int crossingsOf(int j) const;
     bool tryEntry(int j, bool across, int minCrossings, bool firstWord);
@@ -950,8 +962,89 @@ void Attempt::improve(const Layout &from, std::uint64_t seed, int moves, const S
         }
         if (placed.size() < 3 || int(placed.size()) == m_in.n)
             break;
-        // The first word to go: the one that blocks most of three drawn.
         removed.clear();
+        Ejection ejection;
+        if (m_random.uniform(2) == 0) {
+            // A word that is out goes where the fewest placed words block
+            // it, and they go.
+            std::vector<int> out;
+            for (int j = 1; j <= m_in.n; ++j) {
+                if (!m_entries[std::size_t(j)].placed)
+                    out.push_back(j);
+            }
+            // The shorter of two drawn: it finds room more easily.
+            int u = out[std::size_t(m_random.uniform(int(out.size())))];
+            const int other = out[std::size_t(m_random.uniform(int(out.size())))];
+            if (m_in.letters[std::size_t(other)].size() < m_in.letters[std::size_t(u)].size())
+                u = other;
+            ejection = ejectionFor(u);
+            if (ejection.entry == 0)
+                continue;
+            removed = ejection.blockers;
+        } else {
+            chooseRemoval(placed, removed);
+        }
+        if (!connectedWithout(removed))
+            continue; // the grid would fall apart
+        trial = current;
+        for (const int j : removed)
+            trial.at[std::size_t(j)].placed = false;
+        restore(trial);
+        m_changed.fill(0);
+        m_changedTop = N + 1;
+        m_changedBottom = 0;
+        for (const int j : removed) {
+            const Layout::Place &p = current.at[std::size_t(j)];
+            markChanged(p.start, int(m_in.letters[std::size_t(j)].size()), p.across);
+        }
+        if (ejection.entry != 0) {
+            const int u = ejection.entry;
+            const int crossings = ejection.across
+                ? crossingsOnLine(
+                    u, m_rows, m_in.shapeRow, (ejection.start - 1) / N + 1, (ejection.start - 1) % N + 1, true)
+                : crossingsOnLine(
+                    u, m_cols, m_in.shapeCol, (ejection.start - 1) % N + 1, (ejection.start - 1) / N + 1, false);
+            if (crossings < 1) {
+                restore(current);
+                continue;
+            }
+            write(u, ejection.start, ejection.across);
+            m_entries[std::size_t(u)].placed = true;
+            markChanged(ejection.start, m_entries[std::size_t(u)].wordLength, ejection.across);
+        }
+        // The words that are out, shorter ones first (a little shuffled):
+        // every word counts the same, and a short one takes the least
+        // room; the ones just taken out last, so others get the room first.
+        std::vector<std::pair<int, int>> keyed;
+        for (int j = 1; j <= m_in.n; ++j) {
+            if (m_entries[std::size_t(j)].placed)
+                continue;
+            const bool justOut = std::find(removed.begin(), removed.end(), j) != removed.end();
+            keyed.emplace_back(
+                -int(m_in.letters[std::size_t(j)].size()) * 4 + m_random.uniform(12) - (justOut ? 1000 : 0), j);
+        }
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        order.clear();
+        for (const auto &[key, j] : keyed)
+            order.push_back(j);
+        refill(order);
+        snapshot(trial);
+        // A change that keeps the count is kept too: the search walks
+        // across fits of one count towards one with room for another word.
+        if (trial.words >= current.words) {
+            current = trial;
+            if (current.betterThan(best))
+                best = current;
+        } else {
+            restore(current);
+        }
+    }
+}
+
+void Attempt::chooseRemoval(const std::vector<int> &placed, std::vector<int> &removed)
+{
+    {
+        // The first word to go: the one that blocks most of three drawn.
         int first = placed[std::size_t(m_random.uniform(int(placed.size())))];
         int firstScore = blocking(first);
         for (int k = 0; k < 2; ++k) {
@@ -986,43 +1079,105 @@ void Attempt::improve(const Layout &from, std::uint64_t seed, int moves, const S
         std::sort(near.begin(), near.end(), std::greater<>());
         for (std::size_t k = 0; k < near.size() && int(removed.size()) < wanted; ++k)
             removed.push_back(near[k].second);
-        if (!connectedWithout(removed))
-            continue; // the grid would fall apart
-        trial = current;
-        for (const int j : removed)
-            trial.at[std::size_t(j)].placed = false;
-        restore(trial);
-        m_changed.fill(0);
-        m_changedTop = N + 1;
-        m_changedBottom = 0;
-        for (const int j : removed) {
-            const Layout::Place &p = current.at[std::size_t(j)];
-            markChanged(p.start, int(m_in.letters[std::size_t(j)].size()), p.across);
-        }
-        // The words that are out, longer ones first (a little shuffled),
-        // the ones just taken out last, so others get the room first.
-        std::vector<std::pair<int, int>> keyed;
-        for (int j = 1; j <= m_in.n; ++j) {
-            if (m_entries[std::size_t(j)].placed)
-                continue;
-            const bool justOut = std::find(removed.begin(), removed.end(), j) != removed.end();
-            keyed.emplace_back(
-                int(m_in.letters[std::size_t(j)].size()) * 4 + m_random.uniform(12) - (justOut ? 1000 : 0), j);
-        }
-        std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-        order.clear();
-        for (const auto &[key, j] : keyed)
-            order.push_back(j);
-        refill(order);
-        snapshot(trial);
-        if (trial.words >= current.words) {
-            current = trial;
-            if (current.betterThan(best))
-                best = current;
-        } else {
-            restore(current);
+    }
+}
+
+// The placed words in the way of entry u at one start: those holding
+// another letter in its squares or running along it, those beside its new
+// letters and those just before and after it. Of all the starts where u
+// crosses a matching letter, the one with the fewest in the way (at most
+// three) wins; none when every start is blocked by more.
+Attempt::Ejection Attempt::ejectionFor(int u)
+{
+    Ejection best;
+    const QByteArray &word = m_in.letters[std::size_t(u)];
+    const int len = int(word.size());
+    if (len == 0)
+        return best;
+    std::vector<int> blockers;
+    int bestCost = 1 << 30;
+    const int k = m_in.guard[std::size_t(u)];
+    for (const bool across : {true, false}) {
+        if (k > 0 && (m_entries[std::size_t(k)].across != 0) == across)
+            continue;
+        const int lastStart = (across ? m_width : m_height) - len + 1;
+        const int lines = across ? m_height : m_width;
+        if (lastStart < 1)
+            continue;
+        const Bits *hit = hits(u, across);
+        const int step = across ? 1 : N;
+        for (int row = 1; row <= (across ? lines : lastStart); ++row) {
+            Bits candidates = hit[row] & (across ? span(lastStart, 0) : span(lines, 0));
+            while (candidates) {
+                const int column = std::countr_zero(candidates) + 1;
+                candidates &= candidates - 1;
+                const int start = (row - 1) * N + column;
+                blockers.clear();
+                const auto block = [&](int p) {
+                    for (const int owner : {int(m_acrossAt[std::size_t(p)]), int(m_downAt[std::size_t(p)])}) {
+                        if (owner && std::find(blockers.begin(), blockers.end(), owner) == blockers.end())
+                            blockers.push_back(owner);
+                    }
+                };
+                const auto letterAt
+                    = [&](int p) { return m_grid[std::size_t(p)] != Space && m_grid[std::size_t(p)] != 0; };
+                bool possible = true;
+                bool crosses = false;
+                for (int i = 0; i < len && possible; ++i) {
+                    const int p = start + step * i;
+                    const int r = (p - 1) / N + 1;
+                    const int c = (p - 1) % N + 1;
+                    if (m_grid[std::size_t(p)] == 0) {
+                        possible = false; // outside the shape
+                    } else if (letterAt(p)) {
+                        const int along = across ? m_acrossAt[std::size_t(p)] : m_downAt[std::size_t(p)];
+                        if (m_grid[std::size_t(p)] != std::uint8_t(word[i]) || along) {
+                            block(p);
+                        } else {
+                            crosses = true;
+                        }
+                    } else {
+                        // A new letter: nothing beside it across the word.
+                        if (across) {
+                            if (r > 1 && letterAt(p - N))
+                                block(p - N);
+                            if (r < N && letterAt(p + N))
+                                block(p + N);
+                        } else {
+                            if (c > 1 && letterAt(p - 1))
+                                block(p - 1);
+                            if (c < N && letterAt(p + 1))
+                                block(p + 1);
+                        }
+                    }
+                    if (int(blockers.size()) > 3)
+                        possible = false;
+                }
+                if (!possible)
+                    continue;
+                const bool roomBefore = across ? column > 1 : row > 1;
+                if (roomBefore && letterAt(start - step))
+                    block(start - step);
+                const int end = start + step * len;
+                const bool roomAfter = across ? column + len <= N : row + len <= N;
+                if (roomAfter && letterAt(end))
+                    block(end);
+                if (blockers.empty() || int(blockers.size()) > 3 || !crosses)
+                    continue;
+                int cost = int(blockers.size()) * 100 + m_random.uniform(50);
+                for (const int b : blockers)
+                    cost += crossingsOf(b) * 20;
+                if (cost < bestCost) {
+                    bestCost = cost;
+                    best.entry = u;
+                    best.start = start;
+                    best.across = across;
+                    best.blockers = blockers;
+                }
+            }
         }
     }
+    return best;
 }
 
 void AttemptFit::store(int n, const PuzzleRecord &input, FitSlots::Slot &slot) const
