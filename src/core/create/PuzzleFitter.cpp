@@ -234,6 +234,7 @@ private:
     };
     Place bestPlace(int j);
     void bestInDirection(int j, bool across, Place &best);
+    void bestNearChanged(int j, bool across, Place &best);
     void write(int j, int start, bool across);
     bool m_firstWord = false; // the entry being tried is the attempt's first
     void finish();
@@ -277,8 +278,11 @@ private:
     // While the search refills a board: the changed squares, per row (bit
     // c-1), and whether the starts Dense weighs are limited to those near them.
     std::array<Bits, N + 2> m_changed{};
-    int m_changedTop = N + 1; // the rows the changed squares span
+    std::array<Bits, N + 2> m_changedCols{}; // the same per column (bit r-1)
+    int m_changedTop = N + 1; // the rows and columns the changed squares span
     int m_changedBottom = 0;
+    int m_changedLeft = N + 1;
+    int m_changedRight = 0;
     bool m_nearChanged = false;
     int m_width = 0;
     int m_height = 0;
@@ -428,50 +432,18 @@ void Attempt::bestInDirection(int j, bool across, Place &best)
     // On the empty board every start is a candidate; later only starts that
     // cross a matching letter.
     const bool empty = m_letters == 0;
-    // Near the changed squares only the rows around them are looked at,
-    // and the crossing letters are found for those rows alone.
-    const bool nearOnly = m_nearChanged && !empty;
-    const Bits *hit = empty || nearOnly ? nullptr : hits(j, across);
-    int fromRow = 1;
-    int toRow = across ? lines : lastStart;
-    if (nearOnly) {
-        if (m_changedTop > m_changedBottom)
-            return;
-        fromRow = std::max(fromRow, across ? m_changedTop - 1 : m_changedTop - len);
-        toRow = std::min(toRow, m_changedBottom + 1);
+    if (m_nearChanged && !empty) {
+        bestNearChanged(j, across, best);
+        return;
     }
-    const std::vector<int> &ids = m_in.letterIds[std::size_t(j)];
+    const Bits *hit = empty ? nullptr : hits(j, across);
     // Twice the distance of the word's middle from the board's middle.
     const int midRow2 = m_height + 1;
     const int midCol2 = m_width + 1;
-    for (int row = fromRow; row <= toRow; ++row) {
+    for (int row = 1; row <= (across ? lines : lastStart); ++row) {
         Bits candidates = across ? span(lastStart, 0) : span(lines, 0);
-        if (nearOnly) {
-            Bits crossing = 0;
-            for (int i = 0; i < len; ++i) {
-                const Bits *letter = m_letterRows.data() + std::size_t(ids[std::size_t(i)]) * (N + 2);
-                crossing |= across ? letter[row] >> i : letter[row + i];
-            }
-            candidates &= crossing;
-        } else if (!empty) {
+        if (!empty)
             candidates &= hit[row];
-        }
-        if (nearOnly && candidates) {
-            // A start can have become possible only where its squares, the
-            // squares around them or those at its ends changed.
-            Bits near = 0;
-            if (across) {
-                const Bits changed
-                    = m_changed[std::size_t(row) - 1] | m_changed[std::size_t(row)] | m_changed[std::size_t(row) + 1];
-                near = (window(changed, len + 2) << 1) | (window(changed, len + 1) & 1);
-            } else {
-                Bits changed = 0;
-                for (int r = row - 1; r <= row + len && r <= N + 1; ++r)
-                    changed |= m_changed[std::size_t(r)];
-                near = changed | (changed << 1) | (changed >> 1);
-            }
-            candidates &= near;
-        }
         while (candidates) {
             const int column = std::countr_zero(candidates) + 1;
             candidates &= candidates - 1;
@@ -479,6 +451,63 @@ void Attempt::bestInDirection(int j, bool across, Place &best)
                                          : crossingsOnLine(j, m_cols, m_in.shapeCol, column, row, false);
             if (crossings < (empty ? 0 : 1))
                 continue;
+            const int wordRow2 = across ? 2 * row : 2 * row + len - 1;
+            const int wordCol2 = across ? 2 * column + len - 1 : 2 * column;
+            const int distance = std::abs(wordRow2 - midRow2) + std::abs(wordCol2 - midCol2);
+            const int score = crossings * 1000 + std::max(0, 400 - distance * 4) + m_random.uniform(4);
+            if (score > best.score) {
+                best.score = score;
+                best.start = (row - 1) * N + column;
+                best.across = across;
+            }
+        }
+    }
+}
+
+// Dense's choice while the search refills a board that was full before a
+// change: a start can have become possible only where its squares, the
+// squares beside them or those at its ends changed, so only the lines near
+// the change are looked at, each with the mask test of `starts` (every
+// valid start crossing a letter at once), cut to the starts near the
+// change. The scoring is bestInDirection's.
+void Attempt::bestNearChanged(int j, bool across, Place &best)
+{
+    const std::vector<int> &ids = m_in.letterIds[std::size_t(j)];
+    const int len = int(ids.size());
+    const int lineCount = across ? m_height : m_width;
+    const int lastStart = (across ? m_width : m_height) - len + 1;
+    const std::array<Bits, N + 2> &lines = across ? m_rows : m_cols;
+    const std::array<Bits, N + 2> &changed = across ? m_changed : m_changedCols;
+    const Bits *letterLines = (across ? m_letterRows : m_letterCols).data();
+    const std::array<Bits, N + 1> &shape = across ? m_in.shapeRow : m_in.shapeCol;
+    const int first = std::max(1, (across ? m_changedTop : m_changedLeft) - 1);
+    const int last = std::min(lineCount, (across ? m_changedBottom : m_changedRight) + 1);
+    const Bits allowed = span(lastStart, 0);
+    const int midRow2 = m_height + 1;
+    const int midCol2 = m_width + 1;
+    for (int line = first; line <= last; ++line) {
+        const std::size_t at = std::size_t(line);
+        const Bits occupied = lines[at];
+        const Bits near = changed[at - 1] | changed[at] | changed[at + 1];
+        if (!occupied || !near)
+            continue;
+        Bits ones = 0;
+        Bits bad = 0;
+        for (int i = 0; i < len; ++i) {
+            const Bits letter = letterLines[std::size_t(ids[std::size_t(i)]) * (N + 2) + at];
+            ones |= letter >> i;
+            bad |= (occupied & ~letter) >> i;
+        }
+        ones &= allowed & ~bad & ((window(near, len + 2) << 1) | (window(near, len + 1) & 1));
+        if (!ones)
+            continue;
+        bad |= window(occupied & (occupied >> 1), len - 1) | (occupied << 1) | (occupied >> len)
+            | window((lines[at - 1] | lines[at + 1]) & ~occupied, len) | window(~shape[at], len);
+        for (Bits valid = ones & ~bad; valid; valid &= valid - 1) {
+            const int place = std::countr_zero(valid); // 0-based along the line
+            const int crossings = std::popcount(occupied & span(len, place));
+            const int row = across ? line : place + 1;
+            const int column = across ? place + 1 : line;
             const int wordRow2 = across ? 2 * row : 2 * row + len - 1;
             const int wordCol2 = across ? 2 * column + len - 1 : 2 * column;
             const int distance = std::abs(wordRow2 - midRow2) + std::abs(wordCol2 - midCol2);
@@ -861,9 +890,13 @@ void Attempt::markChanged(int start, int length, bool across)
     for (int i = 0; i < length; ++i) {
         const int p = start + (across ? i : N * i);
         const int row = (p - 1) / N + 1;
-        m_changed[std::size_t(row)] |= Bits(1) << ((p - 1) % N);
+        const int column = (p - 1) % N + 1;
+        m_changed[std::size_t(row)] |= Bits(1) << (column - 1);
+        m_changedCols[std::size_t(column)] |= Bits(1) << (row - 1);
         m_changedTop = std::min(m_changedTop, row);
         m_changedBottom = std::max(m_changedBottom, row);
+        m_changedLeft = std::min(m_changedLeft, column);
+        m_changedRight = std::max(m_changedRight, column);
     }
 }
 
@@ -991,8 +1024,11 @@ void Attempt::improve(const Layout &from, std::uint64_t seed, int moves, const S
             trial.at[std::size_t(j)].placed = false;
         restore(trial);
         m_changed.fill(0);
+        m_changedCols.fill(0);
         m_changedTop = N + 1;
         m_changedBottom = 0;
+        m_changedLeft = N + 1;
+        m_changedRight = 0;
         for (const int j : removed) {
             const Layout::Place &p = current.at[std::size_t(j)];
             markChanged(p.start, int(m_in.letters[std::size_t(j)].size()), p.across);
