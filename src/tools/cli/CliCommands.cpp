@@ -593,6 +593,7 @@ int CliCommands::print(const QStringList &args)
 
     PrintJob job = commandLineJob(record, o.positional[0]);
     job.options.answerKey = o.flag(QStringLiteral("answer-key"));
+    printer.setDocName(record.title()); // the title of a PDF
     QPrinterDevice device(printer);
     DocumentWriter writer;
     writer.setPrintDevice(&device);
