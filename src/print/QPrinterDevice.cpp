@@ -61,6 +61,12 @@ void QPrinterDevice::setUp(int paperCode, double widthInches, double heightInche
     const QPageSize size = PaperSpec::pageSize(paperCode, widthInches, heightInches);
     m_printer.setPageSize(size);
     m_printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // A printer cannot print to the paper's edges: the page is laid out in
+    // the area it prints, as the printer reports it. A PDF file has no such
+    // edge, and the margins Qt gives a PDF by default (10 points) would
+    // shrink and move the page against the preview and `render`: the whole
+    // sheet is the page.
+    m_printer.setFullPage(m_printer.outputFormat() == QPrinter::PdfFormat);
 }
 
 QSize QPrinterDevice::printableSize() const { return m_printer.pageRect(QPrinter::DevicePixel).size().toSize(); }

@@ -568,15 +568,9 @@ void WebPageBuilder::chooseFont(WebPage::Part part)
     const auto chosen = UiServices::instance().fontDialog(this, FontSettings::font(p.setting));
     if (!chosen)
         return;
+    // The name is kept as chosen; the page writer turns the system's
+    // generic names into the browser's.
     p.setting = FontSettings::setting(*chosen, p.setting.color, 10);
-    // The system's own names for the generic families are no names a
-    // browser knows: the page gets the CSS generic family instead.
-    static const std::pair<const char *, const char *> generic[]
-        = {{"Sans Serif", "sans-serif"}, {"Serif", "serif"}, {"Monospace", "monospace"}};
-    for (const auto &[system, css] : generic) {
-        if (p.setting.name.compare(QLatin1String(system), Qt::CaseInsensitive) == 0)
-            p.setting.name = QString::fromLatin1(css);
-    }
     showPartFont(part);
     somethingChanged();
 }

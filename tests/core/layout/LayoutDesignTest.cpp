@@ -293,10 +293,19 @@ TEST(LayoutDesignTest, OpeningRescalesFromTheSavedZoom)
         EXPECT_FALSE(d.openedOnOddPaper());
     }
 
+    // A zoom change in the designer scales from the zoom it shows: saved
+    // at Medium, and not recorded (its 48 page pixels to the inch are the
+    // Small zoom) opened at Small.
+    saved.setDesignZoom(2);
     LayoutDesign d = LayoutDesign::modifyLayout(saved, 0, 2);
     d.setZoom(3);
     EXPECT_EQ(d.object(1).bounds(), (LayoutRect{128, 129, 400, 41}));
     EXPECT_EQ(d.pageHeightPx(), 11 * 96);
+    saved.setDesignZoom(0);
+    LayoutDesign unrecorded = LayoutDesign::modifyLayout(saved, 0, 1);
+    unrecorded.setZoom(3);
+    EXPECT_EQ(unrecorded.object(1).bounds(), (LayoutRect{192, 194, 600, 62}));
+    saved.setDesignZoom(2);
 
     saved.setPaperName(QStringLiteral("Executive"));
     EXPECT_TRUE(LayoutDesign::modifyLayout(saved, 0, 2).openedOnOddPaper());

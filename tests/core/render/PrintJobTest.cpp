@@ -683,7 +683,12 @@ TEST(PrintJob, AnswerKeyOnTheNextPage)
 {
     PageLayout layout = page();
     layout.appendObject(object(ObjKind::Puzzle, {0, 0, 300, 300}, 12));
-    PrintJob job(puzzle({{"QQ", "a clue", true, 1, 1}}, layout, 2, 2));
+    // The grid's first row holds the answer (the fixture fills the other
+    // squares with "A").
+    PuzzleRecord record = puzzle({{"QQ", "a clue", true, 1, 1}}, layout, 2, 2);
+    record.setCellAt(1, 1, 'Q');
+    record.setCellAt(1, 2, 'Q');
+    PrintJob job(record);
     EXPECT_EQ(job.contentsName(), QString());
     job.keyOnNextPage = true;
     EXPECT_EQ(job.contentsName(), QStringLiteral("Puzzle and Answer Key"));
