@@ -647,6 +647,29 @@ TEST(Cli, EachCommandHasItsOwnHelpAndOptions)
             EXPECT_TRUE(run.out.isEmpty());
         }
     }
+    // A word with one dash is an argument, a negative number or a file
+    // named so; "--" ends the options.
+    QTemporaryDir dir;
+    const QString dashed = dir.filePath(QStringLiteral("-absent.gw3"));
+    const struct
+    {
+        QStringList args;
+        int code;
+        QString err;
+    } arguments[] = {
+        {{QStringLiteral("show"), dashed, QStringLiteral("-1")}, 2,
+            QStringLiteral("record number -1 is not a number from 0")},
+        {{QStringLiteral("list"), QStringLiteral("-absent.gw3")}, 1,
+            QStringLiteral("cannot read -absent.gw3: No such file")},
+        {{QStringLiteral("list"), QStringLiteral("--"), QStringLiteral("--help")}, 1,
+            QStringLiteral("cannot read --help: No such file")},
+        {{QStringLiteral("create"), QStringLiteral("-x")}, 2, QStringLiteral("unexpected argument -x")},
+    };
+    for (const auto &a : arguments) {
+        const CliRun run = cli(a.args);
+        EXPECT_EQ(run.code, a.code) << a.args.join(u' ').toStdString();
+        EXPECT_EQ(run.err, QStringLiteral("gridwright-cli: ") + a.err + QLatin1Char('\n'));
+    }
     const CliRun unknown = cli({QStringLiteral("help"), QStringLiteral("frobnicate")});
     EXPECT_EQ(unknown.code, 2);
     EXPECT_EQ(unknown.err, QStringLiteral("gridwright-cli: unknown command frobnicate\n"));

@@ -118,6 +118,33 @@ int Command::usage(CommandContext &context) const
     return usageError(context, QStringLiteral("usage: gridwright-cli ") + m_usage);
 }
 
+QStringList Command::parserWords(const QStringList &arguments) const
+{
+    QStringList options;
+    QStringList positional;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        if (a == QLatin1String("--")) {
+            positional += arguments.mid(i + 1);
+            break;
+        }
+        if (!a.startsWith(QLatin1String("--")) && a != QLatin1String("-h")) {
+            positional.append(a);
+            continue;
+        }
+        options.append(a);
+        const Option *option = findOption(a.mid(2));
+        if (option && option->takesValue()) {
+            // Without its value the option is the last word: the parser
+            // refuses it.
+            if (i + 1 >= arguments.size())
+                return QStringList{QStringLiteral("gridwright-cli")} + options;
+            options.append(arguments[++i]);
+        }
+    }
+    return QStringList{QStringLiteral("gridwright-cli")} + options + QStringList{QStringLiteral("--")} + positional;
+}
+
 QString Command::parseError(const QStringList &arguments, const QCommandLineParser &parser) const
 {
     // The parser's own messages name options in its own words; the tool
@@ -126,9 +153,9 @@ QString Command::parseError(const QStringList &arguments, const QCommandLinePars
         const QString &a = arguments[i];
         if (a == QLatin1String("--"))
             break;
-        if (!a.startsWith(QLatin1Char('-')) || a.size() == 1)
+        if (!a.startsWith(QLatin1String("--")))
             continue;
-        const QString name = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+        const QString name = a.mid(2).section(QLatin1Char('='), 0, 0);
         const bool withValue = a.contains(QLatin1Char('='));
         const Option *option = findOption(name);
         if (!option) {
@@ -153,8 +180,7 @@ int Command::run(const QStringList &arguments, CommandContext &context)
     parser.addOption(helpOption());
     for (const Option &o : m_options)
         parser.addOption(o.option);
-    // The first word is taken for the program's name.
-    if (!parser.parse(QStringList{QStringLiteral("gridwright-cli")} + arguments))
+    if (!parser.parse(parserWords(arguments)))
         return usageError(context, parseError(arguments, parser));
     if (parser.isSet(helpOption())) {
         context.out << helpText();

@@ -97,6 +97,10 @@ protected:
     int usage(CommandContext &context) const;
 
 private:
+    // The words for the parser: the options with their values, then "--"
+    // and the arguments. A word that starts with one dash is an argument (a
+    // negative number, a file named so), "-h" aside.
+    QStringList parserWords(const QStringList &arguments) const;
     // The message for a command line the parser refused.
     QString parseError(const QStringList &arguments, const QCommandLineParser &parser) const;
     const Option *findOption(const QString &name) const;
