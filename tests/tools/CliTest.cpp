@@ -309,12 +309,20 @@ TEST(Cli, PrintsThroughQtPrinting)
         {{QStringLiteral("print"), collection, QStringLiteral("0"), QStringLiteral("--pdf"),
              dir.filePath(QStringLiteral("missing/x.pdf"))},
             1},
+        // Printing into the collection itself would destroy it.
+        {{QStringLiteral("print"), collection, QStringLiteral("0"), QStringLiteral("--pdf"), collection}, 1},
     };
+    const QByteArray collectionBytes = test::readFile(collection);
+    const QByteArray printed = test::readFile(pdf);
     for (const auto &w : wrong) {
         const CliRun bad = cli(w.args);
         EXPECT_EQ(bad.code, w.code) << w.args.join(u' ').toStdString();
         EXPECT_TRUE(bad.err.startsWith(QStringLiteral("gridwright-cli: "))) << bad.err.toStdString();
     }
+    EXPECT_EQ(test::readFile(collection), collectionBytes);
+    EXPECT_EQ(test::readFile(pdf), printed);
+    // Nothing is left beside the files but the files themselves.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral(".part")), QStringList());
 }
 
 // A wrong command line exits with 2, refused input or an unreadable file

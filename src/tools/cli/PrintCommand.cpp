@@ -1,5 +1,6 @@
 #include "tools/cli/PrintCommand.h"
 
+#include "core/io/WriteRule.h"
 #include "core/render/DocumentWriter.h"
 #include "print/QPrinterDevice.h"
 #include "tools/cli/CommandSupport.h"
@@ -8,6 +9,14 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace gw {
 
@@ -53,15 +62,19 @@ int PrintCommand::execute(const QCommandLineParser &o, CommandContext &context)
         else
             pdf = QStringLiteral("%1-%2.pdf").arg(QFileInfo(args[0]).completeBaseName(), args[1]);
     }
+    // A PDF is printed into a new file beside the one named and takes its
+    // place only once the page is complete, so a failed print leaves an
+    // existing file as it was; the collection itself is never the target.
+    std::optional<QTemporaryFile> part;
     if (pdf) {
-        // The file is made here first, so that a folder that is missing or
-        // not writable is reported with the system's reason.
-        QFile file(*pdf);
-        if (!file.open(QIODevice::WriteOnly))
-            return fail(context, QStringLiteral("cannot write %1: %2").arg(*pdf, file.errorString()));
-        file.close();
+        if (WriteRule::sameFile(*pdf, args[0]))
+            return fail(context, QStringLiteral("cannot write %1: %2").arg(*pdf, WriteRule::openCollectionMessage()));
+        part.emplace(QFileInfo(*pdf).absoluteFilePath() + QStringLiteral(".XXXXXX.part"));
+        if (!part->open())
+            return fail(context, QStringLiteral("cannot write %1: %2").arg(*pdf, part->errorString()));
+        part->close();
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(*pdf);
+        printer.setOutputFileName(part->fileName());
     }
 
     PrintJob job = commandLineJob(record, args[0]);
@@ -76,6 +89,28 @@ int PrintCommand::execute(const QCommandLineParser &o, CommandContext &context)
         return fail(context,
             pdf ? QStringLiteral("cannot write %1").arg(*pdf)
                 : QStringLiteral("printer %1 did not take the page").arg(printer.printerName()));
+    if (part) {
+        // QPrinter writes the file when the page ends; it is complete here.
+        // It takes the permissions of the file it replaces, or the ones a
+        // new file gets.
+        struct stat existing
+        {
+        };
+        const QByteArray target = QFile::encodeName(*pdf);
+        mode_t mode = 0;
+        if (::stat(target.constData(), &existing) == 0) {
+            mode = existing.st_mode & 07777;
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        ::chmod(QFile::encodeName(part->fileName()).constData(), mode);
+        if (std::rename(QFile::encodeName(part->fileName()).constData(), QFile::encodeName(*pdf).constData()) != 0)
+            return fail(
+                context, QStringLiteral("cannot write %1: %2").arg(*pdf, QString::fromLocal8Bit(std::strerror(errno))));
+        part->setAutoRemove(false);
+    }
     context.out << (pdf ? *pdf : QStringLiteral("printed on %1").arg(printer.printerName())) << '\n';
     for (const QString &warning : job.result().overflowWarnings())
         context.err << warning << '\n';
