@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -292,6 +293,12 @@ TEST(Cli, PrintsThroughQtPrinting)
     const QString content = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(content.contains(QStringLiteral("Savanna"))) << content.toStdString();
     EXPECT_TRUE(content.contains(QStringLiteral("Striped horse"))) << content.toStdString();
+    // The PDF is titled after the puzzle.
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString about = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(about.contains(QRegularExpression(QStringLiteral("(?m)^Title: +Savanna$")))) << about.toStdString();
 
     const struct
     {
