@@ -4,11 +4,16 @@
 # the executables in bin/, the files that come with the program in
 # share/gridwright/ (which the program finds from its executable's place,
 # see core/program/InstallLayout), and the desktop entry, AppStream metainfo,
-# file type and icons where desktops look for them. `cpack -G DEB` (run by
+# file type and icons where desktops look for them, the command-line tool's
+# bash completion where bash-completion looks for it. `cpack -G DEB` (run by
 # scripts/package) makes the Debian package of the same layout.
 
 install(TARGETS gridwright gridwright-player gridwright-cli gridwright-defaults gridwright-bugreport
   RUNTIME DESTINATION ${GW_INSTALL_BIN})
+# The bash completion of gridwright-cli, which the build makes by running the
+# tool (src/tools/cli), where bash-completion looks for it by the command's name.
+install(FILES ${CMAKE_BINARY_DIR}/src/tools/cli/completion/gridwright-cli
+  DESTINATION share/bash-completion/completions)
 
 set(CPACK_PACKAGE_NAME gridwright)
 set(CPACK_PACKAGE_VENDOR "Gridwright")

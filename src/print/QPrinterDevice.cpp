@@ -1,5 +1,7 @@
 #include "print/QPrinterDevice.h"
 
+#include "core/render/PageResult.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -56,32 +58,15 @@ QString QPrinterDevice::portName() const { return m_printer.outputFileName(); }
 
 void QPrinterDevice::setUp(int paperCode, double widthInches, double heightInches, bool landscape)
 {
-    QPageSize size;
-    switch (paperCode) {
-    case 1:
-        size = QPageSize(QPageSize::Letter);
-        break;
-    case 5:
-        size = QPageSize(QPageSize::Legal);
-        break;
-    case 7:
-        size = QPageSize(QPageSize::Executive);
-        break;
-    case 9:
-        size = QPageSize(QPageSize::A4);
-        break;
-    case 11:
-        size = QPageSize(QPageSize::A5);
-        break;
-    case 13:
-        size = QPageSize(QPageSize::B5);
-        break;
-    default:
-        size = QPageSize(QSizeF(widthInches, heightInches), QPageSize::Inch, QString(), QPageSize::ExactMatch);
-        break;
-    }
+    const QPageSize size = PaperSpec::pageSize(paperCode, widthInches, heightInches);
     m_printer.setPageSize(size);
     m_printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // A printer cannot print to the paper's edges: the page is laid out in
+    // the area it prints, as the printer reports it. A PDF file has no such
+    // edge, and the margins Qt gives a PDF by default (10 points) would
+    // shrink and move the page against the preview and `render`: the whole
+    // sheet is the page.
+    m_printer.setFullPage(m_printer.outputFormat() == QPrinter::PdfFormat);
 }
 
 QSize QPrinterDevice::printableSize() const { return m_printer.pageRect(QPrinter::DevicePixel).size().toSize(); }

@@ -56,5 +56,40 @@ TEST(QPrinterDevice, PrintsAPageToAPdfFile)
     EXPECT_TRUE(content.contains(QStringLiteral("Three letters"))) << content.toStdString();
 }
 
+// A PDF file has no edge it cannot print: its page is the whole sheet, in
+// either orientation, with nothing of Qt's default margins.
+TEST(QPrinterDevice, APdfPageIsTheWholeSheet)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        int code;
+        double width, height; // inches
+        bool landscape;
+    } cases[] = {
+        {1, 8.5, 11, false},
+        {1, 8.5, 11, true},
+        {13, 182 / 25.4, 257 / 25.4, false},
+        {256, 5, 7, false},
+    };
+    for (const auto &c : cases) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
+        QPrinterDevice device(printer);
+        device.setUp(c.code, c.width, c.height, c.landscape);
+        const std::string where = std::to_string(c.code) + (c.landscape ? " landscape" : " portrait");
+        EXPECT_EQ(device.physicalOffsetX(), 0) << where;
+        EXPECT_EQ(device.physicalOffsetY(), 0) << where;
+        EXPECT_NEAR(device.rightMarginInches(), 0, 1e-6) << where;
+        EXPECT_NEAR(device.bottomMarginInches(), 0, 1e-6) << where;
+        const double across = c.landscape ? c.height : c.width;
+        const double down = c.landscape ? c.width : c.height;
+        // Within half a point: Qt keeps a sheet's size in whole points.
+        EXPECT_NEAR(device.printableSize().width(), across * device.dpiX(), device.dpiX() / 144) << where;
+        EXPECT_NEAR(device.printableSize().height(), down * device.dpiY(), device.dpiY() / 144) << where;
+    }
+}
+
 } // namespace
 } // namespace gw

@@ -14,10 +14,13 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace gw {
 namespace {
@@ -290,6 +293,12 @@ TEST(Cli, PrintsThroughQtPrinting)
     const QString content = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(content.contains(QStringLiteral("Savanna"))) << content.toStdString();
     EXPECT_TRUE(content.contains(QStringLiteral("Striped horse"))) << content.toStdString();
+    // The PDF is titled after the puzzle.
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString about = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(about.contains(QRegularExpression(QStringLiteral("(?m)^Title: +Savanna$")))) << about.toStdString();
 
     const struct
     {
@@ -307,12 +316,20 @@ TEST(Cli, PrintsThroughQtPrinting)
         {{QStringLiteral("print"), collection, QStringLiteral("0"), QStringLiteral("--pdf"),
              dir.filePath(QStringLiteral("missing/x.pdf"))},
             1},
+        // Printing into the collection itself would destroy it.
+        {{QStringLiteral("print"), collection, QStringLiteral("0"), QStringLiteral("--pdf"), collection}, 1},
     };
+    const QByteArray collectionBytes = test::readFile(collection);
+    const QByteArray printed = test::readFile(pdf);
     for (const auto &w : wrong) {
         const CliRun bad = cli(w.args);
         EXPECT_EQ(bad.code, w.code) << w.args.join(u' ').toStdString();
         EXPECT_TRUE(bad.err.startsWith(QStringLiteral("gridwright-cli: "))) << bad.err.toStdString();
     }
+    EXPECT_EQ(test::readFile(collection), collectionBytes);
+    EXPECT_EQ(test::readFile(pdf), printed);
+    // Nothing is left beside the files but the files themselves.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral(".part")), QStringList());
 }
 
 // A wrong command line exits with 2, refused input or an unreadable file
@@ -372,6 +389,18 @@ TEST(Cli, BadInputGivesOneLineAndAnExitStatus)
         {{QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"), QStringLiteral("9x9"),
              QStringLiteral("--out"), out, QStringLiteral("--placement"), QString()},
             2},
+        // A search time is for Dense only, and within its range.
+        {{QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"), QStringLiteral("9x9"),
+             QStringLiteral("--out"), out, QStringLiteral("--seconds"), QStringLiteral("1")},
+            2},
+        {{QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"), QStringLiteral("9x9"),
+             QStringLiteral("--out"), out, QStringLiteral("--placement"), QStringLiteral("dense"),
+             QStringLiteral("--seconds"), QStringLiteral("0")},
+            2},
+        {{QStringLiteral("create"), QStringLiteral("--words"), words, QStringLiteral("--shape"), QStringLiteral("9x9"),
+             QStringLiteral("--out"), out, QStringLiteral("--placement"), QStringLiteral("dense"),
+             QStringLiteral("--seconds"), QStringLiteral("a while")},
+            2},
         {{QStringLiteral("create"), QStringLiteral("--bogus")}, 2},
         {{QStringLiteral("list"), dir.filePath(QStringLiteral("absent.gw3"))}, 1},
         {{QStringLiteral("list")}, 2},
@@ -417,6 +446,10 @@ TEST(Cli, CreateTakesThePlacement)
     const QByteArray dense = gridOf({QStringLiteral("--placement"), QStringLiteral("dense")});
     EXPECT_EQ(byDefault, classic);
     EXPECT_NE(dense, classic);
+    // Dense can search for a time instead of making attempts.
+    EXPECT_FALSE(gridOf(
+        {QStringLiteral("--placement"), QStringLiteral("dense"), QStringLiteral("--seconds"), QStringLiteral("0.2")})
+                     .isEmpty());
 }
 
 // The checks look at the words and clues as typed, before they are cut to
@@ -566,6 +599,187 @@ TEST(Cli, ShapeAndLayoutLibraries)
         EXPECT_EQ(test::readFile(library), before) << "nothing changed";
         EXPECT_EQ(cli({command, QStringLiteral("frob")}).code, 2);
     }
+}
+
+// Every command and the options it takes, as its help, its parser and the
+// completion script must know them.
+struct CommandOptions
+{
+    const char *name;
+    QStringList options;
+    const char *valued; // an option that takes a value
+};
+
+std::vector<CommandOptions> everyCommand()
+{
+    const auto names = [](std::initializer_list<const char *> list) {
+        QStringList out;
+        for (const char *o : list)
+            out << QStringLiteral("--") + QLatin1String(o);
+        return out;
+    };
+    return {
+        {"create",
+            names({"words", "shape", "out", "title", "category", "attempts", "seed", "fit", "sep", "layout", "shrink",
+                "quick", "placement", "seconds"}),
+            "--placement"},
+        {"list", {}, nullptr},
+        {"show", {}, nullptr},
+        {"render",
+            names({"out", "width", "dpi", "answer-key", "partial-answers", "partial-letters", "skeleton", "quality"}),
+            "--dpi"},
+        {"print", names({"printer", "pdf", "answer-key"}), "--pdf"},
+        {"export", names({"out"}), "--out"},
+        {"import", names({"out", "category"}), "--category"},
+        {"shapes", names({"out", "library"}), "--library"},
+        {"layouts", names({"out", "library"}), "--library"},
+        {"web", names({"out", "template", "printable", "yes", "check", "reveal", "timer", "full"}), "--template"},
+        {"config", {}, nullptr},
+    };
+}
+
+// COMMAND --help (and help COMMAND) shows that command's usage and every
+// option on standard output; an option the command does not have, or one
+// without its value, is a wrong command line: status 2, one line, nothing
+// done.
+TEST(Cli, EachCommandHasItsOwnHelpAndOptions)
+{
+    for (const CommandOptions &c : everyCommand()) {
+        const QString name = QLatin1String(c.name);
+        SCOPED_TRACE(c.name);
+        for (const QStringList &args : {QStringList{name, QStringLiteral("--help")},
+                 QStringList{name, QStringLiteral("-h")}, QStringList{QStringLiteral("help"), name}}) {
+            const CliRun help = cli(args);
+            EXPECT_EQ(help.code, 0);
+            EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
+            EXPECT_TRUE(help.out.startsWith(QStringLiteral("usage: gridwright-cli ") + name + QLatin1Char(' ')))
+                << help.out.toStdString();
+            for (const QString &option : c.options)
+                EXPECT_TRUE(help.out.contains(QStringLiteral("  ") + option)) << option.toStdString();
+            EXPECT_TRUE(help.out.contains(QStringLiteral("-h, --help")));
+        }
+        struct Wrong
+        {
+            QStringList args;
+            QString err;
+        };
+        std::vector<Wrong> wrong{
+            {{name, QStringLiteral("--bogus")}, QStringLiteral("unknown option --bogus")},
+            {{name, QStringLiteral("a"), QStringLiteral("--help=yes")}, QStringLiteral("unknown option --help=yes")},
+        };
+        if (c.valued) {
+            const QString valued = QLatin1String(c.valued);
+            wrong.push_back({{name, valued}, QStringLiteral("option %1 needs a value").arg(valued)});
+        }
+        for (const Wrong &w : wrong) {
+            const CliRun run = cli(w.args);
+            EXPECT_EQ(run.code, 2) << w.args.join(u' ').toStdString();
+            EXPECT_EQ(run.err, QStringLiteral("gridwright-cli: ") + w.err + QLatin1Char('\n'));
+            EXPECT_TRUE(run.out.isEmpty());
+        }
+    }
+    // A word with one dash is an argument, a negative number or a file
+    // named so; "--" ends the options.
+    QTemporaryDir dir;
+    const QString dashed = dir.filePath(QStringLiteral("-absent.gw3"));
+    const struct
+    {
+        QStringList args;
+        int code;
+        QString err;
+    } arguments[] = {
+        {{QStringLiteral("show"), dashed, QStringLiteral("-1")}, 2,
+            QStringLiteral("record number -1 is not a number from 0")},
+        {{QStringLiteral("list"), QStringLiteral("-absent.gw3")}, 1,
+            QStringLiteral("cannot read -absent.gw3: No such file")},
+        {{QStringLiteral("list"), QStringLiteral("--"), QStringLiteral("--help")}, 1,
+            QStringLiteral("cannot read --help: No such file")},
+        {{QStringLiteral("create"), QStringLiteral("-x")}, 2, QStringLiteral("unexpected argument -x")},
+    };
+    for (const auto &a : arguments) {
+        const CliRun run = cli(a.args);
+        EXPECT_EQ(run.code, a.code) << a.args.join(u' ').toStdString();
+        EXPECT_EQ(run.err, QStringLiteral("gridwright-cli: ") + a.err + QLatin1Char('\n'));
+    }
+    const CliRun unknown = cli({QStringLiteral("help"), QStringLiteral("frobnicate")});
+    EXPECT_EQ(unknown.code, 2);
+    EXPECT_EQ(unknown.err, QStringLiteral("gridwright-cli: unknown command frobnicate\n"));
+}
+
+// What bash offers for the words typed so far, with the completion script
+// loaded.
+QStringList bashOffers(const QString &script, const QStringList &words, const QString &folder)
+{
+    QProcess bash;
+    bash.setWorkingDirectory(folder);
+    QString program = QStringLiteral("source '%1'\nCOMP_WORDS=(").arg(script);
+    for (const QString &w : words)
+        program += QStringLiteral(" '%1'").arg(w);
+    program += QStringLiteral(")\nCOMP_CWORD=%1\n_gridwright_cli\nprintf '%s\\n' \"${COMPREPLY[@]}\"\n")
+                   .arg(words.size() - 1);
+    bash.start(QStringLiteral("bash"), {QStringLiteral("-c"), program});
+    bash.waitForFinished(30000);
+    QStringList offers = QString::fromUtf8(bash.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    offers.sort();
+    return offers;
+}
+
+// The bash completion script is made from the commands: the build writes
+// the tool's own script, bash reads it, and it offers every command, each
+// command's options, files or folders where a file or a folder is named
+// and the words an option takes.
+TEST(Cli, BashCompletionFromTheCommands)
+{
+    const CliRun run = cli({QStringLiteral("--completion"), QStringLiteral("bash")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(test::readFile(QStringLiteral(GW_CLI_COMPLETION))), run.out)
+        << "the build's script is the tool's";
+    QProcess check;
+    check.start(QStringLiteral("bash"), {QStringLiteral("-n"), QStringLiteral(GW_CLI_COMPLETION)});
+    ASSERT_TRUE(check.waitForFinished(30000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
+
+    const QString script = QStringLiteral(GW_CLI_COMPLETION);
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath(QStringLiteral("pages")));
+    test::writeFile(dir.filePath(QStringLiteral("puzzles.gw3")), "");
+    const QString tool = QStringLiteral("gridwright-cli");
+    QStringList commands;
+    for (const CommandOptions &c : everyCommand()) {
+        const QString name = QLatin1String(c.name);
+        commands << name;
+        QStringList options = c.options + QStringList{QStringLiteral("--help")};
+        options.sort();
+        EXPECT_EQ(bashOffers(script, {tool, name, QStringLiteral("-")}, dir.path()), options) << c.name;
+    }
+    commands << QStringLiteral("help") << QStringLiteral("--help") << QStringLiteral("--completion");
+    commands.sort();
+    EXPECT_EQ(bashOffers(script, {tool, QString()}, dir.path()), commands);
+
+    const struct
+    {
+        QStringList words;
+        QStringList offers;
+    } cases[] = {
+        {{tool, QStringLiteral("cr")}, {QStringLiteral("create")}},
+        {{tool, QStringLiteral("create"), QStringLiteral("--placement"), QString()},
+            {QStringLiteral("classic"), QStringLiteral("dense")}},
+        {{tool, QStringLiteral("create"), QStringLiteral("--words"), QStringLiteral("puz")},
+            {QStringLiteral("puzzles.gw3")}},
+        {{tool, QStringLiteral("create"), QStringLiteral("--title"), QStringLiteral("p")}, {}},
+        {{tool, QStringLiteral("shapes"), QString()},
+            {QStringLiteral("export"), QStringLiteral("import"), QStringLiteral("list")}},
+        {{tool, QStringLiteral("show"), QStringLiteral("p")}, {QStringLiteral("pages"), QStringLiteral("puzzles.gw3")}},
+        {{tool, QStringLiteral("web"), QStringLiteral("puzzles.gw3"), QStringLiteral("0"), QStringLiteral("--out"),
+             QStringLiteral("p")},
+            {QStringLiteral("pages")}},
+        {{tool, QStringLiteral("config"), QStringLiteral("--help"), QStringLiteral("im")}, {QStringLiteral("import")}},
+        {{tool, QStringLiteral("--completion"), QString()}, {QStringLiteral("bash")}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(bashOffers(script, c.words, dir.path()), c.offers) << c.words.join(u' ').toStdString();
+
+    EXPECT_EQ(cli({QStringLiteral("--completion"), QStringLiteral("zsh")}).code, 2);
 }
 
 // A shape file whose size no shape can have is refused like a damaged one.

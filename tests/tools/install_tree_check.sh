@@ -21,7 +21,7 @@ for f in bin/gridwright bin/gridwright-cli bin/gridwright-player bin/gridwright-
     share/gridwright/PlayableHTML_Template.htm share/gridwright/PrintableHTML_Template.htm \
     share/gridwright/PlayableHTML_GWK_Template.htm \
     share/applications/gridwright.desktop share/metainfo/org.gridwright.Gridwright.metainfo.xml \
-    share/mime/packages/gridwright.xml \
+    share/mime/packages/gridwright.xml share/bash-completion/completions/gridwright-cli \
     share/icons/hicolor/scalable/apps/gridwright.svg \
     share/icons/hicolor/scalable/mimetypes/application-x-gridwright-collection.svg; do
   if [ ! -e "$prefix/$f" ]; then

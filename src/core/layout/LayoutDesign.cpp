@@ -1,6 +1,7 @@
 #include "core/layout/LayoutDesign.h"
 
 #include "core/layout/PageLayoutFile.h"
+#include "core/layout/PaperSizes.h"
 #include "core/text/FormatNumber.h"
 
 #include <algorithm>
@@ -10,23 +11,6 @@
 namespace gw {
 
 namespace {
-
-struct Paper
-{
-    const char *name;
-    double width;
-    double height;
-    bool inches;
-};
-
-constexpr Paper kPapers[] = {
-    {"Letter", 8.5, 11, true},
-    {"Legal", 8.5, 14, true},
-    {"A4", 21, 29.7, false},
-    {"A5", 14.8, 21, false},
-    {"B5", 18.2, 25.7, false},
-    {"Executive", 7.25, 10.5, true},
-};
 
 const QString kCustom = QStringLiteral("Custom");
 
@@ -74,8 +58,10 @@ LayoutDesign::LayoutDesign(Mode mode, const PageLayout &layout, qint64 record, i
     // A stored count out of range would let the designer walk or append
     // past the slots; the layout keeps what it can hold.
     m_layout.setObjectCount(std::int16_t(m_layout.validObjectCount()));
-    const int saved = m_layout.designZoom();
-    if (mode != Mode::New && saved >= 1 && saved <= 3 && saved != m_zoom)
+    // A layout that does not record its zoom (the built-in default) is in
+    // the zoom its page pixels imply: it is rescaled like any other.
+    const int saved = m_layout.effectiveDesignZoom();
+    if (mode != Mode::New && saved != m_zoom)
         m_layout.scaleObjects(PageLayout::zoomFactor(saved, m_zoom));
     // Opening chooses the layout's paper again, as the user would.
     if (paperNames().contains(m_layout.paperName()))
@@ -313,8 +299,8 @@ void LayoutDesign::setTextAlign(int slot, int align)
 QStringList LayoutDesign::paperNames()
 {
     QStringList names;
-    for (const char *n : {"Letter", "Legal", "A4", "A5", "B5", "Executive"})
-        names << QString::fromLatin1(n);
+    for (const PaperSize &p : PaperSizes::all())
+        names << QString::fromLatin1(p.name);
     names << kCustom;
     return names;
 }
@@ -332,14 +318,11 @@ QString LayoutDesign::oddPaperWarning()
 
 bool LayoutDesign::setPaper(const QString &paper)
 {
-    for (const Paper &p : kPapers) {
-        if (paper != QLatin1String(p.name))
-            continue;
+    if (const PaperSize *p = PaperSizes::byName(paper)) {
         const bool portrait = m_layout.portrait();
-        m_layout.setPageWidth(portrait ? p.width : p.height);
-        m_layout.setPageHeight(portrait ? p.height : p.width);
-        m_layout.setUseInches(p.inches);
-        break;
+        m_layout.setPageWidth(portrait ? p->width : p->height);
+        m_layout.setPageHeight(portrait ? p->height : p->width);
+        m_layout.setUseInches(p->inches);
     }
     // A custom page keeps its size and unit as they are, in either
     // orientation.

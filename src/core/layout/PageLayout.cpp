@@ -116,6 +116,30 @@ void PageLayout::updatePagePixels(int zoom)
     setPageHeightPx(toPixels(pageHeight(), ppu));
 }
 
+int PageLayout::effectiveDesignZoom() const
+{
+    const int saved = designZoom();
+    if (saved >= 1 && saved <= 3)
+        return saved;
+    double ppu = 0;
+    if (pageWidth() > 0 && pageWidthPx() > 0)
+        ppu = pageWidthPx() / pageWidth();
+    else if (pageHeight() > 0 && pageHeightPx() > 0)
+        ppu = pageHeightPx() / pageHeight();
+    if (!std::isfinite(ppu) || ppu <= 0)
+        return 2;
+    int best = 2;
+    double bestDistance = std::abs(ppu - pixelsPerUnit(2, useInches()));
+    for (const int zoom : {1, 3}) {
+        const double distance = std::abs(ppu - pixelsPerUnit(zoom, useInches()));
+        if (distance < bestDistance) {
+            best = zoom;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 int PageLayout::pixelsPerUnit(int zoom, bool inches)
 {
     switch (zoom) {

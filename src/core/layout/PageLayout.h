@@ -43,6 +43,12 @@ public:
     std::int16_t designZoom() const;
     void setDesignZoom(std::int16_t zoom);
 
+    // The zoom the rectangles are in: DesignZoom when it is 1..3, else (0,
+    // not recorded, as in the built-in default) the zoom whose pixels per
+    // unit the page's width (or height) in pixels implies, the nearest one;
+    // 2 when the page has no pixels either.
+    int effectiveDesignZoom() const;
+
     // ObjectCount clamped to 0..20: the number of slots to walk.
     int validObjectCount() const;
 

@@ -160,16 +160,21 @@ void DocumentWriter::zoomIn() { setZoom(std::min(m_zoom + 10, MaxZoom)); }
 
 void DocumentWriter::zoomOut() { setZoom(std::max(m_zoom - 10, MinZoom)); }
 
+// Both fittings take the page as it lies: a landscape page is as wide as
+// its paper is high.
 void DocumentWriter::zoomToWidth(double availableWidth)
 {
-    m_zoom = std::clamp(availableWidth * 10000 / (m_scaleX * usablePaper(m_paperWidth) * m_dpiX), MinZoom, MaxZoom);
+    const double widthInches = usablePaper(m_landscape ? m_paperHeight : m_paperWidth);
+    const double dpi = m_landscape ? m_dpiY : m_dpiX;
+    m_zoom = std::clamp(availableWidth * 10000 / (m_scaleX * widthInches * dpi), MinZoom, MaxZoom);
     resetDevice();
     execute();
 }
 
 void DocumentWriter::zoomToHeight(double availableHeight)
 {
-    m_zoom = std::clamp(availableHeight * 10000 / (m_dpiY * m_scaleY * usablePaper(m_paperHeight)), MinZoom, MaxZoom);
+    const double heightInches = usablePaper(m_landscape ? m_paperWidth : m_paperHeight);
+    m_zoom = std::clamp(availableHeight * 10000 / (m_dpiY * m_scaleY * heightInches), MinZoom, MaxZoom);
     resetDevice();
     execute();
 }
@@ -204,9 +209,10 @@ void DocumentWriter::execute()
     refreshFont();
     if (onPrintPage)
         onPrintPage(*this, m_currentPage);
-    for (int page = 2; page <= m_pageCount; ++page) {
-        if (m_output == Output::Printer && m_printer)
-            m_printer->newPage();
+    // The display picture holds one page, the first.
+    const int pages = m_output == Output::Printer && m_printer ? m_pageCount : 1;
+    for (int page = 2; page <= pages; ++page) {
+        m_printer->newPage();
         m_currentPage = page;
         if (onPrintPage)
             onPrintPage(*this, m_currentPage);
@@ -355,9 +361,11 @@ double DocumentWriter::lineScale() const
 
 int DocumentWriter::pixelHeightFor(double points) const
 {
-    // The printer prints every font one point smaller than the preview.
-    const double size = m_output == Output::Printer ? points - 1 : points;
-    return roundi(size * m_dpiY / 72 * m_scaleY * m_zoom / 10000);
+    // The zoom is the display picture's: a printed page has the layout's
+    // point sizes whatever the preview showed, as the SVG and PDF exports
+    // do.
+    const double zoom = m_output == Output::Printer ? 100 : m_zoom;
+    return roundi(points * m_dpiY / 72 * m_scaleY * zoom / 10000);
 }
 
 } // namespace gw

@@ -1,5 +1,6 @@
 #include "core/render/PageLayouter.h"
 
+#include "core/layout/PaperSizes.h"
 #include "core/render/PrintJob.h"
 #include "core/text/Cp1252.h"
 #include "core/text/UpcaseLetter.h"
@@ -124,13 +125,8 @@ PaperSpec PaperSpec::of(const PageLayout &layout)
 {
     PaperSpec paper;
     const QString name = layout.paperName();
-    static const std::pair<const char *, int> codes[]
-        = {{"Letter", 1}, {"Legal", 5}, {"A4", 9}, {"A5", 11}, {"B5", 13}, {"Executive", 7}};
-    paper.code = 256;
-    for (const auto &[text, value] : codes) {
-        if (name == QLatin1String(text))
-            paper.code = value;
-    }
+    const PaperSize *standard = PaperSizes::byName(name);
+    paper.code = standard ? standard->code : PaperSizes::CustomCode;
     // A custom layout kept in centimetres is converted for the printer,
     // which takes inches.
     const double unit = layout.useInches() ? 1.0 : 2.54;
@@ -146,21 +142,24 @@ PaperSpec PaperSpec::of(const PageLayout &layout)
 
 bool PaperSpec::standardSize(int code, double &widthInches, double &heightInches)
 {
-    struct Paper
-    {
-        int code;
-        double width, height;
-    };
-    static const Paper papers[] = {{1, 8.5, 11}, {5, 8.5, 14}, {7, 7.25, 10.5}, {9, 210 / 25.4, 297 / 25.4},
-        {11, 148 / 25.4, 210 / 25.4}, {13, 182 / 25.4, 257 / 25.4}};
-    for (const Paper &p : papers) {
-        if (p.code == code) {
-            widthInches = p.width;
-            heightInches = p.height;
-            return true;
-        }
+    const PaperSize *p = PaperSizes::byCode(code);
+    if (!p)
+        return false;
+    widthInches = p->widthInches();
+    heightInches = p->heightInches();
+    return true;
+}
+
+QPageSize PaperSpec::pageSize(int code, double widthInches, double heightInches)
+{
+    if (const PaperSize *p = PaperSizes::byCode(code)) {
+        // The nearest named size within a fraction of a millimetre, which
+        // is the table's size itself.
+        const double toUnit = p->inches ? 1 : 10; // centimetres to millimetres
+        return QPageSize(QSizeF(p->width * toUnit, p->height * toUnit),
+            p->inches ? QPageSize::Inch : QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
     }
-    return false;
+    return QPageSize(QSizeF(widthInches, heightInches), QPageSize::Inch, QString(), QPageSize::ExactMatch);
 }
 
 QSizeF PaperSpec::pageInches() const

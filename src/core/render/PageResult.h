@@ -3,6 +3,7 @@
 #include "core/layout/LayoutObject.h"
 #include "core/render/LayoutImage.h"
 
+#include <QPageSize>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,10 @@ struct PaperSpec
     static PaperSpec of(const PageLayout &layout);
     // The size of a standard paper code in inches; false for other codes.
     static bool standardSize(int code, double &widthInches, double &heightInches);
+    // The sheet the printer is asked for: a standard paper at the size the
+    // layout and the preview use (B5 is 182 x 257 mm, Executive 7.25 x 10.5
+    // inches), named as Qt names it; a custom size exactly as given.
+    static QPageSize pageSize(int code, double widthInches, double heightInches);
     // The sheet as it lies: a standard paper's own size, turned for
     // landscape.
     QSizeF pageInches() const;

@@ -18,6 +18,9 @@ PrintJob::PrintJob(const PuzzleRecord &record, const PrintOptions &printOptions)
 PrintJob PrintJob::fromSettings(const PuzzleRecord &record, const Settings &settings)
 {
     PrintJob job(record, settings.reports);
+    // Never carried over from an earlier print: a solution is printed only
+    // when asked for on this one.
+    job.options.answerKey = false;
     job.wordSeparators = separatorsOf(settings.puzzleOptions);
     job.pictureFolder = settings.filePaths.puzzleFilesDir;
     job.takeLabels(settings.puzzleOptions.acrossLabel, settings.puzzleOptions.downLabel);
@@ -114,10 +117,27 @@ std::vector<PrintFontEntry> PrintJob::fontEntries(const PageLayout &layout)
 
 void PrintJob::beginJob(PageCanvas &canvas) { m_result = PageLayouter(*this).beginPage(canvas); }
 
-void PrintJob::drawPage(PageCanvas &canvas)
+void PrintJob::drawPage(PageCanvas &canvas, int page)
 {
+    if (keyOnNextPage && page >= 2) {
+        // The key page: the same page laid out afresh with every letter.
+        const bool answerKey = options.answerKey;
+        options.answerKey = true;
+        m_result = PageLayouter(*this).beginPage(canvas);
+        PageLayouter(*this).layOut(canvas, m_result);
+        PagePainter(m_record).paint(m_result, canvas);
+        options.answerKey = answerKey;
+        return;
+    }
     PageLayouter(*this).layOut(canvas, m_result);
     PagePainter(m_record).paint(m_result, canvas);
+}
+
+QString PrintJob::contentsName() const
+{
+    if (keyOnNextPage)
+        return QStringLiteral("Puzzle and Answer Key");
+    return options.answerKey ? QStringLiteral("Answer Key") : QString();
 }
 
 void PrintJob::endJob() { m_warnedOnce = true; }
@@ -125,7 +145,8 @@ void PrintJob::endJob() { m_warnedOnce = true; }
 void PrintJob::attachTo(DocumentWriter &writer)
 {
     writer.onBeforePrint = [this](DocumentWriter &w) { beginJob(w); };
-    writer.onPrintPage = [this](DocumentWriter &w, int) { drawPage(w); };
+    writer.onPrintPage = [this](DocumentWriter &w, int page) { drawPage(w, page); };
+    writer.setPageCount(keyOnNextPage ? 2 : 1);
     writer.onAfterPrint = [this](DocumentWriter &) { endJob(); };
 }
 

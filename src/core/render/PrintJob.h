@@ -38,7 +38,8 @@ class PrintJob
 public:
     explicit PrintJob(const PuzzleRecord &record, const PrintOptions &options = {});
 
-    // A job as the print options set it up: the settings' options, word
+    // A job as the print options set it up: the settings' options (the
+    // answer key is chosen for each print and is off here), word
     // separators, data folder and header labels, then the labels, "Use
     // Boxes" and "Box Color" the puzzle's layout overrides.
     static PrintJob fromSettings(const PuzzleRecord &record, const Settings &settings);
@@ -57,6 +58,13 @@ public:
     std::array<bool, 200> partialSelection{}; // per word entry, index 0 = entry 1
     QByteArray wordSeparators; // the separator characters (8-bit) shown in the grid
     QString pictureFolder; // where pictures missing at their path are looked for
+    // The puzzle on the first page and its answer key on the next, in one
+    // print (the display picture shows the first page).
+    bool keyOnNextPage = false;
+
+    // What a print of this job holds, for the preview to say: "Answer
+    // Key", "Puzzle and Answer Key", or empty for the puzzle alone.
+    QString contentsName() const;
 
     // The header labels of a job: the given labels, overridden by the texts
     // of the layout's Across Header, Down Header and Combined Clues objects
@@ -76,7 +84,7 @@ public:
     // The job's handlers: page set-up and pictures; lay out and paint the
     // page; the end (warnings are shown once per job).
     void beginJob(PageCanvas &canvas);
-    void drawPage(PageCanvas &canvas);
+    void drawPage(PageCanvas &canvas, int page = 1);
     void endJob();
     // Sets the writer's handlers to this job's (the job must outlive it).
     void attachTo(DocumentWriter &writer);

@@ -18,8 +18,9 @@ namespace gw {
 
 namespace {
 
-// A vector page of a fixed size in device pixels at 96 dots per inch.
-// Pictures are not part of it.
+// A vector page of a fixed size in device pixels at 96 dots per inch (or
+// the resolution asked for), the layout's pictures on it as the printer has
+// them.
 class VectorCanvas : public PainterCanvas
 {
 public:
@@ -37,7 +38,6 @@ public:
     double lineScale() const override { return m_dpi / 96; }
     // The page was made at the paper's size before the painter began.
     void setPaper(int, double, double, bool) override { }
-    void stretchPicture(const QImage &, bool, double, double, double, double) override { }
 
 protected:
     int pixelHeightFor(double points) const override { return int(std::lround(points * m_dpi / 72)); }

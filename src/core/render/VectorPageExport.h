@@ -13,8 +13,8 @@ class PrintJob;
 // extension. The page has the paper's size (a Letter page is 612 x 792
 // points) and is laid out and painted on it directly, at `dpi` device pixels
 // to the inch (96 unless asked otherwise: positions are whole device
-// pixels), so text comes out at the layout's point sizes. Pictures are left
-// out.
+// pixels), so text comes out at the layout's point sizes. The layout's
+// pictures are on it.
 class VectorPageExport
 {
 public:

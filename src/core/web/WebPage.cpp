@@ -752,6 +752,18 @@ QByteArray fontStyle(const FontSetting &font, bool center, const SystemColors &s
 
 QByteArray fontFamily(const QString &name)
 {
+    // The system's names for the generic families ("Sans Serif", "Serif",
+    // "Monospace" and their short forms) name no font a browser knows: they
+    // are the browser's generic family, unquoted.
+    QString bare = name.toLower();
+    bare.remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
+    static const std::pair<const char *, const char *> generics[] = {{"sansserif", "sans-serif"},
+        {"sans", "sans-serif"}, {"serif", "serif"}, {"monospace", "monospace"}, {"mono", "monospace"}};
+    for (const auto &[system, css] : generics) {
+        if (bare == QLatin1String(system))
+            return css;
+    }
+
     // The generic family a browser falls back on.
     const QString lower = name.toLower();
     const auto has = [&](const char *part) { return lower.contains(QLatin1String(part)); };

@@ -231,7 +231,9 @@ QByteArray escape(const QString &text);
 // (anything else as a CSS escape), followed by a generic family.
 QByteArray fontStyle(const FontSetting &font, bool center, const SystemColors &systemColors = {});
 // A font family as it goes into a style: the quoted name and its generic
-// family ("serif", "monospace" or "sans-serif", guessed from the name).
+// family ("serif", "monospace" or "sans-serif", guessed from the name); a
+// system's name for a generic family ("Sans Serif", "Serif", "Monospace")
+// as that generic family alone.
 QByteArray fontFamily(const QString &name);
 // 1 dash, 2 slash, 4 plus, 8 star, 16 other.
 int separatorMask(const Settings::PuzzleOptions &options);

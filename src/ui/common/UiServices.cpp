@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -143,9 +145,36 @@ std::optional<QColor> QtUiServices::colorDialog(QWidget *parent, const QColor &i
 
 std::optional<QFont> QtUiServices::fontDialog(QWidget *parent, const QFont &initial)
 {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, parent);
-    return ok ? std::optional<QFont>(chosen) : std::nullopt;
+    const auto preset = fontDialogPreset(initial);
+    QFontDialog dialog(preset, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return fontDialogResult(initial, preset, dialog.selectedFont());
+}
+
+QFont UiServices::fontDialogPreset(const QFont &stored)
+{
+    // A stored name the font list does not hold ("Arial", "Calibri": names
+    // the system maps to a family of its own) would leave the dialog on
+    // its first family, in its normal style: the dialog opens on the family
+    // the name is drawn with instead, the styles kept.
+    QFont preset = stored;
+    if (!QFontDatabase::families().contains(stored.family())) {
+        const QString resolved = QFontInfo(stored).family();
+        if (!resolved.isEmpty())
+            preset.setFamily(resolved);
+    }
+    return preset;
+}
+
+QFont UiServices::fontDialogResult(const QFont &stored, const QFont &preset, const QFont &chosen)
+{
+    // The family left as it was keeps the stored name, so that the
+    // setting is the same after OK without a change.
+    QFont out = chosen;
+    if (chosen.family() == preset.family())
+        out.setFamily(stored.family());
+    return out;
 }
 
 bool QtUiServices::pageSetupDialog(QWidget *parent, QPrinter &printer)

@@ -54,8 +54,12 @@ public:
 
     // A colour, or nothing when cancelled.
     virtual std::optional<QColor> colorDialog(QWidget *parent, const QColor &initial) = 0;
-    // A font, or nothing when cancelled.
+    // A font, or nothing when cancelled. The dialog opens on the family a
+    // stored name is drawn with (fontDialogPreset) and gives back the
+    // stored name when that family is kept (fontDialogResult).
     virtual std::optional<QFont> fontDialog(QWidget *parent, const QFont &initial) = 0;
+    static QFont fontDialogPreset(const QFont &stored);
+    static QFont fontDialogResult(const QFont &stored, const QFont &preset, const QFont &chosen);
     // The page set-up dialog on the printer; true when confirmed (the
     // printer then holds the choices).
     virtual bool pageSetupDialog(QWidget *parent, QPrinter &printer) = 0;

@@ -6,6 +6,7 @@
 #include "core/render/DocumentWriter.h"
 #include "core/render/LayoutMiniature.h"
 #include "core/render/PagePainter.h"
+#include "ui/common/AppearanceFonts.h"
 #include "ui/common/HelpPages.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
@@ -26,6 +27,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -120,6 +122,7 @@ PrintOptionsDialog::PrintOptionsDialog(
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
     layout->addLayout(body, 1);
+    layout->addWidget(buildContents());
     layout->addWidget(buttons);
 
     // The settings as they are, then what the layout says.
@@ -129,8 +132,10 @@ PrintOptionsDialog::PrintOptionsDialog(
         const QSignalBlocker block(m_parts[i]);
         m_parts[i]->setChecked(parts[i]);
     }
-    for (auto [box, on] : {std::pair{m_answerKey, r.answerKey}, std::pair{m_partialAnswer, r.partialAnswer},
-             std::pair{m_partialLetters, r.partialLetters}}) {
+    // The answer key is never taken from an earlier print.
+    m_settings.settings.reports.answerKey = false;
+    for (auto [box, on] :
+        {std::pair{m_partialAnswer, r.partialAnswer}, std::pair{m_partialLetters, r.partialLetters}}) {
         const QSignalBlocker block(box);
         box->setChecked(on);
     }
@@ -216,17 +221,11 @@ QWidget *PrintOptionsDialog::buildParts()
 QWidget *PrintOptionsDialog::buildAnswerKey()
 {
     auto *page = new QGroupBox(tr("Answer Key"), this);
-    m_answerKey = new QCheckBox(tr("&Answer Key"), page);
     m_partialAnswer = new QCheckBox(tr("&Partial Answers"), page);
     m_select = new QPushButton(tr("&Select"), page);
     m_partialLetters = new QCheckBox(tr("Pa&rtial Letters"), page);
     m_letters = new QLineEdit(page);
     m_letters->setMaxLength(LabelLength);
-    connect(m_answerKey, &QCheckBox::toggled, this, [this](bool on) {
-        m_settings.settings.reports.answerKey = on;
-        saveReports();
-        updateAnswerKey();
-    });
     connect(m_partialAnswer, &QCheckBox::toggled, this, [this](bool on) {
         m_settings.settings.reports.partialAnswer = on;
         saveReports();
@@ -251,11 +250,41 @@ QWidget *PrintOptionsDialog::buildAnswerKey()
     lettersRow->addWidget(m_partialLetters);
     lettersRow->addWidget(m_letters, 1);
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(m_answerKey);
     layout->addLayout(partialRow);
     layout->addLayout(lettersRow);
     layout->addStretch();
     return page;
+}
+
+QWidget *PrintOptionsDialog::buildContents()
+{
+    auto *box = new QGroupBox(tr("Print"), this);
+    auto *row = new QHBoxLayout(box);
+    auto *group = new QButtonGroup(box);
+    const QString captions[] = {tr("P&uzzle"), tr("&Answer Key"), tr("Puzzle a&nd Answer Key")};
+    for (std::size_t i = 0; i < m_contents.size(); ++i) {
+        auto *button = new QRadioButton(captions[i], box);
+        group->addButton(button, int(i));
+        row->addWidget(button);
+        m_contents[i] = button;
+    }
+    row->addStretch();
+    m_contents[0]->setChecked(true);
+    m_answerKey = m_contents[std::size_t(Contents::AnswerKey)];
+    connect(group, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on)
+            updateAnswerKey();
+    });
+    return box;
+}
+
+PrintOptionsDialog::Contents PrintOptionsDialog::contents() const
+{
+    for (std::size_t i = 0; i < m_contents.size(); ++i) {
+        if (m_contents[i]->isChecked())
+            return Contents(i);
+    }
+    return Contents::Puzzle;
 }
 
 void PrintOptionsDialog::saveReports() { m_settings.save(SettingsGroup::Reports); }
@@ -379,6 +408,8 @@ PrintJob PrintOptionsDialog::job() const
     job.acrossLabel = m_acrossLabel;
     job.downLabel = m_downLabel;
     job.partialSelection = m_partial;
+    job.options.answerKey = contents() == Contents::AnswerKey;
+    job.keyOnNextPage = contents() == Contents::PuzzleAndKey;
     return job;
 }
 
@@ -410,6 +441,7 @@ void PrintOptionsDialog::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
+    AppearanceFonts::apply(this, m_settings.settings.appearance);
     WindowState(m_settings, this).restore();
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -26,8 +27,11 @@ class PuzzleSession;
 
 // The print options of one puzzle: for this print only, the page layout,
 // fonts, header labels and bonus question of its own copy of the record;
-// the parts of the page and the answer key, which are the shared "Reports"
-// settings and stay changed. OK runs the print job into the preview.
+// the parts of the page and the partial answers, which are the shared
+// "Reports" settings and stay changed. What the print holds (the puzzle, its
+// answer key, or both on two pages) is chosen below the pages, in sight
+// whichever page is open, and always starts at the puzzle alone. OK runs
+// the print job into the preview.
 //
 //   PrintOptionsDialog dialog(session, printer, record, tr("Print puzzle"), this);
 //   dialog.exec();
@@ -38,6 +42,7 @@ class PrintOptionsDialog : public QDialog
 public:
     enum class Page { Overrides, PartsToPrint, AnswerKey };
     enum class Part { Title, Body, Clues, Words, Bonus };
+    enum class Contents { Puzzle, AnswerKey, PuzzleAndKey };
 
     PrintOptionsDialog(PuzzleSession &session, QPrinter &printer, const PuzzleRecord &record, const QString &caption,
         QWidget *parent = nullptr);
@@ -74,7 +79,9 @@ public:
 
     // For tests.
     QCheckBox *partBox(Part part) const { return m_parts[std::size_t(part)]; }
-    QCheckBox *answerKeyBox() const { return m_answerKey; }
+    QAbstractButton *answerKeyBox() const { return m_answerKey; }
+    QAbstractButton *contentsButton(Contents contents) const { return m_contents[std::size_t(contents)]; }
+    Contents contents() const;
     QCheckBox *partialAnswerBox() const { return m_partialAnswer; }
     QPushButton *selectButton() const { return m_select; }
     QCheckBox *partialLettersBox() const { return m_partialLetters; }
@@ -95,6 +102,7 @@ private:
     QWidget *buildOverrides();
     QWidget *buildParts();
     QWidget *buildAnswerKey();
+    QWidget *buildContents();
     void fillFontMenu();
     void drawMiniature();
     void showBoxColor();
@@ -121,7 +129,8 @@ private:
     QLineEdit *m_downEdit = nullptr;
     QLineEdit *m_bonusEdit = nullptr;
     std::array<QCheckBox *, 5> m_parts{};
-    QCheckBox *m_answerKey = nullptr;
+    std::array<QAbstractButton *, 3> m_contents{};
+    QAbstractButton *m_answerKey = nullptr;
     QCheckBox *m_partialAnswer = nullptr;
     QPushButton *m_select = nullptr;
     QCheckBox *m_partialLetters = nullptr;

@@ -7,6 +7,7 @@
 #include "core/render/VectorPageExport.h"
 #include "print/QPrinterDevice.h"
 #include "ui/app/ToolbarIcons.h"
+#include "ui/common/AppearanceFonts.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
 #include "ui/render/ImageSizeDialog.h"
@@ -20,8 +21,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScrollArea>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -33,14 +36,6 @@ namespace gw {
 namespace {
 const QString kProgram = QStringLiteral("Gridwright");
 
-bool hasImageObject(const PageLayout &layout)
-{
-    for (int slot = 1; slot <= layout.validObjectCount(); ++slot) {
-        if (layout.object(slot).kind() == ObjKind::Image)
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 PrintPreview::PrintPreview(
@@ -88,6 +83,19 @@ PrintPreview::PrintPreview(
     m_toolbar->addSeparator();
     QAction *exit = m_toolbar->addAction(tr("E&xit"), this, &PrintPreview::reject);
     exit->setShortcut(QKeySequence(tr("Ctrl+X")));
+    // A print that holds the solution says so where the print button is.
+    const QString contents = job.contentsName();
+    if (!contents.isEmpty()) {
+        setWindowTitle(tr("Puzzle Preview") + QStringLiteral(" - ") + contents);
+        m_toolbar->addSeparator();
+        auto *label = new QLabel(contents, m_toolbar);
+        label->setObjectName(QStringLiteral("PrintContents"));
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        label->setStyleSheet(QStringLiteral("color: #b00000; padding: 0 8px;"));
+        m_toolbar->addWidget(label);
+    }
 
     m_page = new QLabel;
     m_page->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -206,8 +214,27 @@ void PrintPreview::setZoomText(const QString &text)
         showZoom();
 }
 
+QString PrintPreview::proposedPdfFile(const QString &title)
+{
+    QString name = title.trimmed();
+    for (const QChar bad : QStringLiteral("/\\:*?\"<>|"))
+        name.replace(bad, QLatin1Char('_'));
+    if (name.isEmpty())
+        name = QStringLiteral("Puzzle");
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
+
 void PrintPreview::print()
 {
+    // The document's name is the puzzle's: the title of a PDF, and the name
+    // of the file the print dialog proposes. Without a printer the file is
+    // the only output: it is proposed in the documents folder.
+    m_printer.setDocName(m_job.record().title());
+    if (m_printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty())
+        m_printer.setOutputFileName(proposedPdfFile(m_job.record().title()));
     if (!UiServices::instance().printDialog(this, m_printer))
         return;
     QPrinterDevice device(m_printer);
@@ -270,12 +297,14 @@ void PrintPreview::saveImage()
         else
             saved = m_writer.saveJpeg(*width, m_settings.settings.graphics.jpegQuality, *file);
     } else if (VectorPageExport::handles(*file)) {
-        // Vector pages leave the layout's pictures out.
-        if (hasImageObject(m_job.record().pageLayout()))
-            UiServices::show(this, tr("Warning"), tr("Bitmaps in this puzzle will not be saved in the metafile."),
-                MessageIcon::Warning);
         saved = VectorPageExport::write(*file, m_job);
     } else {
+        // A name of another kind of picture would save nothing: say so.
+        UiServices::show(this, tr("%1 Image Error").arg(kProgram),
+            tr("Pictures of the kind \"%1\" cannot be saved. Choose a name ending in .bmp, .jpg, .png, .svg or "
+               ".pdf.")
+                .arg(extension),
+            MessageIcon::Error);
         return;
     }
     if (!saved)
@@ -342,6 +371,7 @@ void PrintPreview::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
+    AppearanceFonts::apply(this, m_settings.settings.appearance);
     WindowState(m_settings, this).placedBy(FormPlacement::Mode::CentreOnOwner).restore();
     // The arrow and page keys scroll the page.
     m_scroll->setFocus();

@@ -32,6 +32,10 @@ class PrintPreview : public QDialog
     Q_OBJECT
 
 public:
+    // "<title>.pdf" in the user's documents folder (the home folder when
+    // there is none), characters no file name holds replaced.
+    static QString proposedPdfFile(const QString &title);
+
     PrintPreview(
         AppSettings &settings, DocumentWriter &writer, PrintJob &job, QPrinter &printer, QWidget *parent = nullptr);
 

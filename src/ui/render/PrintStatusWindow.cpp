@@ -4,6 +4,7 @@
 #include "core/render/DocumentWriter.h"
 #include "core/render/LayoutImage.h"
 #include "core/render/PrintJob.h"
+#include "ui/common/AppearanceFonts.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
 
@@ -56,6 +57,7 @@ void PrintStatusWindow::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
+    AppearanceFonts::apply(this, m_settings.settings.appearance);
     WindowState(m_settings, this).restore();
     // The job runs once the window is on the screen.
     QTimer::singleShot(0, this, &PrintStatusWindow::runJob);
@@ -64,6 +66,11 @@ void PrintStatusWindow::showEvent(QShowEvent *event)
 void PrintStatusWindow::runJob()
 {
     const bool warn = !m_job.warnedOnce();
+    // The status of the page being drawn, shown before the work starts.
+    m_writer.statusFormat = QStringLiteral("Printing Page %p\r%0\r%1");
+    m_writer.statusLines.clear();
+    m_status->setText(shown(m_writer.statusText()).trimmed());
+    m_status->repaint();
     m_writer.execute();
     m_finished = true;
     m_button->setText(tr("OK"));

@@ -568,6 +568,8 @@ void WebPageBuilder::chooseFont(WebPage::Part part)
     const auto chosen = UiServices::instance().fontDialog(this, FontSettings::font(p.setting));
     if (!chosen)
         return;
+    // The name is kept as chosen; the page writer turns the system's
+    // generic names into the browser's.
     p.setting = FontSettings::setting(*chosen, p.setting.color, 10);
     showPartFont(part);
     somethingChanged();

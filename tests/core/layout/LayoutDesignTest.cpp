@@ -274,7 +274,14 @@ TEST(LayoutDesignTest, OpeningRescalesFromTheSavedZoom)
     } cases[] = {
         {3, 1, {48, 48, 150, 15}}, // halved, truncating
         {2, 1, {64, 64, 200, 20}}, // by 0.667
-        {1, 3, {192, 194, 600, 62}}, {2, 2, {96, 97, 300, 31}}, {0, 3, {96, 97, 300, 31}}, // not recorded: left alone
+        {1, 3, {192, 194, 600, 62}},
+        {2, 2, {96, 97, 300, 31}},
+        // Not recorded (the built-in default): the zoom its 408 page
+        // pixels imply, 48 to the inch, so the objects keep their place on
+        // the page at every zoom.
+        {0, 3, {192, 194, 600, 62}},
+        {0, 2, {144, 145, 450, 46}},
+        {0, 1, {96, 97, 300, 31}},
     };
     for (const auto &c : cases) {
         saved.setDesignZoom(std::int16_t(c.savedZoom));
@@ -286,10 +293,19 @@ TEST(LayoutDesignTest, OpeningRescalesFromTheSavedZoom)
         EXPECT_FALSE(d.openedOnOddPaper());
     }
 
+    // A zoom change in the designer scales from the zoom it shows: saved
+    // at Medium, and not recorded (its 48 page pixels to the inch are the
+    // Small zoom) opened at Small.
+    saved.setDesignZoom(2);
     LayoutDesign d = LayoutDesign::modifyLayout(saved, 0, 2);
     d.setZoom(3);
     EXPECT_EQ(d.object(1).bounds(), (LayoutRect{128, 129, 400, 41}));
     EXPECT_EQ(d.pageHeightPx(), 11 * 96);
+    saved.setDesignZoom(0);
+    LayoutDesign unrecorded = LayoutDesign::modifyLayout(saved, 0, 1);
+    unrecorded.setZoom(3);
+    EXPECT_EQ(unrecorded.object(1).bounds(), (LayoutRect{192, 194, 600, 62}));
+    saved.setDesignZoom(2);
 
     saved.setPaperName(QStringLiteral("Executive"));
     EXPECT_TRUE(LayoutDesign::modifyLayout(saved, 0, 2).openedOnOddPaper());
@@ -300,6 +316,39 @@ TEST(LayoutDesignTest, OpeningRescalesFromTheSavedZoom)
     // A stored count beyond the slots is kept to what the layout holds.
     saved.setObjectCount(300);
     EXPECT_EQ(LayoutDesign::modifyLayout(saved, 0, 2).layout().objectCount(), 20);
+}
+
+TEST(LayoutDesignTest, ALayoutWithoutAZoomKeepsItsPageThroughTheDesigner)
+{
+    // The built-in default has no design zoom; saved from the designer at
+    // Medium or Large, its objects take the same part of the page as
+    // before, so that it prints at the same size.
+    const PageLayout original = PageLayout::builtInDefault();
+    ASSERT_EQ(original.designZoom(), 0);
+    EXPECT_EQ(original.effectiveDesignZoom(), 1);
+    for (const int zoom : {1, 2, 3}) {
+        const PageLayout saved = LayoutDesign::modifyLayout(original, 0, zoom).layout();
+        for (int slot = 1; slot <= original.validObjectCount(); ++slot) {
+            const LayoutRect before = original.object(slot).bounds();
+            const LayoutRect after = saved.object(slot).bounds();
+            EXPECT_NEAR(double(after.right) / saved.pageWidthPx(), double(before.right) / original.pageWidthPx(), 0.01)
+                << "zoom " << zoom << " slot " << slot;
+            EXPECT_NEAR(
+                double(after.bottom) / saved.pageHeightPx(), double(before.bottom) / original.pageHeightPx(), 0.01)
+                << "zoom " << zoom << " slot " << slot;
+        }
+    }
+    // The page pixels decide; centimetres too (30 to the centimetre is 2).
+    PageLayout metric = original;
+    metric.setUseInches(false);
+    metric.setPageWidth(21);
+    metric.setPageHeight(29.7);
+    metric.setPageWidthPx(630);
+    metric.setPageHeightPx(891);
+    EXPECT_EQ(metric.effectiveDesignZoom(), 2);
+    metric.setPageWidthPx(0);
+    metric.setPageHeightPx(0);
+    EXPECT_EQ(metric.effectiveDesignZoom(), 2) << "no pixels: the designer's medium zoom";
 }
 
 TEST(LayoutDesignTest, RestoringAStateFromAnotherZoomRescalesIt)

@@ -119,7 +119,19 @@ TEST(DocumentWriter, FontHeights)
     writer.setOutputKind(DocumentWriter::Output::Printer);
     writer.execute();
     writer.setFontSize(12);
-    EXPECT_EQ(writer.fontPixelHeight(), 92) << "one point smaller on the printer";
+    EXPECT_EQ(writer.fontPixelHeight(), 100) << "the layout's size on paper, as the preview shows it";
+
+    // The preview's zoom is the display picture's alone: a page printed
+    // after zooming keeps its sizes, fonts and lines alike.
+    for (const double zoom : {10.0, 50.0, 200.0}) {
+        writer.setOutputKind(DocumentWriter::Output::Display);
+        writer.setZoom(zoom);
+        writer.setOutputKind(DocumentWriter::Output::Printer);
+        writer.execute();
+        writer.setFontSize(12);
+        EXPECT_EQ(writer.fontPixelHeight(), 100) << "printed after a zoom of " << zoom;
+        EXPECT_DOUBLE_EQ(writer.lineScale(), 600.0 / 96) << zoom;
+    }
 }
 
 TEST(DocumentWriter, ZoomSteps)
@@ -149,6 +161,20 @@ TEST(DocumentWriter, ZoomSteps)
     writer.setZoom(500);
     EXPECT_EQ(writer.zoomPercent(), 200);
     EXPECT_EQ(writer.bitmap().width(), 1632) << "a zoom change draws the page again";
+}
+
+// Fitting the page to the window takes the page as it lies: a landscape
+// Letter page fills 900 pixels at 900 / 1056, not 900 / 816.
+TEST(DocumentWriter, ZoomFittingFollowsTheOrientation)
+{
+    for (const bool landscape : {false, true}) {
+        DocumentWriter writer;
+        writer.setPaper(1, 8.5, 11, landscape);
+        writer.zoomToWidth(900);
+        EXPECT_EQ(writer.bitmap().width(), 900) << "landscape " << landscape;
+        writer.zoomToHeight(700);
+        EXPECT_EQ(writer.bitmap().height(), 700) << "landscape " << landscape;
+    }
 }
 
 TEST(DocumentWriter, ExportsKeepThePreviewZoom)

@@ -1,4 +1,5 @@
 #include "core/render/PrintJob.h"
+#include "core/layout/PaperSizes.h"
 
 #include "support/HostilePages.h"
 #include "support/RecordingCanvas.h"
@@ -676,6 +677,58 @@ TEST(PrintJob, LayoutPicturesOfEveryReadableKind)
     }
 }
 
+// "Puzzle and Answer Key": the puzzle on the first page, the same page with
+// every letter on the second.
+TEST(PrintJob, AnswerKeyOnTheNextPage)
+{
+    PageLayout layout = page();
+    layout.appendObject(object(ObjKind::Puzzle, {0, 0, 300, 300}, 12));
+    // The grid's first row holds the answer (the fixture fills the other
+    // squares with "A").
+    PuzzleRecord record = puzzle({{"QQ", "a clue", true, 1, 1}}, layout, 2, 2);
+    record.setCellAt(1, 1, 'Q');
+    record.setCellAt(1, 2, 'Q');
+    PrintJob job(record);
+    EXPECT_EQ(job.contentsName(), QString());
+    job.keyOnNextPage = true;
+    EXPECT_EQ(job.contentsName(), QStringLiteral("Puzzle and Answer Key"));
+    RecordingCanvas puzzlePage;
+    job.beginJob(puzzlePage);
+    job.drawPage(puzzlePage, 1);
+    EXPECT_TRUE(puzzlePage.textsEqual(QStringLiteral("Q")).empty()) << "the puzzle page keeps its answers";
+    RecordingCanvas keyPage;
+    job.drawPage(keyPage, 2);
+    EXPECT_EQ(keyPage.textsEqual(QStringLiteral("Q")).size(), 2u);
+    EXPECT_FALSE(job.options.answerKey) << "the job's own choice is left as it was";
+    job.keyOnNextPage = false;
+    job.options.answerKey = true;
+    EXPECT_EQ(job.contentsName(), QStringLiteral("Answer Key"));
+}
+
+// Every paper of the layout's table is asked of the printer at the size the
+// page is laid out and shown at.
+TEST(PrintJob, PrinterSheetsAreTheLayoutsPapers)
+{
+    for (const PaperSize &paper : PaperSizes::all()) {
+        double width = 0;
+        double height = 0;
+        ASSERT_TRUE(PaperSpec::standardSize(paper.code, width, height)) << paper.name;
+        const QSizeF sheet = PaperSpec::pageSize(paper.code, 0, 0).size(QPageSize::Point);
+        EXPECT_NEAR(sheet.width(), width * 72, 0.5) << paper.name;
+        EXPECT_NEAR(sheet.height(), height * 72, 0.5) << paper.name;
+        PageLayout layout = page();
+        layout.setPaperName(QString::fromLatin1(paper.name));
+        EXPECT_EQ(PaperSpec::of(layout).code, paper.code) << paper.name;
+    }
+    double width = 0;
+    double height = 0;
+    PaperSpec::standardSize(13, width, height);
+    EXPECT_NEAR(width * 25.4, 182, 0.01) << "B5 is 182 x 257 mm";
+    PaperSpec::standardSize(7, width, height);
+    EXPECT_DOUBLE_EQ(width, 7.25) << "Executive is 7.25 x 10.5 inches";
+    EXPECT_EQ(PaperSpec::pageSize(256, 5, 7).size(QPageSize::Inch), QSizeF(5, 7));
+}
+
 TEST(PrintJob, PaperAndScale)
 {
     PageLayout layout = PageLayout::builtInDefault();
@@ -860,7 +913,7 @@ TEST(PrintJob, FromSettingsAndTheLayout)
     down.setText(QStringLiteral("DOWNWARDS"));
     layout.appendObject(down);
     const PrintJob job = PrintJob::fromSettings(puzzle({{"A", "a", true, 1}}, layout), settings);
-    EXPECT_TRUE(job.options.answerKey);
+    EXPECT_FALSE(job.options.answerKey) << "a key left ticked by an earlier print is not carried over";
     EXPECT_FALSE(job.options.useBoxes) << "a skeleton puzzle";
     EXPECT_EQ(job.options.boxColor, 0x0000FF);
     EXPECT_EQ(job.acrossLabel, QStringLiteral("Horizontal"));

@@ -3,6 +3,7 @@
 #include "core/render/PrintJob.h"
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -108,6 +109,33 @@ TEST(VectorPageExport, TextHasTheLayoutsPointSize)
         // The object spans 96..160 layout pixels from the top: 72..120 points.
         EXPECT_GT(top, 72);
         EXPECT_LT(bottom, 120);
+    }
+}
+
+// The layout's pictures are part of SVG and PDF pages, as printed.
+TEST(VectorPageExport, PicturesAreOnThePage)
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("logo.png"));
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(png));
+    PuzzleRecord r = titlePage(QStringLiteral("Letter"), 8.5, 11, true, true);
+    PageLayout layout = r.pageLayout();
+    LayoutObject picture = PageLayout::newObject(ObjKind::Image, 0, 0, QStringLiteral("Image1"), 72, {}, {});
+    picture.setBounds({96, 200, 400, 400});
+    picture.setImagePath(png);
+    layout.appendObject(picture);
+    r.setPageLayout(layout);
+    for (const char *name : {"page.svg", "page.pdf"}) {
+        PrintJob job(r);
+        const QString file = dir.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(VectorPageExport::write(file, job)) << name;
+        const QByteArray bytes = written(file);
+        if (file.endsWith(QLatin1String(".svg")))
+            EXPECT_TRUE(bytes.contains("<image")) << "the picture is in the SVG";
+        else
+            EXPECT_TRUE(bytes.contains("/Subtype /Image")) << "the picture is in the PDF";
     }
 }
 

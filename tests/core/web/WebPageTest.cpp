@@ -123,6 +123,7 @@ TEST(WebPage, CommonTagsHeadersFontsAndGenerator)
     WebFixture f;
     f.job.html.firstHeader = QStringLiteral("One\r\nTwo\r\n");
     f.job.html.centerFirstHeader = true;
+    // The system's generic "Serif": the page names the browser's.
     f.job.html.firstHeaderFont = {QStringLiteral("Serif"), 14, 0x00336699, 1 | 2 | 4 | 8};
     f.job.html.centerPlayablePuzzle = true;
     f.setTemplate("<!---#GENERATOR#--->\n/*---#FHEADER#---*/\n<!---#FIRSTHEADER#--->\n/*---#PUZZLE#---*/\n"
@@ -134,7 +135,7 @@ TEST(WebPage, CommonTagsHeadersFontsAndGenerator)
     EXPECT_TRUE(lines[0].startsWith("<meta name=\"generator\" content=\"Gridwright v "));
     EXPECT_TRUE(lines[0].endsWith(", Quillborne Software Solutions\">"));
     EXPECT_EQ(lines[1],
-        "font-family: 'Serif', serif; color: #996633; font-size: 14pt; text-align: center; font-style: italic; "
+        "font-family: serif; color: #996633; font-size: 14pt; text-align: center; font-style: italic; "
         "font-weight: bold; text-decoration: underline line-through; ");
     EXPECT_EQ(lines[2], "One<br>Two<br>");
     EXPECT_EQ(lines[3], "text-align: center; ");
@@ -718,6 +719,13 @@ TEST(WebPage, FontNamesAreQuotedCssStrings)
             "sans-serif"},
         {QStringLiteral("a'b\"c\\d\r\n</style>"), "'a\\27 b\\22 c\\5c d\\3c \\2f style\\3e ', sans-serif"},
         {QStringLiteral("Caf\u00e9 \U0001F600"), "'Caf\\e9  \\1f600 ', sans-serif"},
+        // The system's names of the generic families are the browser's.
+        {QStringLiteral("Sans Serif"), "sans-serif"},
+        {QStringLiteral("Serif"), "serif"},
+        {QStringLiteral("Monospace"), "monospace"},
+        {QStringLiteral("sans"), "sans-serif"},
+        {QStringLiteral("sans-serif"), "sans-serif"},
+        {QStringLiteral("Mono"), "monospace"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(WebPage::fontFamily(c.name), QByteArray(c.family)) << c.name.toStdString();

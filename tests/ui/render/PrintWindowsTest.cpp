@@ -239,12 +239,12 @@ TEST_F(PrintWindowsTest, AnswerKeyGreysOutThePartialOptions)
     EXPECT_TRUE(storedReports().partialAnswer);
 
     d->answerKeyBox()->click();
-    EXPECT_TRUE(storedReports().answerKey);
+    EXPECT_FALSE(storedReports().answerKey) << "the key is a choice of this print only";
     for (QWidget *w : std::initializer_list<QWidget *>{
              d->partialAnswerBox(), d->selectButton(), d->partialLettersBox(), d->lettersEdit()})
         EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
 
-    d->answerKeyBox()->click();
+    d->contentsButton(PrintOptionsDialog::Contents::Puzzle)->click();
     EXPECT_TRUE(d->partialAnswerBox()->isEnabled());
     EXPECT_TRUE(d->selectButton()->isEnabled()) << "Partial Answers is still ticked";
     EXPECT_FALSE(d->lettersEdit()->isEnabled()) << "Partial Letters is not";
@@ -255,6 +255,41 @@ TEST_F(PrintWindowsTest, AnswerKeyGreysOutThePartialOptions)
     EXPECT_EQ(d->lettersEdit()->text().size(), 25);
     EXPECT_EQ(storedReports().letters, QStringLiteral("aeiou") + QString(18, QLatin1Char('x')))
         << "trimmed, at most 25 characters";
+}
+
+// The answer key is chosen in sight, for one print: the next print options
+// open on the puzzle alone whatever the last print or the settings held,
+// and a preview of the key says so in its caption and toolbar.
+TEST_F(PrintWindowsTest, TheAnswerKeyIsAVisibleChoiceOfEachPrint)
+{
+    config->settings.reports.answerKey = true; // as an earlier version left it
+    config->save(SettingsGroup::Reports);
+    {
+        const auto d = dialog();
+        d->show();
+        EXPECT_TRUE(d->contentsButton(PrintOptionsDialog::Contents::Puzzle)->isChecked());
+        EXPECT_FALSE(d->job().options.answerKey);
+        EXPECT_TRUE(d->answerKeyBox()->isVisible()) << "on the page the options open on";
+        d->answerKeyBox()->click();
+        EXPECT_TRUE(d->job().options.answerKey);
+        withPreview(*d, [](PrintPreview &preview) {
+            EXPECT_TRUE(preview.windowTitle().contains(QStringLiteral("Answer Key")));
+            const auto *label = preview.findChild<QLabel *>(QStringLiteral("PrintContents"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), QStringLiteral("Answer Key"));
+        });
+        d->contentsButton(PrintOptionsDialog::Contents::PuzzleAndKey)->click();
+        EXPECT_FALSE(d->job().options.answerKey);
+        EXPECT_TRUE(d->job().keyOnNextPage);
+    }
+    EXPECT_FALSE(storedReports().answerKey);
+    const auto next = dialog();
+    EXPECT_FALSE(next->job().options.answerKey) << "the next print starts at the puzzle";
+    EXPECT_FALSE(next->job().keyOnNextPage);
+    withPreview(*next, [](PrintPreview &preview) {
+        EXPECT_EQ(preview.windowTitle(), QStringLiteral("Puzzle Preview"));
+        EXPECT_EQ(preview.findChild<QLabel *>(QStringLiteral("PrintContents")), nullptr);
+    });
 }
 
 TEST_F(PrintWindowsTest, PartialAnswersChosenInTheListAreFilledInOnThePage)
@@ -510,13 +545,16 @@ TEST_F(PrintWindowsTest, SavedPicturesHaveTheWidthAsked)
         EXPECT_EQ(ui.dialogs[0].filter, QStringLiteral("Bitmap|*.bmp|JPG|*.jpg|PNG|*.png|SVG|*.svg|PDF|*.pdf"));
         EXPECT_TRUE(ui.dialogs[0].extensionFromFilter);
 
-        // Another extension saves nothing but is remembered.
+        // Another extension saves nothing, is remembered, and says why.
         const QString gif = dir.filePath(QStringLiteral("page.gif"));
         ui.chosenFiles.push_back(gif);
         p.saveImage();
         EXPECT_FALSE(QFileInfo::exists(gif));
         EXPECT_EQ(config->settings.misc.lastExportBitmapFile, gif);
-        EXPECT_TRUE(ui.messages.empty());
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("\"gif\" cannot be saved")))
+            << ui.messages[0].text.toStdString();
+        ui.messages.clear();
 
         // The image size dialog cancelled: nothing is saved.
         const QString cancelled = dir.filePath(QStringLiteral("cancelled.png"));
@@ -527,7 +565,7 @@ TEST_F(PrintWindowsTest, SavedPicturesHaveTheWidthAsked)
     });
 }
 
-TEST_F(PrintWindowsTest, VectorPicturesWarnAboutTheLayoutsPictures)
+TEST_F(PrintWindowsTest, VectorPicturesKeepTheLayoutsPictures)
 {
     for (const bool withPicture : {false, true}) {
         const auto d = dialog(test::printablePuzzle(QStringLiteral("F"), QStringLiteral("T"),
@@ -542,13 +580,7 @@ TEST_F(PrintWindowsTest, VectorPicturesWarnAboutTheLayoutsPictures)
             p.saveImage();
             EXPECT_TRUE(test::readFile(svg).contains("<svg"));
             EXPECT_TRUE(test::readFile(pdf).startsWith("%PDF"));
-            ASSERT_EQ(ui.messages.size(), withPicture ? 2u : 0u);
-            if (withPicture) {
-                EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Warning"));
-                EXPECT_EQ(
-                    ui.messages[0].text, QStringLiteral("Bitmaps in this puzzle will not be saved in the metafile."));
-                EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
-            }
+            EXPECT_TRUE(ui.messages.empty()) << "both formats hold the pictures: nothing to warn about";
         });
     }
 }
@@ -611,6 +643,13 @@ TEST_F(PrintWindowsTest, PreviewPrintsThroughThePrintDialogAtThePrintersResoluti
         text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         ASSERT_TRUE(text.waitForFinished(30000)) << "pdftotext from poppler-utils";
         EXPECT_TRUE(text.readAllStandardOutput().contains("Purring pet"));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        EXPECT_TRUE(info.readAllStandardOutput().contains("Barnyard")) << "the PDF's title is the puzzle's";
+        EXPECT_EQ(printer.docName(), QStringLiteral("Barnyard"));
+        EXPECT_EQ(QFileInfo(PrintPreview::proposedPdfFile(QStringLiteral("Barn/yard: 2"))).fileName(),
+            QStringLiteral("Barn_yard_ 2.pdf"));
         EXPECT_EQ(p.zoomPercent(), 50);
         EXPECT_EQ(p.pageView()->pixmap().width(), 408) << "the preview keeps its page";
 
