@@ -321,14 +321,19 @@ void WordListEditor::build()
     auto *optionRow = new QHBoxLayout;
     optionRow->addWidget(m_letterCount);
     optionRow->addWidget(m_shrink);
-    optionRow->addWidget(label(tr("Pl&acement:"), m_placement));
-    optionRow->addWidget(m_placement);
-    optionRow->addWidget(label(tr("Search ti&me:"), m_searchTime));
-    optionRow->addWidget(m_searchTime);
     optionRow->addStretch(1);
+    // How Create fits, on a line of its own so that the list's panel needs
+    // no more width than before.
+    auto *fitRow = new QHBoxLayout;
+    fitRow->addWidget(label(tr("Pl&acement:"), m_placement));
+    fitRow->addWidget(m_placement);
+    fitRow->addWidget(label(tr("Search ti&me:"), m_searchTime));
+    fitRow->addWidget(m_searchTime);
+    fitRow->addStretch(1);
     auto *gridButtons = new QVBoxLayout;
     gridButtons->addLayout(buttonRow);
     gridButtons->addLayout(optionRow);
+    gridButtons->addLayout(fitRow);
 
     auto *listPanel = new QWidget(this);
     auto *listLayout = new QVBoxLayout(listPanel);

@@ -387,15 +387,20 @@ TEST_F(WordListEditorTest, PlacementIsStoredAndUsedByCreate)
         c.reject();
     });
     EXPECT_FALSE(e->create());
-    for (const auto &[placement, same] : {std::pair{FitPlacement::Dense, true}, {FitPlacement::Classic, false}}) {
+    // Dense searches for the Search Time, so its fit depends on the time it
+    // had; it is never Classic's, and holds at least the words Dense's
+    // attempts place.
+    const auto fitWith = [&](FitPlacement placement) {
         FitOptions options;
         options.attempts = 1;
         options.seed = 5;
         options.placement = placement;
         FitSlots slots;
         PuzzleFitter::generateFits(input, shape, options, slots);
-        EXPECT_EQ(slots[0].record == offered, same) << placementSetting(placement);
-    }
+        return slots[0].record;
+    };
+    EXPECT_FALSE(fitWith(FitPlacement::Classic) == offered);
+    EXPECT_GE(FitQuality::of(offered).words, FitQuality::of(fitWith(FitPlacement::Dense)).words);
 }
 
 TEST_F(WordListEditorTest, ClosingAModifiedListAsks)
