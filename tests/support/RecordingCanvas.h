@@ -2,6 +2,7 @@
 
 #include "core/render/PageCanvas.h"
 
+#include <QColor>
 #include <QStringList>
 
 #include <cmath>
@@ -21,6 +22,7 @@ public:
         QString text;
         int x, y; // left edge and baseline
         double points;
+        QColor color; // the font colour it was drawn in
     };
     struct Box
     {
@@ -66,7 +68,7 @@ public:
     }
     void setFontName(const QString &) override { }
     void setFontSize(double points) override { m_points = points; }
-    void setFontColor(const QColor &) override { }
+    void setFontColor(const QColor &color) override { m_color = color; }
     void setBold(bool) override { }
     void setItalic(bool) override { }
     void setUnderline(bool) override { }
@@ -84,7 +86,7 @@ public:
     double fontDescent() const override { return fontHeight() - fontAscent(); }
     void printAt(const QString &text, double x, double y) override
     {
-        texts.push_back({text, int(std::lround(x)), int(std::lround(y)), m_points});
+        texts.push_back({text, int(std::lround(x)), int(std::lround(y)), m_points, m_color});
     }
     void setPen(const QColor &, double) override { }
     void setBrush(const QColor &, bool) override { }
@@ -115,6 +117,7 @@ private:
     int m_width;
     int m_height;
     double m_points = 10;
+    QColor m_color = Qt::black;
     double m_x = 0;
     double m_y = 0;
 };

@@ -27,6 +27,7 @@ public:
     std::deque<std::optional<QString>> chosenFolders; // default: cancelled
     std::vector<QString> folderTitles;
     std::deque<std::optional<QColor>> chosenColors;
+    std::vector<QColor> colorDialogInitials; // the colour each colour dialog opened on
     std::deque<std::optional<QFont>> chosenFonts;
     std::vector<MessageRequest> messages;
     std::vector<FileDialogRequest> dialogs;
@@ -59,7 +60,11 @@ public:
         chosenFolders.pop_front();
         return f;
     }
-    std::optional<QColor> colorDialog(QWidget *, const QColor &) override { return next(chosenColors); }
+    std::optional<QColor> colorDialog(QWidget *, const QColor &initial) override
+    {
+        colorDialogInitials.push_back(initial);
+        return next(chosenColors);
+    }
     std::optional<QFont> fontDialog(QWidget *, const QFont &) override { return next(chosenFonts); }
     bool pageSetupDialog(QWidget *, QPrinter &printer) override
     {

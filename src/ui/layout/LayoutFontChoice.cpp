@@ -1,6 +1,7 @@
 #include "ui/layout/LayoutFontChoice.h"
 
 #include "core/layout/PageLayoutFormat.h"
+#include "core/render/PagePainter.h"
 #include "ui/common/FontSettings.h"
 #include "ui/common/UiServices.h"
 
@@ -26,6 +27,14 @@ std::optional<LayoutFont> chooseLayoutFont(QWidget *parent, const LayoutFont &fo
     out.italic = s.style & 4;
     out.strikeOut = s.style & 8;
     return out;
+}
+
+std::optional<LayoutColor> chooseLayoutColor(QWidget *parent, LayoutColor color)
+{
+    const auto chosen = UiServices::instance().colorDialog(parent, PagePainter::toColor(color));
+    if (!chosen)
+        return std::nullopt;
+    return LayoutColor(FontSettings::storedColor(*chosen));
 }
 
 } // namespace gw

@@ -3,6 +3,7 @@
 #include "ui/layout/LayoutFontChoice.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -19,6 +20,11 @@ NumberFontDialog::NumberFontDialog(AppSettings &settings, const LayoutObject &ob
         if (const auto chosen = chooseLayoutFont(this, m_numberFont))
             m_numberFont = *chosen;
     });
+    m_color = new QPushButton(tr("Font C&olor"), this);
+    connect(m_color, &QPushButton::clicked, this, [this] {
+        if (const auto chosen = chooseLayoutColor(this, m_numberFont.color))
+            m_numberFont.color = *chosen;
+    });
 
     auto *orientation = new QGroupBox(tr("Orientation"), this);
     m_horizontal = new QRadioButton(tr("&Horizontal"), orientation);
@@ -29,7 +35,11 @@ NumberFontDialog::NumberFontDialog(AppSettings &settings, const LayoutObject &ob
     choices->addWidget(m_vertical);
 
     auto *body = new QVBoxLayout;
-    body->addWidget(m_font, 0, Qt::AlignLeft);
+    auto *fontRow = new QHBoxLayout;
+    fontRow->addWidget(m_font);
+    fontRow->addWidget(m_color);
+    fontRow->addStretch(1);
+    body->addLayout(fontRow);
     body->addWidget(orientation);
     setBody(body);
 }

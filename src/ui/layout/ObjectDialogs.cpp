@@ -57,4 +57,16 @@ std::optional<LayoutObject> textFont(const LayoutObject &object, QWidget *parent
     return edited;
 }
 
+std::optional<LayoutObject> textFontColor(const LayoutObject &object, QWidget *parent)
+{
+    LayoutFont font = object.font();
+    const auto chosen = chooseLayoutColor(parent, font.color);
+    if (!chosen)
+        return std::nullopt;
+    font.color = *chosen;
+    LayoutObject edited = object;
+    edited.setFont(font);
+    return edited;
+}
+
 } // namespace gw::ObjectDialogs

@@ -44,6 +44,8 @@ std::optional<LayoutObject> clueNumberFont(AppSettings &settings, const LayoutOb
 // The font dialog on the object's text font (the answer key font of a
 // Puzzle); the name is cut to 30 characters.
 std::optional<LayoutObject> textFont(const LayoutObject &object, QWidget *parent);
+// The colour dialog on the colour of that font.
+std::optional<LayoutObject> textFontColor(const LayoutObject &object, QWidget *parent);
 
 } // namespace ObjectDialogs
 

@@ -399,6 +399,10 @@ void PageCreator::buildContextMenu()
     connect(add(m_menu, Entry::TextFont, tr("Text &Font")), &QAction::triggered, this, [this] {
         editWith(tr("Text Font"), [this](const LayoutObject &o) { return ObjectDialogs::textFont(o, this); });
     });
+    connect(add(m_menu, Entry::TextFontColor, tr("Text Font Colo&r")), &QAction::triggered, this, [this] {
+        editWith(
+            tr("Text Font Color"), [this](const LayoutObject &o) { return ObjectDialogs::textFontColor(o, this); });
+    });
     connect(add(m_menu, Entry::ClueNumberFont, tr("&Clue Number Font")), &QAction::triggered, this, [this, &settings] {
         editWith(tr("Clue Number Font"),
             [this, &settings](const LayoutObject &o) { return ObjectDialogs::clueNumberFont(settings, o, this); });
@@ -734,6 +738,9 @@ void PageCreator::setupContextMenu()
     entry(Entry::AlignRight)->setChecked(align == 3);
     entry(Entry::TextFont)->setEnabled(k.textFont);
     entry(Entry::TextFont)->setText(o.kind() == ObjKind::Puzzle ? tr("Answer Key &Font") : tr("Text &Font"));
+    entry(Entry::TextFontColor)->setEnabled(k.textFont);
+    entry(Entry::TextFontColor)
+        ->setText(o.kind() == ObjKind::Puzzle ? tr("Answer Key Font Colo&r") : tr("Text Font Colo&r"));
     entry(Entry::ClueNumberFont)->setEnabled(k.clueNumberFont);
     entry(Entry::LoadImage)->setEnabled(k.loadImage);
     entry(Entry::Properties)->setEnabled(k.properties);

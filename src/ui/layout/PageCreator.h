@@ -53,12 +53,13 @@ public:
         AlignCenter,
         AlignRight,
         TextFont,
+        TextFontColor,
         ClueNumberFont,
         LoadImage,
         Delete,
         Properties,
     };
-    static constexpr int EntryCount = 14;
+    static constexpr int EntryCount = 15;
 
     PageCreator(PuzzleSession &session, LayoutDesign design, QWidget *parent = nullptr);
     ~PageCreator() override;

@@ -10,6 +10,7 @@
 #include "ui/common/HelpPages.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
+#include "ui/layout/LayoutFontChoice.h"
 #include "ui/layout/LayoutLibrary.h"
 #include "ui/render/PartialAnswerChooser.h"
 #include "ui/render/PrintPreview.h"
@@ -319,8 +320,10 @@ void PrintOptionsDialog::takeLayoutDefaults()
 void PrintOptionsDialog::fillFontMenu()
 {
     m_fontMenu->clear();
-    for (std::size_t i = 0; i < m_fonts.size(); ++i)
+    for (std::size_t i = 0; i < m_fonts.size(); ++i) {
         m_fontMenu->addAction(m_fonts[i].label, this, [this, i] { chooseFont(i); });
+        m_fontMenu->addAction(m_fonts[i].label + tr(" Color"), this, [this, i] { chooseFontColor(i); });
+    }
 }
 
 void PrintOptionsDialog::showBoxColor()
@@ -374,6 +377,36 @@ void PrintOptionsDialog::chooseFont(std::size_t entry)
     font.italic = chosen->italic();
     font.underline = chosen->underline();
     font.strikeOut = chosen->strikeOut();
+    if (e.numberFont)
+        object.setNumFont(font);
+    else
+        object.setFont(font);
+    layout.setObject(e.slot, object);
+    m_record.setPageLayout(layout);
+}
+
+QAction *PrintOptionsDialog::fontAction(std::size_t entry) const
+{
+    return m_fontMenu->actions().value(qsizetype(2 * entry));
+}
+
+QAction *PrintOptionsDialog::fontColorAction(std::size_t entry) const
+{
+    return m_fontMenu->actions().value(qsizetype(2 * entry + 1));
+}
+
+void PrintOptionsDialog::chooseFontColor(std::size_t entry)
+{
+    if (entry >= m_fonts.size())
+        return;
+    const PrintFontEntry &e = m_fonts[entry];
+    PageLayout layout = m_record.pageLayout();
+    LayoutObject object = layout.object(e.slot);
+    LayoutFont font = e.numberFont ? object.numFont() : object.font();
+    const auto chosen = chooseLayoutColor(this, font.color);
+    if (!chosen)
+        return;
+    font.color = *chosen;
     if (e.numberFont)
         object.setNumFont(font);
     else

@@ -55,6 +55,8 @@ public:
     void showPage(Page page);
     void choosePageLayout();
     void chooseFont(std::size_t entry);
+    // The colour of a font entry's font, beside the font in the Fonts menu.
+    void chooseFontColor(std::size_t entry);
     void chooseBoxColor();
     void choosePartialAnswers();
     // Runs the job into the preview with the labels and bonus question
@@ -91,6 +93,9 @@ public:
     QLineEdit *downEdit() const { return m_downEdit; }
     QLineEdit *bonusEdit() const { return m_bonusEdit; }
     QMenu *fontMenu() const { return m_fontMenu; }
+    // The Fonts menu's entries of a font entry: its font and its colour.
+    QAction *fontAction(std::size_t entry) const;
+    QAction *fontColorAction(std::size_t entry) const;
     QStackedWidget *pages() const { return m_pages; }
     QLabel *miniature() const { return m_miniature; }
 

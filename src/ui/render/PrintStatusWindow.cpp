@@ -66,12 +66,18 @@ void PrintStatusWindow::showEvent(QShowEvent *event)
 void PrintStatusWindow::runJob()
 {
     const bool warn = !m_job.warnedOnce();
-    // The status of the page being drawn, shown before the work starts.
+    // The status names each page before it is drawn.
     m_writer.statusFormat = QStringLiteral("Printing Page %p\r%0\r%1");
     m_writer.statusLines.clear();
-    m_status->setText(shown(m_writer.statusText()).trimmed());
-    m_status->repaint();
+    const auto drawPage = m_writer.onPrintPage;
+    m_writer.onPrintPage = [this, drawPage](DocumentWriter &writer, int page) {
+        m_status->setText(shown(writer.statusText()).trimmed());
+        m_status->repaint();
+        if (drawPage)
+            drawPage(writer, page);
+    };
     m_writer.execute();
+    m_writer.onPrintPage = drawPage;
     m_finished = true;
     m_button->setText(tr("OK"));
     if (m_writer.aborted()) {

@@ -1,6 +1,7 @@
 #include "ui/web/TemplateEditor.h"
 
 #include "core/config/AppSettings.h"
+#include "ui/common/AppearanceFonts.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"
 #include "ui/web/Scintilla.h"
@@ -216,6 +217,9 @@ void TemplateEditor::showEvent(QShowEvent *event)
 {
     if (!m_placed) {
         m_placed = true;
+        // The bar and the buttons take the appearance fonts; the text keeps
+        // its monospace font.
+        AppearanceFonts::apply(this, m_settings.settings.appearance);
         WindowState(m_settings, this).restore();
     }
     QDialog::showEvent(event);
@@ -428,6 +432,7 @@ ReplaceAnswer TemplateEditor::askReplace(const QString &found)
     if (m_question)
         return m_question(found);
     ConfirmReplaceDialog dialog(found, this);
+    AppearanceFonts::apply(&dialog, m_settings.settings.appearance);
     dialog.adjustSize();
     QWidget *view = m_editor->viewport();
     const QRect editorRect(view->mapToGlobal(QPoint(0, 0)), view->size());
@@ -455,6 +460,7 @@ bool TemplateEditor::runSearchDialog(bool replacing)
         dialog.setReplaceText(h.replaceText);
     }
     dialog.setOptions(searchOptions());
+    AppearanceFonts::apply(&dialog, m_settings.settings.appearance);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     searchOptions() = dialog.options();

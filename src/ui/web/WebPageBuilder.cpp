@@ -365,13 +365,17 @@ QWidget *WebPageBuilder::makePart(WebPage::Part part, const QString &caption, co
         + tr(".  Note that not all fonts are available for all computers.") + QStringLiteral("\r\n")
         + tr("Browsers may substitute another font if the selected font is not available."));
     connect(p.font, &QPushButton::clicked, this, [this, part] { chooseFont(part); });
+    p.color = new QPushButton(tr("Color"), box);
+    p.color->setToolTip(tr("Select the color of the ") + what + tr("'s font."));
+    connect(p.color, &QPushButton::clicked, this, [this, part] { chooseColor(part); });
     p.center = new QCheckBox(tr("Center"), box);
     auto *label = new QLabel(caption, box);
     label->setBuddy(p.text);
     row->addWidget(label, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
     row->addWidget(p.font, 0, 2);
-    row->addWidget(p.center, 0, 3);
-    row->addWidget(p.text, 1, 0, 1, 4);
+    row->addWidget(p.color, 0, 3);
+    row->addWidget(p.center, 0, 4);
+    row->addWidget(p.text, 1, 0, 1, 5);
     row->setColumnStretch(1, 1);
     return box;
 }
@@ -571,6 +575,26 @@ void WebPageBuilder::chooseFont(WebPage::Part part)
     // The name is kept as chosen; the page writer turns the system's
     // generic names into the browser's.
     p.setting = FontSettings::setting(*chosen, p.setting.color, 10);
+    showPartFont(part);
+    somethingChanged();
+}
+
+void WebPageBuilder::chooseColor(WebPage::Part part)
+{
+    PartControls &p = m_parts[std::size_t(part)];
+    // The dialog opens on the colour the page gets: a system colour
+    // (0xFF0000nn) as the palette shows it, anything else not 0x00BBGGRR
+    // black.
+    const auto c = std::uint32_t(p.setting.color);
+    QColor initial = FontSettings::color(p.setting.color);
+    if ((c & 0xFF000000u) == 0xFF000000u)
+        initial = QColor::fromRgb(QRgb(systemColor(int(c & 0xFFu)).value_or(0)));
+    else if ((c & 0xFF000000u) != 0)
+        initial = Qt::black;
+    const auto chosen = UiServices::instance().colorDialog(this, initial);
+    if (!chosen)
+        return;
+    p.setting.color = FontSettings::storedColor(*chosen);
     showPartFont(part);
     somethingChanged();
 }

@@ -57,6 +57,8 @@ public:
     void createPage();
     void viewPage();
     void chooseFont(WebPage::Part part);
+    // The colour of a header's or footer's font.
+    void chooseColor(WebPage::Part part);
     void playSound(PlaySound sound);
 
     // For tests.
@@ -72,6 +74,8 @@ public:
     QLineEdit *authorEdit() const { return m_author; }
     QPlainTextEdit *partEdit(WebPage::Part part) const { return m_parts[std::size_t(part)].text; }
     QCheckBox *partCenterBox(WebPage::Part part) const { return m_parts[std::size_t(part)].center; }
+    QPushButton *partFontButton(WebPage::Part part) const { return m_parts[std::size_t(part)].font; }
+    QPushButton *partColorButton(WebPage::Part part) const { return m_parts[std::size_t(part)].color; }
     QGroupBox *playablePanel() const { return m_playablePanel; }
     QGroupBox *printablePanel() const { return m_printablePanel; }
     QCheckBox *disableSoundsBox() const { return m_disableSounds; }
@@ -92,6 +96,7 @@ private:
     {
         QPlainTextEdit *text = nullptr;
         QPushButton *font = nullptr;
+        QPushButton *color = nullptr;
         QCheckBox *center = nullptr;
         FontSetting setting;
     };

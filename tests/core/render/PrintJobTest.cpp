@@ -885,6 +885,7 @@ TEST(PrintJob, HostileLayoutsAndRecords)
 } // namespace
 } // namespace gw
 
+#include "core/render/DocumentWriter.h"
 #include "core/render/PagePainter.h"
 
 namespace gw {
@@ -960,6 +961,80 @@ TEST(PrintJob, PainterDrawsTheResultsLines)
         EXPECT_EQ(again.texts[i].x, canvas.texts[i].x);
         EXPECT_EQ(again.texts[i].y, canvas.texts[i].y);
     }
+}
+
+// Every text is drawn in its object's font colour (0x00BBGGRR), the clue
+// numbers of the grid in the number font's colour, and a system colour in
+// black.
+TEST(PagePainter, TextsTakeTheirFontColours)
+{
+    PageLayout layout = page();
+    const auto coloured = [](LayoutObject o, LayoutColor color) {
+        LayoutFont f = o.font();
+        f.color = color;
+        o.setFont(f);
+        return o;
+    };
+    layout.appendObject(coloured(object(ObjKind::Title, {0, 0, 400, 30}), 0x0000FF));
+    layout.appendObject(coloured(object(ObjKind::AcrossClues, {0, 40, 400, 300}), 0x00FF00));
+    LayoutObject text = coloured(object(ObjKind::Text, {0, 320, 400, 400}), 0xFF000012);
+    text.setText(QStringLiteral("Free"));
+    layout.appendObject(text);
+    LayoutObject grid = coloured(object(ObjKind::Puzzle, {420, 40, 800, 420}), 0x563412);
+    grid.setNumFont({QStringLiteral("Arial"), 9, 0x102030, false, false, false, false});
+    layout.appendObject(grid);
+    PrintOptions options;
+    options.answerKey = true;
+    const auto out = render(puzzle({{"A", "Clue", true, 7}}, layout), options);
+
+    const struct
+    {
+        const char *text;
+        bool inGrid;
+        QColor color;
+    } cases[] = {
+        {"Title", false, QColor(0xFF, 0, 0)},
+        {"Clue", false, QColor(0, 0xFF, 0)},
+        {"Free", false, QColor(Qt::black)},
+        {"7", true, QColor(0x30, 0x20, 0x10)},
+        {"A", true, QColor(0x12, 0x34, 0x56)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<RecordingCanvas::Text> drawn;
+        for (const RecordingCanvas::Text &t : out->canvas.texts)
+            if (t.text.contains(QLatin1String(c.text)) && (t.x >= 420) == c.inGrid)
+                drawn.push_back(t);
+        ASSERT_FALSE(drawn.empty());
+        for (const RecordingCanvas::Text &t : drawn)
+            EXPECT_EQ(t.color, c.color) << t.text.toStdString();
+    }
+}
+
+// On a real page: the title's pixels are in its colour, none is black.
+TEST(PagePainter, TheTitleIsDrawnInItsColourOnThePage)
+{
+    PageLayout layout = page();
+    LayoutObject title = object(ObjKind::Title, {0, 0, 400, 100}, 48);
+    title.setFont({QStringLiteral("Arial"), 48, 0x0000FF, true, false, false, false});
+    layout.appendObject(title);
+    PrintJob job(puzzle({{"A", "a", true, 1}}, layout));
+    DocumentWriter writer;
+    job.attachTo(writer);
+    writer.execute();
+    const QImage &image = writer.bitmap();
+    ASSERT_FALSE(image.isNull());
+    int red = 0;
+    int dark = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 60 && c.blue() < 60 ? 1 : 0;
+            dark += c.red() < 100 && c.green() < 100 && c.blue() < 100 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 100) << "the letters' pixels are red";
+    EXPECT_EQ(dark, 0) << "no pixel is drawn in black";
 }
 
 } // namespace

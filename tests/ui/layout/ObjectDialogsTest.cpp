@@ -494,6 +494,66 @@ TEST_F(ObjectDialogsTest, TextFontTakesTheChosenFontWithItsNameCut)
     EXPECT_EQ(*edited, expected);
 }
 
+// The text font's colour (the answer key's for a Puzzle) and the clue
+// numbers' colour: the dialog opens on the stored colour, a system colour
+// as the black the page draws; OK stores the chosen colour as 0x00BBGGRR and
+// nothing else, Cancel stores nothing.
+TEST_F(ObjectDialogsTest, FontColoursStoreExactlyTheChosenColour)
+{
+    const QColor chosen(0x12, 0x34, 0x56);
+    const LayoutColor stored = 0x563412;
+    const struct
+    {
+        const char *name;
+        LayoutColor before;
+        QColor opensOn;
+    } colours[] = {
+        {"a colour", 0x00FF00, QColor(0, 0xFF, 0)},
+        {"a system colour", 0xFF000012, QColor(Qt::black)},
+    };
+    for (const auto &c : colours) {
+        SCOPED_TRACE(c.name);
+        LayoutObject original = newObject(ObjKind::Puzzle);
+        original.setFont({QStringLiteral("Arial"), 10, c.before, true, false, false, false});
+        original.setNumFont({QStringLiteral("Arial"), 5, c.before, false, true, false, false});
+
+        ui.colorDialogInitials.clear();
+        ui.chosenColors = {std::nullopt, chosen};
+        EXPECT_FALSE(ObjectDialogs::textFontColor(original, nullptr)) << "cancelled";
+        const auto edited = ObjectDialogs::textFontColor(original, nullptr);
+        ASSERT_TRUE(edited);
+        LayoutObject expected = original;
+        LayoutFont font = original.font();
+        font.color = stored;
+        expected.setFont(font);
+        EXPECT_EQ(*edited, expected) << "the colour and nothing else";
+        ASSERT_EQ(ui.colorDialogInitials.size(), 2u);
+        EXPECT_EQ(ui.colorDialogInitials[0], c.opensOn);
+
+        ui.colorDialogInitials.clear();
+        ui.chosenColors = {std::nullopt};
+        {
+            NumberFontDialog d(*config, original);
+            d.colorButton()->click();
+            ASSERT_TRUE(confirm(d));
+            EXPECT_EQ(d.object(), original) << "a cancelled colour dialog changes nothing";
+        }
+        ui.chosenColors = {chosen};
+        {
+            NumberFontDialog d(*config, original);
+            d.colorButton()->click();
+            ASSERT_TRUE(confirm(d));
+            expected = original;
+            LayoutFont numbers = original.numFont();
+            numbers.color = stored;
+            expected.setNumFont(numbers);
+            EXPECT_EQ(d.object(), expected);
+        }
+        ASSERT_FALSE(ui.colorDialogInitials.empty());
+        EXPECT_EQ(ui.colorDialogInitials[0], c.opensOn);
+    }
+}
+
 // Every dialog through the designer's functions: Cancel gives nothing, OK
 // without a change gives the object as it came; each takes the interface
 // fonts and comes back where it was left.

@@ -168,8 +168,29 @@ TEST_F(PageCreatorTest, ContextMenuEnablesTheEntriesOfTheKind)
             EXPECT_TRUE(w->entry(always)->isEnabled());
         EXPECT_EQ(w->entry(E::TextFont)->text(),
             c.kind == ObjKind::Puzzle ? QStringLiteral("Answer Key &Font") : QStringLiteral("Text &Font"));
+        EXPECT_EQ(w->entry(E::TextFontColor)->isEnabled(), w->entry(E::TextFont)->isEnabled()) << slot;
+        EXPECT_EQ(w->entry(E::TextFontColor)->text(),
+            c.kind == ObjKind::Puzzle ? QStringLiteral("Answer Key Font Colo&r") : QStringLiteral("Text Font Colo&r"));
         w->contextMenu()->hide();
     }
+    // The text font's colour is stored with an undo step; a cancelled
+    // colour dialog stores nothing.
+    w->openContextMenu(1, w->mapToGlobal(QPoint(50, 50)));
+    const LayoutFont titleFont = w->design().object(1).font();
+    const int steps = w->undoStack()->count();
+    ui.chosenColors = {std::nullopt};
+    w->entry(E::TextFontColor)->trigger();
+    EXPECT_EQ(w->design().object(1).font(), titleFont);
+    EXPECT_EQ(w->undoStack()->count(), steps);
+    w->openContextMenu(1, w->mapToGlobal(QPoint(50, 50)));
+    ui.chosenColors = {QColor(0x12, 0x34, 0x56)};
+    w->entry(E::TextFontColor)->trigger();
+    LayoutFont coloured = titleFont;
+    coloured.color = 0x563412;
+    EXPECT_EQ(w->design().object(1).font(), coloured);
+    EXPECT_EQ(w->undoStack()->count(), steps + 1);
+    w->contextMenu()->hide();
+
     // The alignment of the object is checked.
     w->openContextMenu(1, w->mapToGlobal(QPoint(50, 50)));
     EXPECT_TRUE(w->entry(E::AlignCenter)->isChecked()) << "a new title is centred";

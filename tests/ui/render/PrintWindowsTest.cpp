@@ -8,6 +8,7 @@
 #include "ui/render/PartialAnswerChooser.h"
 #include "ui/render/PrintOptionsDialog.h"
 #include "ui/render/PrintPreview.h"
+#include "ui/render/PrintStatusWindow.h"
 
 #include "support/ConfigSandbox.h"
 #include "support/ModalScript.h"
@@ -226,7 +227,8 @@ TEST_F(PrintWindowsTest, ChoosingAnotherLayoutReadsItsLabelsBoxesAndFonts)
     EXPECT_EQ(d->skeletonBox()->isChecked(), skeleton);
     EXPECT_EQ(storedReports().useBoxes, !skeleton);
     EXPECT_EQ(d->fontEntries().size(), PrintJob::fontEntries(split).size());
-    EXPECT_EQ(d->fontMenu()->actions().size(), int(PrintJob::fontEntries(split).size()));
+    EXPECT_EQ(d->fontMenu()->actions().size(), 2 * int(PrintJob::fontEntries(split).size()))
+        << "a font and its colour for each entry";
 }
 
 TEST_F(PrintWindowsTest, AnswerKeyGreysOutThePartialOptions)
@@ -372,7 +374,7 @@ TEST_F(PrintWindowsTest, FontsChangeOnlyThisPrintsRecord)
 {
     PuzzleRecord record = test::printablePuzzle();
     const auto d = dialog(record);
-    ASSERT_EQ(d->fontEntries().size(), std::size_t(d->fontMenu()->actions().size()));
+    ASSERT_EQ(2 * d->fontEntries().size(), std::size_t(d->fontMenu()->actions().size()));
     std::size_t numbers = d->fontEntries().size();
     for (std::size_t i = 0; i < d->fontEntries().size(); ++i) {
         if (d->fontEntries()[i].label == QStringLiteral("Puzzle Clue Numbers Font"))
@@ -382,13 +384,63 @@ TEST_F(PrintWindowsTest, FontsChangeOnlyThisPrintsRecord)
     QFont chosen(QStringLiteral("Courier New"), 20);
     chosen.setBold(true);
     ui.chosenFonts.push_back(chosen);
-    d->fontMenu()->actions()[int(numbers)]->trigger();
+    ASSERT_EQ(d->fontAction(numbers)->text(), QStringLiteral("Puzzle Clue Numbers Font"));
+    d->fontAction(numbers)->trigger();
     const LayoutFont f = d->record().pageLayout().object(d->fontEntries()[numbers].slot).numFont();
     EXPECT_EQ(f.name, QStringLiteral("Courier New"));
     EXPECT_EQ(f.size, 20);
     EXPECT_TRUE(f.bold);
     EXPECT_EQ(f.color, record.pageLayout().object(d->fontEntries()[numbers].slot).numFont().color);
     EXPECT_EQ(d->job().record().pageLayout(), d->record().pageLayout());
+}
+
+// Beside each font of the Fonts menu its colour: the chosen colour is stored
+// in this print's record as 0x00BBGGRR and nothing else changes; a cancelled
+// colour dialog stores nothing.
+TEST_F(PrintWindowsTest, FontColoursChangeOnlyThatFontsColour)
+{
+    const PuzzleRecord record = test::printablePuzzle();
+    const auto d = dialog(record);
+    ASSERT_FALSE(d->fontEntries().empty());
+    for (std::size_t i = 0; i < d->fontEntries().size(); ++i) {
+        const PrintFontEntry entry = d->fontEntries()[i];
+        SCOPED_TRACE(entry.label.toStdString());
+        ASSERT_EQ(d->fontColorAction(i)->text(), entry.label + QStringLiteral(" Color"));
+        const PageLayout before = d->record().pageLayout();
+        ui.chosenColors = {std::nullopt};
+        d->fontColorAction(i)->trigger();
+        EXPECT_EQ(d->record().pageLayout(), before) << "cancelled";
+
+        const QColor chosen(0x10 + int(i), 0x20, 0x30);
+        ui.chosenColors = {chosen};
+        d->fontColorAction(i)->trigger();
+        PageLayout expected = before;
+        LayoutObject object = expected.object(entry.slot);
+        LayoutFont font = entry.numberFont ? object.numFont() : object.font();
+        font.color = LayoutColor(0x302010 + i);
+        entry.numberFont ? object.setNumFont(font) : object.setFont(font);
+        expected.setObject(entry.slot, object);
+        EXPECT_EQ(d->record().pageLayout(), expected);
+    }
+    EXPECT_EQ(d->job().record().pageLayout(), d->record().pageLayout());
+}
+
+// While a page is drawn the status window names it.
+TEST_F(PrintWindowsTest, TheStatusWindowNamesThePageBeingDrawn)
+{
+    PrintJob job(test::printablePuzzle());
+    DocumentWriter writer;
+    job.attachTo(writer);
+    const auto draw = writer.onPrintPage;
+    QStringList seen;
+    writer.onPrintPage = [&](DocumentWriter &w, int page) {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *window = qobject_cast<PrintStatusWindow *>(top); window && window->isVisible())
+                seen << window->statusText();
+        draw(w, page);
+    };
+    EXPECT_TRUE(PrintStatusWindow::run(*config, writer, job));
+    EXPECT_EQ(seen, QStringList{QStringLiteral("Printing Page 1")});
 }
 
 TEST_F(PrintWindowsTest, OkPrintsTheFieldsAndWarnsAfterTheFirstRunOnly)

@@ -11,6 +11,7 @@
 #include "support/ScriptedUiServices.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -437,6 +439,38 @@ TEST_F(TemplateEditorTest, TheDialogsKeepTheirHistoriesAndOptions)
     });
     editor->find();
     EXPECT_EQ(h.searchText, QStringLiteral("beta"));
+}
+
+// The editor's bar, buttons and search dialogs take the appearance fonts as
+// every window does; the template's text keeps its monospace font.
+TEST_F(TemplateEditorTest, TheAppearanceFontsReachTheBarButtonsAndDialogs)
+{
+    config->settings.appearance.labelFont = {QStringLiteral("Liberation Serif"), 13, 0, 0};
+    config->settings.appearance.buttonFont = {QStringLiteral("Liberation Sans"), 11, 0, 0};
+    config->settings.appearance.editFont = {QStringLiteral("Liberation Serif"), 15, 0, 0};
+    test::writeFile(path, "alpha");
+    const auto editor = open();
+    const QList<QLabel *> labels = editor->findChildren<QLabel *>();
+    ASSERT_FALSE(labels.isEmpty());
+    for (const QLabel *label : labels) {
+        EXPECT_EQ(label->font().family(), QStringLiteral("Liberation Serif"));
+        EXPECT_EQ(label->font().pointSize(), 13);
+    }
+    const QList<QAbstractButton *> buttons = editor->findChildren<QAbstractButton *>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (const QAbstractButton *button : buttons)
+        EXPECT_EQ(button->font().family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(editor->editor()->lexer()->font(QsciLexerHTML::Default).family(),
+        TemplateEditor::fontFamily(QFontDatabase::families()))
+        << "the text stays monospace";
+
+    QString searchFont;
+    test::whenModal<TextSearchDialog>([&](TextSearchDialog &d) {
+        searchFont = d.searchBox()->font().family() + QString::number(d.searchBox()->font().pointSize());
+        d.reject();
+    });
+    editor->find();
+    EXPECT_EQ(searchFont, QStringLiteral("Liberation Serif15"));
 }
 
 TEST_F(TemplateEditorTest, TheKeysReachTheirCommands)

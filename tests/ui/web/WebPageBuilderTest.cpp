@@ -367,6 +367,54 @@ TEST_F(WebPageBuilderTest, ClosingWritesTheFieldsToTheSettingsAndNothingElse)
     EXPECT_EQ(stored->settings.puzzleOptions.downLabel, before.puzzleOptions.downLabel);
 }
 
+// Beside each header's and footer's font its colour: the dialog opens on
+// the colour the page gets, Cancel keeps the setting, the chosen colour is
+// stored as 0x00BBGGRR and written into the page's style.
+TEST_F(WebPageBuilderTest, HeaderAndFooterColoursReachTheSettingsAndThePage)
+{
+    const Settings before = config->settings;
+    const WebPage::Part parts[] = {WebPage::Part::FirstHeader, WebPage::Part::SecondHeader, WebPage::Part::FirstFooter,
+        WebPage::Part::SecondFooter};
+    const QColor chosen[] = {QColor(0x12, 0x34, 0x56), QColor(0xAB, 0, 0x01), QColor(0, 0xFE, 0), QColor(1, 2, 3)};
+    const int stored[] = {0x563412, 0x0100AB, 0x00FE00, 0x030201};
+    {
+        const auto b = builder();
+        test::writeFile(
+            b->currentTemplate(), "/*---#FHEADER#---*/|/*---#SHEADER#---*/|/*---#FFOOTER#---*/|/*---#SFOOTER#---*/");
+        for (std::size_t i = 0; i < std::size(parts); ++i) {
+            ASSERT_EQ(b->partColorButton(parts[i])->text(), QStringLiteral("Color"));
+            ui.chosenColors = {std::nullopt, chosen[i]};
+            ui.colorDialogInitials.clear();
+            b->partColorButton(parts[i])->click();
+            b->partColorButton(parts[i])->click();
+            EXPECT_EQ(b->partEdit(parts[i])->palette().color(QPalette::Text), chosen[i]) << "the text shows it";
+            ASSERT_EQ(ui.colorDialogInitials.size(), 2u);
+            EXPECT_EQ(ui.colorDialogInitials[1], ui.colorDialogInitials[0]) << "the cancelled dialog changed nothing";
+            EXPECT_EQ(ui.colorDialogInitials[0], QApplication::palette().color(QPalette::ButtonText))
+                << "the default is the button text's system colour";
+        }
+        ui.chosenFiles.emplace_back(out + QStringLiteral("Coloured.htm"));
+        b->createPage();
+        const QByteArray page = test::readFile(out + QStringLiteral("Coloured.htm"));
+        const QList<QByteArray> styles = page.split('|');
+        ASSERT_EQ(styles.size(), 4) << page.toStdString();
+        for (std::size_t i = 0; i < std::size(parts); ++i)
+            EXPECT_TRUE(styles[qsizetype(i)].contains(
+                "color: #" + QByteArray::number(chosen[i].rgb() & 0xFFFFFF, 16).rightJustified(6, '0') + ";"))
+                << styles[qsizetype(i)].toStdString();
+        b->accept();
+    }
+    auto settings = sandbox.manager();
+    settings->loadAll();
+    const Settings::Html &h = settings->settings.html;
+    EXPECT_EQ(h.firstHeaderFont.color, stored[0]);
+    EXPECT_EQ(h.secondHeaderFont.color, stored[1]);
+    EXPECT_EQ(h.firstFooterFont.color, stored[2]);
+    EXPECT_EQ(h.secondFooterFont.color, stored[3]);
+    EXPECT_EQ(h.firstHeaderFont.name, before.html.firstHeaderFont.name) << "the font itself stays";
+    EXPECT_EQ(h.firstHeaderFont.size, before.html.firstHeaderFont.size);
+}
+
 TEST_F(WebPageBuilderTest, PlayButtonsPlayTheResolvedFile)
 {
     const auto b = builder();
