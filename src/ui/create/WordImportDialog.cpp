@@ -82,6 +82,9 @@ WordImportDialog::WordImportDialog(AppSettings &settings, Options options, QWidg
     connect(m_selectAll, &QPushButton::clicked, this, &WordImportDialog::selectAll);
     connect(m_clear, &QPushButton::clicked, this, &WordImportDialog::clearSelection);
     connect(m_ok, &QPushButton::clicked, this, &WordImportDialog::accept);
+    // OK imports the lines chosen: with none chosen there is nothing to import.
+    connect(m_list, &QListWidget::itemSelectionChanged, this,
+        [this] { m_ok->setEnabled(!m_list->selectedItems().isEmpty()); });
     connect(cancel, &QPushButton::clicked, this, &WordImportDialog::reject);
 
     setFixedSize(sizeHint().expandedTo(QSize(567, 343)));
@@ -132,7 +135,7 @@ void WordImportDialog::openFile()
     m_list->addItems(*lines);
     m_selectAll->setEnabled(true);
     m_clear->setEnabled(true);
-    m_ok->setEnabled(true);
+    m_ok->setEnabled(!m_list->selectedItems().isEmpty());
 }
 
 void WordImportDialog::selectAll() { m_list->selectAll(); }

@@ -116,8 +116,9 @@ TEST_F(WordListDialogsTest, ImportReadsTheChosenLinesInEachForm)
         ui.chosenFiles = {file};
         dialog.openFile();
         EXPECT_EQ(texts(dialog.lineList()), (QStringList{"APPLE: a fruit", "BANANA", "PEAR: green"}));
-        EXPECT_TRUE(dialog.okButton()->isEnabled());
+        EXPECT_FALSE(dialog.okButton()->isEnabled()) << "no line chosen yet";
         dialog.selectAllButton()->click();
+        EXPECT_TRUE(dialog.okButton()->isEnabled());
         dialog.okButton()->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(dialog.rows(), c.rows);
@@ -144,6 +145,13 @@ TEST_F(WordListDialogsTest, ImportTakesOnlyTheSelectedLinesWithTheTypedSeparator
     for (int row : {2, 0, 2})
         click(list->viewport(), list->visualItemRect(list->item(row)).center());
     EXPECT_EQ(selected(list), QStringList{"CAT=pet"});
+    // Clearing the choice leaves nothing to import: OK waits for a line.
+    dialog.clearButton()->click();
+    EXPECT_FALSE(dialog.okButton()->isEnabled());
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    click(list->viewport(), list->visualItemRect(list->item(0)).center());
+    EXPECT_TRUE(dialog.okButton()->isEnabled());
     dialog.accept();
     EXPECT_EQ(dialog.rows(), (std::vector<Item>{{"CAT", "pet"}}));
     EXPECT_EQ(stored()->settings.createOptions.sepChar, QStringLiteral("=")) << "closing keeps the separator";
@@ -249,6 +257,7 @@ TEST_F(WordListDialogsTest, ImportChecksTheSeparatorAndTheRowLimit)
     dialog.show();
     ui.chosenFiles = {file};
     dialog.openFile();
+    dialog.selectAll();
     dialog.separatorEdit()->setText(QStringLiteral(" "));
     dialog.accept();
     ASSERT_EQ(ui.messages.size(), 1u);
