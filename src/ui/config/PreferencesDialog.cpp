@@ -567,9 +567,10 @@ Settings PreferencesDialog::edited() const
     p.wordSepStar = m_separators[3]->isChecked();
     p.wordSepOther = m_separators[4]->isChecked();
     p.wordSepChar = m_separatorChar->text().isEmpty() ? QStringLiteral(" ") : m_separatorChar->text().left(1);
+    // At least one attempt: with none, Create could offer no fit at all.
     const int attempts = m_attempts->text().toInt(&ok);
     if (ok)
-        p.creationAttempts = attempts;
+        p.creationAttempts = std::clamp(attempts, 1, 999);
 
     auto &player = s.puzzlePlayer;
     player.showSolveButton = m_showSolve->isChecked();

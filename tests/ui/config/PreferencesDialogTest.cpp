@@ -301,7 +301,7 @@ TEST_F(PreferencesTest, StoredValuesOutOfRangeShowTheFirstEntry)
     EXPECT_EQ(d.edited().keyboard.intKeys[0], QStringLiteral("0192"));
 }
 
-TEST_F(PreferencesTest, EmptyNumberBoxesKeepTheirValuesAndQualityIsKeptInRange)
+TEST_F(PreferencesTest, EmptyNumberBoxesKeepTheirValuesAndNumbersAreKeptInRange)
 {
     PreferencesDialog::Options o = options();
     o.settings.graphics.jpegQuality = 70;
@@ -315,6 +315,8 @@ TEST_F(PreferencesTest, EmptyNumberBoxesKeepTheirValuesAndQualityIsKeptInRange)
     EXPECT_EQ(d.edited().graphics.jpegQuality, 100);
     setText(&d, "edtJpeg", QStringLiteral("0"));
     EXPECT_EQ(d.edited().graphics.jpegQuality, 1);
+    setText(&d, "edtAttempts", QStringLiteral("0"));
+    EXPECT_EQ(d.edited().puzzleOptions.creationAttempts, 1) << "at least one attempt";
 }
 
 TEST_F(PreferencesTest, ControlRules)
