@@ -70,13 +70,18 @@ void PlayCommand::run(QWidget *parent, PuzzleSession &session, const std::option
 
     const AppSettings &config = session.settings();
     const QString dataFolder = config.settings.filePaths.puzzleFilesDir;
-    const QString exportCaption = tr("%1 Export to Java Error").arg(kProgram);
+    // Everything that stops a play speaks of playing, in the caption the
+    // load error uses too.
+    const QString playCaption = tr("%1 Play Puzzle Error").arg(kProgram);
+    const auto playError = [](const QString &error) {
+        return tr("The following error occurred while preparing the puzzle for playing:\r\n\r\n") + error;
+    };
     // The run's private folder, made again if something removed it.
     const QString temporary = SettingsDefaults::temporaryFolder(config.environment(), config.isPortable());
     if (auto ok = ProgramData::makeRunTempFolder(temporary); !ok) {
-        UiServices::show(parent, exportCaption,
-            PlayFile::writeErrorMessage(tr("Could not create the temporary folder %1: %2")
-                                            .arg(QDir::toNativeSeparators(session.tempFolder()), ok.error().message)),
+        UiServices::show(parent, playCaption,
+            playError(tr("Could not create the temporary folder %1: %2")
+                          .arg(QDir::toNativeSeparators(session.tempFolder()), ok.error().message)),
             MessageIcon::Error);
         return;
     }
@@ -84,15 +89,16 @@ void PlayCommand::run(QWidget *parent, PuzzleSession &session, const std::option
     const auto outcome = PlayFile::write(
         *record, playFile, dataFolder,
         [&](const PlayFile::MissingPicture &picture) {
-            return UiServices::show(parent, exportCaption, PlayFile::missingPictureMessage(picture),
-                       MessageIcon::Warning, MessageButtons::YesNo)
+            return UiServices::show(parent, playCaption, PlayFile::missingPictureMessage(picture), MessageIcon::Warning,
+                       MessageButtons::YesNo)
                 == MessageAnswer::Yes;
         },
         LayoutImage::isPicture);
     if (outcome.status == PlayFile::Outcome::Status::NotGenerated)
-        UiServices::show(parent, exportCaption, PlayFile::notGeneratedMessage(), MessageIcon::Error);
+        UiServices::show(
+            parent, playCaption, tr("You must first create the puzzle before playing it."), MessageIcon::Error);
     else if (outcome.status == PlayFile::Outcome::Status::WriteFailed)
-        UiServices::show(parent, exportCaption, PlayFile::writeErrorMessage(outcome.error), MessageIcon::Error);
+        UiServices::show(parent, playCaption, playError(outcome.error), MessageIcon::Error);
     // After a failed write the player would open whatever file an earlier
     // run left under that name, or none.
     if (!outcome.proceed())

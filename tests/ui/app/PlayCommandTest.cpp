@@ -115,8 +115,8 @@ TEST_F(PlayCommandTest, APuzzleNeverGeneratedStartsNothing)
     play(*w, QStringLiteral("Words only"));
     EXPECT_TRUE(started.empty());
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Gridwright Export to Java Error"));
-    EXPECT_EQ(ui.messages[0].text, QStringLiteral("You must first create the puzzle before attempting to export it."));
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Gridwright Play Puzzle Error"));
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("You must first create the puzzle before playing it."));
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
 }
 
@@ -180,10 +180,10 @@ TEST_F(PlayCommandTest, ThePlayFileGoesIntoTheRunsPrivateFolder)
     play(*w, QStringLiteral("Tiny?"));
     EXPECT_TRUE(started.empty());
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Gridwright Export to Java Error"));
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Gridwright Play Puzzle Error"));
     EXPECT_EQ(ui.messages[0].text,
-        QStringLiteral("The following error occurred while attempting to export the puzzle:\r\n\r\nCould not create "
-                       "the temporary folder %1: Not a directory")
+        QStringLiteral("The following error occurred while preparing the puzzle for playing:\r\n\r\nCould not "
+                       "create the temporary folder %1: Not a directory")
             .arg(w->tempFolder()));
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
 }
@@ -198,9 +198,9 @@ TEST_F(PlayCommandTest, AFailedWriteStartsNoPlayer)
     play(*w, QStringLiteral("Tiny?"));
     EXPECT_TRUE(started.empty());
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Gridwright Export to Java Error"));
+    EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Gridwright Play Puzzle Error"));
     EXPECT_TRUE(ui.messages[0].text.startsWith(
-        QStringLiteral("The following error occurred while attempting to export the puzzle:\r\n\r\n")))
+        QStringLiteral("The following error occurred while preparing the puzzle for playing:\r\n\r\n")))
         << ui.messages[0].text.toStdString();
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
 }
