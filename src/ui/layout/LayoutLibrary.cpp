@@ -193,7 +193,9 @@ void LayoutLibrary::build()
     m_list->installEventFilter(this);
     connect(
         m_list, &QListWidget::customContextMenuRequested, this, [this](const QPoint &pos) { showContextMenu(pos); });
-    connect(m_list, &QListWidget::currentRowChanged, this, [this] { currentChanged(); });
+    // The selection, not the current row: a mouse click makes the row
+    // current before it selects it, and only a selected entry is shown.
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] { currentChanged(); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] {
         if (action(Command::Modify)->isEnabled())
             action(Command::Modify)->trigger();

@@ -65,7 +65,9 @@ ShapeChooser::ShapeChooser(PuzzleSession &session, Mode mode, QWidget *parent)
     m_list->setMinimumWidth(290);
     m_list->installEventFilter(this);
     m_list->viewport()->installEventFilter(this);
-    connect(m_list, &QListWidget::currentRowChanged, this, [this] { loadCurrent(); });
+    // The selection, not the current row: a mouse click makes the row
+    // current before it selects it, and only a selected entry is shown.
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] { loadCurrent(); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] {
         if (m_modify->isEnabled())
             modifyShape();

@@ -126,6 +126,26 @@ TEST_F(LayoutLibraryTest, SelectModeStartsOnTheLastMatchingLayout)
     EXPECT_TRUE(manage->selectButton()->isHidden()) << "no Select in library mode";
 }
 
+// A left click shows the layout's miniature and enables its commands, as
+// the keys do (the list makes a clicked row current before it selects it).
+TEST_F(LayoutLibraryTest, AClickWithTheMouseShowsTheLayoutAndEnablesItsCommands)
+{
+    writeLibrary({layout("Page"), layout("Wide", "A4", 21, 29.7)});
+    auto w = open();
+    QListWidget *list = w->list();
+    int row = 0;
+    while (row < list->count() && list->item(row)->isSelected())
+        ++row;
+    ASSERT_LT(row, list->count());
+    const qint64 record = list->item(row)->data(Qt::UserRole).toLongLong();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    EXPECT_TRUE(list->item(row)->isSelected());
+    EXPECT_EQ(w->loadedLayout(), PageLayoutFile(library()).read(record).value());
+    for (const auto command :
+        {LayoutLibrary::Command::Modify, LayoutLibrary::Command::Copy, LayoutLibrary::Command::Delete})
+        EXPECT_TRUE(w->action(command)->isEnabled()) << w->action(command)->text().toStdString();
+}
+
 TEST_F(LayoutLibraryTest, DefaultMarkerFollowsSetAsDefaultAndDeletion)
 {
     writeLibrary({layout("Beta"), layout("Alpha"), layout("Gamma")});

@@ -244,6 +244,21 @@ TEST_F(ShapeChooserTest, NewAndModifyReloadAndSelectTheSavedShape)
     EXPECT_EQ(texts(*chooser).size(), 3) << "a cancelled editor changes nothing";
 }
 
+// A left click shows the shape and enables its commands, as the keys do
+// (the list makes a clicked row current before it selects it).
+TEST_F(ShapeChooserTest, AClickWithTheMouseShowsTheShapeAndEnablesItsCommands)
+{
+    add({named(QStringLiteral("A"), 10, 10), named(QStringLiteral("B"), 12, 12)});
+    const auto chooser = open(ShapeChooser::Mode::Library);
+    QListWidget *list = chooser->shapeList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(current(*chooser), QStringLiteral("12x12 B"));
+    EXPECT_EQ(session->shapeBuffer().name(), QStringLiteral("B"));
+    EXPECT_TRUE(chooser->preview()->hasShape());
+    for (QAction *a : {chooser->modifyAction(), chooser->copyAction(), chooser->deleteAction()})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+}
+
 TEST_F(ShapeChooserTest, ARightClickSelectsTheEntryUnderThePointerAndOpensTheMenu)
 {
     add({named(QStringLiteral("A"), 10, 10), named(QStringLiteral("B"), 10, 10)});
