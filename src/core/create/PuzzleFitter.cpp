@@ -235,6 +235,7 @@ private:
     Place bestPlace(int j);
     void bestInDirection(int j, bool across, Place &best);
     void bestNearChanged(int j, bool across, Place &best);
+    void offerPlace(int row, int column, int len, bool across, int crossings, Place &best);
     void write(int j, int start, bool across);
     bool m_firstWord = false; // the entry being tried is the attempt's first
     void finish();
@@ -437,9 +438,6 @@ void Attempt::bestInDirection(int j, bool across, Place &best)
         return;
     }
     const Bits *hit = empty ? nullptr : hits(j, across);
-    // Twice the distance of the word's middle from the board's middle.
-    const int midRow2 = m_height + 1;
-    const int midCol2 = m_width + 1;
     for (int row = 1; row <= (across ? lines : lastStart); ++row) {
         Bits candidates = across ? span(lastStart, 0) : span(lines, 0);
         if (!empty)
@@ -451,15 +449,7 @@ void Attempt::bestInDirection(int j, bool across, Place &best)
                                          : crossingsOnLine(j, m_cols, m_in.shapeCol, column, row, false);
             if (crossings < (empty ? 0 : 1))
                 continue;
-            const int wordRow2 = across ? 2 * row : 2 * row + len - 1;
-            const int wordCol2 = across ? 2 * column + len - 1 : 2 * column;
-            const int distance = std::abs(wordRow2 - midRow2) + std::abs(wordCol2 - midCol2);
-            const int score = crossings * 1000 + std::max(0, 400 - distance * 4) + m_random.uniform(4);
-            if (score > best.score) {
-                best.score = score;
-                best.start = (row - 1) * N + column;
-                best.across = across;
-            }
+            offerPlace(row, column, len, across, crossings, best);
         }
     }
 }
@@ -483,8 +473,6 @@ void Attempt::bestNearChanged(int j, bool across, Place &best)
     const int first = std::max(1, (across ? m_changedTop : m_changedLeft) - 1);
     const int last = std::min(lineCount, (across ? m_changedBottom : m_changedRight) + 1);
     const Bits allowed = span(lastStart, 0);
-    const int midRow2 = m_height + 1;
-    const int midCol2 = m_width + 1;
     for (int line = first; line <= last; ++line) {
         const std::size_t at = std::size_t(line);
         const Bits occupied = lines[at];
@@ -508,16 +496,25 @@ void Attempt::bestNearChanged(int j, bool across, Place &best)
             const int crossings = std::popcount(occupied & span(len, place));
             const int row = across ? line : place + 1;
             const int column = across ? place + 1 : line;
-            const int wordRow2 = across ? 2 * row : 2 * row + len - 1;
-            const int wordCol2 = across ? 2 * column + len - 1 : 2 * column;
-            const int distance = std::abs(wordRow2 - midRow2) + std::abs(wordCol2 - midCol2);
-            const int score = crossings * 1000 + std::max(0, 400 - distance * 4) + m_random.uniform(4);
-            if (score > best.score) {
-                best.score = score;
-                best.start = (row - 1) * N + column;
-                best.across = across;
-            }
+            offerPlace(row, column, len, across, crossings, best);
         }
+    }
+}
+
+// Dense's score of a start: crossings first, then nearness of the word's
+// middle to the board's middle, then a small random part (drawn for every
+// start offered, in the order offered); the best so far is kept.
+void Attempt::offerPlace(int row, int column, int len, bool across, int crossings, Place &best)
+{
+    // Twice the distances, so that half squares stay whole numbers.
+    const int wordRow2 = across ? 2 * row : 2 * row + len - 1;
+    const int wordCol2 = across ? 2 * column + len - 1 : 2 * column;
+    const int distance = std::abs(wordRow2 - (m_height + 1)) + std::abs(wordCol2 - (m_width + 1));
+    const int score = crossings * 1000 + std::max(0, 400 - distance * 4) + m_random.uniform(4);
+    if (score > best.score) {
+        best.score = score;
+        best.start = (row - 1) * N + column;
+        best.across = across;
     }
 }
 
