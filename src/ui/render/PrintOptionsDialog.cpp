@@ -41,23 +41,10 @@ constexpr QSize kMiniatureSize(200, 250);
 constexpr int kMiniatureMargin = 6;
 constexpr int LabelLength = 25;
 constexpr int BonusLength = 150;
-constexpr int FontNameLength = 30;
 
 LayoutColor toLayoutColor(const QColor &c)
 {
     return LayoutColor(c.red()) | (LayoutColor(c.green()) << 8) | (LayoutColor(c.blue()) << 16);
-}
-
-QFont toQFont(const LayoutFont &f)
-{
-    QFont font(f.name);
-    if (f.size > 0)
-        font.setPointSize(f.size);
-    font.setBold(f.bold);
-    font.setItalic(f.italic);
-    font.setUnderline(f.underline);
-    font.setStrikeOut(f.strikeOut);
-    return font;
 }
 
 } // namespace
@@ -359,30 +346,34 @@ void PrintOptionsDialog::choosePageLayout()
     drawMiniature();
 }
 
-void PrintOptionsDialog::chooseFont(std::size_t entry)
+// The font of a Fonts menu entry, and putting one back: both choices below
+// change only this print's copy of the record.
+LayoutFont PrintOptionsDialog::entryFont(std::size_t entry) const
 {
-    if (entry >= m_fonts.size())
-        return;
+    const PrintFontEntry &e = m_fonts[entry];
+    const LayoutObject object = m_record.pageLayout().object(e.slot);
+    return e.numberFont ? object.numFont() : object.font();
+}
+
+void PrintOptionsDialog::setEntryFont(std::size_t entry, const LayoutFont &font)
+{
     const PrintFontEntry &e = m_fonts[entry];
     PageLayout layout = m_record.pageLayout();
     LayoutObject object = layout.object(e.slot);
-    LayoutFont font = e.numberFont ? object.numFont() : object.font();
-    const auto chosen = UiServices::instance().fontDialog(this, toQFont(font));
-    if (!chosen)
-        return;
-    font.name = chosen->family().left(FontNameLength);
-    if (chosen->pointSize() > 0)
-        font.size = std::int16_t(chosen->pointSize());
-    font.bold = chosen->bold();
-    font.italic = chosen->italic();
-    font.underline = chosen->underline();
-    font.strikeOut = chosen->strikeOut();
     if (e.numberFont)
         object.setNumFont(font);
     else
         object.setFont(font);
     layout.setObject(e.slot, object);
     m_record.setPageLayout(layout);
+}
+
+void PrintOptionsDialog::chooseFont(std::size_t entry)
+{
+    if (entry >= m_fonts.size())
+        return;
+    if (const auto chosen = chooseLayoutFont(this, entryFont(entry)))
+        setEntryFont(entry, *chosen);
 }
 
 QAction *PrintOptionsDialog::fontAction(std::size_t entry) const
@@ -399,20 +390,11 @@ void PrintOptionsDialog::chooseFontColor(std::size_t entry)
 {
     if (entry >= m_fonts.size())
         return;
-    const PrintFontEntry &e = m_fonts[entry];
-    PageLayout layout = m_record.pageLayout();
-    LayoutObject object = layout.object(e.slot);
-    LayoutFont font = e.numberFont ? object.numFont() : object.font();
-    const auto chosen = chooseLayoutColor(this, font.color);
-    if (!chosen)
-        return;
-    font.color = *chosen;
-    if (e.numberFont)
-        object.setNumFont(font);
-    else
-        object.setFont(font);
-    layout.setObject(e.slot, object);
-    m_record.setPageLayout(layout);
+    LayoutFont font = entryFont(entry);
+    if (const auto chosen = chooseLayoutColor(this, font.color)) {
+        font.color = *chosen;
+        setEntryFont(entry, font);
+    }
 }
 
 void PrintOptionsDialog::chooseBoxColor()

@@ -104,6 +104,8 @@ protected:
     void done(int result) override;
 
 private:
+    LayoutFont entryFont(std::size_t entry) const;
+    void setEntryFont(std::size_t entry, const LayoutFont &font);
     QWidget *buildOverrides();
     QWidget *buildParts();
     QWidget *buildAnswerKey();
