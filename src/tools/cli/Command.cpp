@@ -44,6 +44,13 @@ void Command::addArgument(
     m_arguments.push_back({name, description, completion, words, optional});
 }
 
+void Command::addCollectionArgument(bool andNumber)
+{
+    addArgument(QStringLiteral("COLLECTION"), QStringLiteral("the collection file"), Completion::Files);
+    if (andNumber)
+        addArgument(QStringLiteral("N"), QStringLiteral("the puzzle's number, counted from 0"));
+}
+
 const Command::Option *Command::findOption(const QString &name) const
 {
     const auto it = std::find_if(

@@ -86,6 +86,8 @@ protected:
         Completion completion = Completion::Nothing, const QStringList &words = {});
     void addArgument(const QString &name, const QString &description, Completion completion = Completion::Nothing,
         const QStringList &words = {}, bool optional = false);
+    // The COLLECTION argument, and with `andNumber` the N of one of its puzzles.
+    void addCollectionArgument(bool andNumber);
 
     // Runs the command on its parsed command line; the arguments have the
     // count the command declared.

@@ -11,8 +11,7 @@ ExportCommand::ExportCommand()
         {QStringLiteral("export COLLECTION N --out FILE.ipuz|FILE.puz")},
         {QStringLiteral("Writes puzzle N for other crossword programs: ipuz (.ipuz) or Across Lite (.puz).")})
 {
-    addArgument(QStringLiteral("COLLECTION"), QStringLiteral("the collection file"), Completion::Files);
-    addArgument(QStringLiteral("N"), QStringLiteral("the puzzle's number, counted from 0"));
+    addCollectionArgument(true);
     addOption(QStringLiteral("out"), QStringLiteral("the file written; its extension chooses the format"),
         QStringLiteral("FILE.ipuz|FILE.puz"), Completion::Files);
 }

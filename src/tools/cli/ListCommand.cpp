@@ -11,7 +11,7 @@ ListCommand::ListCommand()
         QStringLiteral("list COLLECTION"), {QStringLiteral("list COLLECTION")},
         {QStringLiteral("Lists the puzzles of a collection file: number, category, title, words, size, state.")})
 {
-    addArgument(QStringLiteral("COLLECTION"), QStringLiteral("the collection file"), Completion::Files);
+    addCollectionArgument(false);
 }
 
 int ListCommand::execute(const QCommandLineParser &parser, CommandContext &context)

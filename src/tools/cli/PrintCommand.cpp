@@ -27,8 +27,7 @@ PrintCommand::PrintCommand()
         {QStringLiteral("Prints the page of puzzle N on the printer NAME or the default printer, or into the PDF"),
             QStringLiteral("file FILE; without a printer into COLLECTION-N.pdf in the current folder.")})
 {
-    addArgument(QStringLiteral("COLLECTION"), QStringLiteral("the collection file"), Completion::Files);
-    addArgument(QStringLiteral("N"), QStringLiteral("the puzzle's number, counted from 0"));
+    addCollectionArgument(true);
     addOption(QStringLiteral("printer"), QStringLiteral("the printer (the default printer unless given)"),
         QStringLiteral("NAME"));
     addOption(QStringLiteral("pdf"), QStringLiteral("the PDF file printed into instead of a printer"),

@@ -23,8 +23,7 @@ RenderCommand::RenderCommand()
             QStringLiteral("the words given, separated by commas; --partial-letters every square of those letters.")})
 {
     using C = Completion;
-    addArgument(QStringLiteral("COLLECTION"), QStringLiteral("the collection file"), C::Files);
-    addArgument(QStringLiteral("N"), QStringLiteral("the puzzle's number, counted from 0"));
+    addCollectionArgument(true);
     addOption(QStringLiteral("out"), QStringLiteral("the file written: .png, .jpg, .bmp, .svg or .pdf"),
         QStringLiteral("FILE"), C::Files);
     addOption(

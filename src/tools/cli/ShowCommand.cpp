@@ -30,8 +30,7 @@ ShowCommand::ShowCommand()
         QStringLiteral("show COLLECTION N"), {QStringLiteral("show COLLECTION N")},
         {QStringLiteral("Shows puzzle N (counted from 0): its fields, words, clues and grid.")})
 {
-    addArgument(QStringLiteral("COLLECTION"), QStringLiteral("the collection file"), Completion::Files);
-    addArgument(QStringLiteral("N"), QStringLiteral("the puzzle's number, counted from 0"));
+    addCollectionArgument(true);
 }
 
 int ShowCommand::execute(const QCommandLineParser &parser, CommandContext &context)

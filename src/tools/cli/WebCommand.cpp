@@ -48,8 +48,7 @@ WebCommand::WebCommand()
             QStringLiteral("replaced only with --yes; the collection itself never is.")})
 {
     using C = Completion;
-    addArgument(QStringLiteral("COLLECTION"), QStringLiteral("the collection file"), C::Files);
-    addArgument(QStringLiteral("N"), QStringLiteral("the puzzle's number, counted from 0"));
+    addCollectionArgument(true);
     addOption(QStringLiteral("out"), QStringLiteral("the folder the page is written into"), QStringLiteral("FOLDER"),
         C::Folders);
     addOption(QStringLiteral("template"), QStringLiteral("the page template (the program's unless given)"),
