@@ -5,7 +5,6 @@
 #include "core/io/WriteRule.h"
 #include "core/layout/PageLayout.h"
 #include "core/program/ProgramVersion.h"
-#include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/text/FormatNumber.h"
 
 #include <QDir>
@@ -297,17 +296,8 @@ tl::expected<Plan, Problem> planPlayable(const Job &job, const QByteArray &text)
         return tl::unexpected(createFailure(Kind::Playable, reason, plan.page, job.templateFile, job.programName));
     };
 
-    // The page size of the puzzle as the collection holds it.
-    PageLayout layout = job.record.pageLayout();
-    if (job.selectedRecord >= 0) {
-        const auto stored = PuzzleCollectionFile(job.collectionFile).read(job.selectedRecord);
-        if (!stored)
-            return tl::unexpected(Problem{QStringLiteral("Error"),
-                QStringLiteral("Could not access the word list file due to the following error:\r\n")
-                    + stored.error().message,
-                Problem::Icon::Error});
-        layout = stored->pageLayout();
-    }
+    // The page size of the layout the record is printed with.
+    const PageLayout layout = job.record.pageLayout();
     if (!job.record.canBeOutput())
         return tl::unexpected(Problem{playCaption(job), PlayFile::notGeneratedMessage(), Problem::Icon::Error});
 

@@ -101,11 +101,10 @@ struct Job
     QString acrossLabel = QStringLiteral("Across");
     QString downLabel = QStringLiteral("Down");
 
-    // The puzzle selected in the main window, read again for the page size
-    // of the playable page; a record number below 0 takes the working
-    // record's layout.
+    // The collection the puzzle was read from: no file of the page may
+    // replace it. The page itself is made from `record` alone, its size
+    // from the record's layout, as the preview showed it.
     QString collectionFile;
-    qint64 selectedRecord = -1;
 
     // Whether the user named the page itself in a dialog that asked before
     // replacing it; otherwise (the command line names it after the puzzle)

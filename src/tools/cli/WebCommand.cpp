@@ -103,7 +103,6 @@ int WebCommand::execute(const QCommandLineParser &o, CommandContext &context)
     job.acrossLabel = printJob.acrossLabel;
     job.downLabel = printJob.downLabel;
     job.collectionFile = args[0];
-    job.selectedRecord = args[1].toLongLong();
     // A command line asks nothing: a missing picture is left out and said.
     job.isPicture = LayoutImage::isPicture;
     DocumentWriter writer;

@@ -680,7 +680,6 @@ void WebPageBuilder::makePage()
     job.acrossLabel = m_job.acrossLabel;
     job.downLabel = m_job.downLabel;
     job.collectionFile = m_session.collectionFile();
-    job.selectedRecord = m_session.selectedRecord();
     job.pageNamed = true; // the save dialog asked before replacing it
     job.askMissingPicture = [this](const PlayFile::MissingPicture &picture) {
         return UiServices::show(this, tr("%1 Export to Java Error").arg(kProgram),

@@ -57,7 +57,6 @@ struct WebFixture
         job.pageNamed = true;
         job.isPicture = LayoutImage::isPicture;
         job.collectionFile = collection;
-        job.selectedRecord = 0;
         job.html.webTitle = QStringLiteral("Barnyard");
         job.html.playableImageWidthPixels = 640;
         job.html.imageWidthPixels = 500;
@@ -321,7 +320,7 @@ TEST(WebPage, PrintablePageRendersThePictureAndKeepsUnusedTags)
             + f.out + QStringLiteral("sub/printed.htm\r\n  ") + f.templateFile + QStringLiteral("\r\n"));
 }
 
-TEST(WebPage, HeightFollowsThePuzzleAsStoredInTheCollection)
+TEST(WebPage, HeightFollowsTheLayoutOfTheRecordAtHand)
 {
     PageLayout letter = PageLayout::builtInDefault();
     letter.setPageWidth(8.5);
@@ -335,25 +334,18 @@ TEST(WebPage, HeightFollowsThePuzzleAsStoredInTheCollection)
     broken.setPageWidth(1e-300);
     EXPECT_EQ(WebPage::playableHeight(640, broken), 1000000);
 
-    // The working record's layout differs from the stored one: the stored
-    // one counts.
+    // The page is made from the record at hand: its layout (chosen for this
+    // print, unlike the stored one) gives the height, and the collection it
+    // came from is not read again, even when it has gone meanwhile.
     WebFixture f;
     PageLayout wide = letter;
     wide.setPageWidth(10);
     wide.setPageHeight(5);
     f.job.record.setPageLayout(wide);
     f.setTemplate("<!---#HEIGHT#--->");
-    EXPECT_EQ(f.make(), "828");
-    f.job.selectedRecord = -1;
     EXPECT_EQ(f.make(), "320");
-
-    f.job.selectedRecord = 0;
-    f.job.collectionFile = f.data + QStringLiteral("missing.gw3");
-    EXPECT_TRUE(f.make().isEmpty());
-    EXPECT_EQ(f.problem.caption, QStringLiteral("Error"));
-    EXPECT_TRUE(f.problem.text.startsWith(
-        QStringLiteral("Could not access the word list file due to the following error:\r\nNo such file")))
-        << f.problem.text.toStdString();
+    ASSERT_TRUE(QFile::remove(f.collection));
+    EXPECT_EQ(f.make(), "320") << f.problem.text.toStdString();
 }
 
 TEST(WebPage, TemplateProblems)
