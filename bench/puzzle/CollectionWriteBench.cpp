@@ -5,9 +5,9 @@
 // next to the bytes of the records after a deleted one.
 //
 //   bench_collection_writes [PUZZLES] [FOLDER]
+#include "core/collection/PuzzleTransfer.h"
 #include "core/io/FileWriteHook.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
-#include "core/puzzle/PuzzleTransfer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,6 @@
 #include "core/io/FileError.h"
 #include "core/io/TaggedFile.h"
 #include "core/layout/PageLayout.h"
-#include "core/puzzle/PuzzleIndex.h"
 
 #include <QString>
 #include <QStringList>
@@ -78,23 +77,5 @@ struct LayoutImportError
 // Reads a .PAG file and appends its layout unchanged (its name is kept);
 // returns the new record number. A damaged file changes nothing.
 tl::expected<qint64, LayoutImportError> importLayout(const QString &pagPath, const QString &libraryPath);
-
-// The puzzles of a collection file whose layouts can be extracted, in file
-// order; empty when the file cannot be read.
-std::vector<PuzzleTitle> extractablePuzzles(const QString &collectionPath);
-
-// Why an extract failed: reading the puzzle, or adding its layout.
-struct ExtractError
-{
-    enum class Kind { ReadPuzzle, Add };
-    Kind kind = Kind::ReadPuzzle;
-    FileError error;
-};
-
-// Takes the layout of puzzle `puzzleRecord` of the collection file and
-// appends it under a name unique among `entries`; returns the new record
-// number.
-tl::expected<qint64, ExtractError> extractLayout(
-    const QString &collectionPath, qint64 puzzleRecord, const QString &libraryPath, const QStringList &entries);
 
 } // namespace gw

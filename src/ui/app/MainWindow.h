@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/collection/PuzzleSession.h"
 #include "core/config/AppSettings.h"
-#include "core/puzzle/PuzzleSession.h"
 #include "ui/app/MainCommand.h"
 #include "ui/config/PreferencesDialog.h"
 

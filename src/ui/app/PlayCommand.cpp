@@ -1,11 +1,11 @@
 #include "ui/app/PlayCommand.h"
 
+#include "core/collection/PuzzleSession.h"
 #include "core/config/AppSettings.h"
 #include "core/config/SettingsDefaults.h"
 #include "core/play/PlayFile.h"
 #include "core/play/PlayerOptions.h"
 #include "core/program/ProgramData.h"
-#include "core/puzzle/PuzzleSession.h"
 #include "core/render/LayoutImage.h"
 #include "ui/common/UiServices.h"
 

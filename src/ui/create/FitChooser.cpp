@@ -1,9 +1,9 @@
 #include "ui/create/FitChooser.h"
 
+#include "core/collection/PuzzleSession.h"
 #include "core/config/AppSettings.h"
 #include "core/create/FitSlots.h"
 #include "core/program/ProgramVersion.h"
-#include "core/puzzle/PuzzleSession.h"
 #include "core/render/FitPicture.h"
 #include "core/text/FormatNumber.h"
 #include "ui/common/UiServices.h"

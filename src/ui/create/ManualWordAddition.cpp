@@ -1,8 +1,8 @@
 #include "ui/create/ManualWordAddition.h"
 
+#include "core/collection/PuzzleSession.h"
 #include "core/config/AppSettings.h"
 #include "core/puzzle/PuzzleRecordFormat.h"
-#include "core/puzzle/PuzzleSession.h"
 #include "core/render/FitPicture.h"
 #include "core/text/Cp1252.h"
 #include "ui/common/UiServices.h"

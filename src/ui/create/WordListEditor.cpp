@@ -1,10 +1,10 @@
 #include "ui/create/WordListEditor.h"
 
+#include "core/collection/PuzzleSession.h"
 #include "core/config/AppSettings.h"
 #include "core/create/CreateChecks.h"
 #include "core/create/PuzzleFitter.h"
 #include "core/puzzle/PuzzleRecordFormat.h"
-#include "core/puzzle/PuzzleSession.h"
 #include "core/render/LayoutMiniature.h"
 #include "core/shapes/ShapeLibrary.h"
 #include "core/spelling/SpellingLoader.h"

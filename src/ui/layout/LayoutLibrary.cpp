@@ -1,8 +1,9 @@
 #include "ui/layout/LayoutLibrary.h"
 
+#include "core/collection/LayoutExtraction.h"
+#include "core/collection/PuzzleSession.h"
 #include "core/config/AppSettings.h"
 #include "core/layout/PageLayoutFile.h"
-#include "core/puzzle/PuzzleSession.h"
 #include "core/render/LayoutMiniature.h"
 #include "core/text/Cp1252.h"
 #include "ui/common/AppearanceFonts.h"

@@ -1,9 +1,9 @@
 #include "ui/layout/PageCreator.h"
 
+#include "core/collection/PuzzleSession.h"
 #include "core/config/AppSettings.h"
 #include "core/layout/PageLayoutFile.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
-#include "core/puzzle/PuzzleSession.h"
 #include "core/render/DocumentWriter.h"
 #include "core/render/LayoutImage.h"
 #include "core/render/PrintJob.h"

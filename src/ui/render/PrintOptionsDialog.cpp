@@ -1,8 +1,8 @@
 #include "ui/render/PrintOptionsDialog.h"
 
+#include "core/collection/PuzzleSession.h"
 #include "core/config/AppSettings.h"
 #include "core/layout/PageLayout.h"
-#include "core/puzzle/PuzzleSession.h"
 #include "core/render/DocumentWriter.h"
 #include "core/render/LayoutMiniature.h"
 #include "core/render/PagePainter.h"

@@ -1,7 +1,7 @@
 #include "ui/shapes/ShapeEditor.h"
 
+#include "core/collection/PuzzleSession.h"
 #include "core/config/AppSettings.h"
-#include "core/puzzle/PuzzleSession.h"
 #include "core/shapes/ShapeLibrary.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowState.h"

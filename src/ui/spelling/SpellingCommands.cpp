@@ -1,7 +1,7 @@
 #include "ui/spelling/SpellingCommands.h"
 
+#include "core/collection/PuzzleSession.h"
 #include "core/config/AppSettings.h"
-#include "core/puzzle/PuzzleSession.h"
 #include "core/spelling/Dictionaries.h"
 #include "core/spelling/SpellEngine.h"
 #include "core/spelling/SpellingLoader.h"

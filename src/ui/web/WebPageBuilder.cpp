@@ -1,7 +1,7 @@
 #include "ui/web/WebPageBuilder.h"
 
+#include "core/collection/PuzzleSession.h"
 #include "core/config/AppSettings.h"
-#include "core/puzzle/PuzzleSession.h"
 #include "core/render/DocumentWriter.h"
 #include "core/render/LayoutImage.h"
 #include "core/render/PrintJob.h"

@@ -18,10 +18,10 @@
 // the environment variable FILE_SIZE_LIMIT set, files may grow to at most
 // that many bytes (`ulimit -f`), and the program ignores the signal that
 // limit sends, as the programs do.
+#include "core/collection/PuzzleTransfer.h"
 #include "core/io/FileSizeLimit.h"
 #include "core/io/FileWriteHook.h"
 #include "core/io/RecordFile.h"
-#include "core/puzzle/PuzzleTransfer.h"
 
 #include "RecordPattern.h"
 

@@ -1,4 +1,5 @@
 #include "core/layout/LayoutLibrary.h"
+#include "core/collection/LayoutExtraction.h"
 
 #include "core/layout/PageLayoutFile.h"
 #include "core/puzzle/PuzzleCollectionFile.h"

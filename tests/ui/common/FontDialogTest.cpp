@@ -1,8 +1,8 @@
 // OK in a font dialog without a change keeps the font as it was stored:
 // the real dialog, offscreen, on every way the program opens it.
+#include "core/collection/PuzzleSession.h"
 #include "core/config/AppSettings.h"
 #include "core/layout/PageLayout.h"
-#include "core/puzzle/PuzzleSession.h"
 #include "ui/common/FontSettings.h"
 #include "ui/common/UiServices.h"
 #include "ui/layout/LayoutFontChoice.h"

@@ -1,8 +1,8 @@
 #include "ui/create/CreationProgress.h"
 #include "ui/create/FitChooser.h"
 
+#include "core/collection/PuzzleSession.h"
 #include "core/create/FitSlots.h"
-#include "core/puzzle/PuzzleSession.h"
 #include "core/render/FitPicture.h"
 
 #include "support/ConfigSandbox.h"

@@ -2,8 +2,8 @@
 #include "ui/create/AddClueDialog.h"
 #include "ui/create/WordListEditor.h"
 
+#include "core/collection/PuzzleSession.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
-#include "core/puzzle/PuzzleSession.h"
 
 #include "support/ConfigSandbox.h"
 #include "support/FailingWrites.h"

@@ -1,10 +1,10 @@
 #include "ui/create/WordListEditor.h"
 
+#include "core/collection/PuzzleSession.h"
 #include "core/create/FitSlots.h"
 #include "core/create/PuzzleFitter.h"
 #include "core/layout/PageLayoutFile.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
-#include "core/puzzle/PuzzleSession.h"
 #include "core/shapes/ShapeLibrary.h"
 #include "ui/create/FitChooser.h"
 #include "ui/create/WordExportDialog.h"

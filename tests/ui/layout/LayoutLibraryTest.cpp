@@ -1,8 +1,8 @@
 #include "ui/layout/LayoutLibrary.h"
 
+#include "core/collection/PuzzleSession.h"
 #include "core/layout/PageLayoutFile.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
-#include "core/puzzle/PuzzleSession.h"
 #include "ui/app/MainWindow.h"
 #include "ui/layout/PageCreator.h"
 

@@ -1,7 +1,7 @@
 #include "ui/layout/PageCreator.h"
 
+#include "core/collection/PuzzleSession.h"
 #include "core/layout/PageLayoutFile.h"
-#include "core/puzzle/PuzzleSession.h"
 #include "ui/layout/LayoutLibrary.h"
 
 #include "support/ConfigSandbox.h"

@@ -1,6 +1,6 @@
+#include "core/collection/PuzzleSession.h"
 #include "core/layout/PageLayout.h"
 #include "core/layout/PageLayoutFile.h"
-#include "core/puzzle/PuzzleSession.h"
 #include "core/render/DocumentWriter.h"
 #include "core/render/PrintJob.h"
 #include "ui/layout/LayoutLibrary.h"

@@ -3,7 +3,7 @@
 #include "ui/app/MainWindow.h"
 #include "ui/common/HelpPages.h"
 
-#include "core/puzzle/PuzzleSession.h"
+#include "core/collection/PuzzleSession.h"
 #include "ui/shapes/ShapeViews.h"
 
 #include "support/ConfigSandbox.h"

@@ -1,6 +1,6 @@
 #include "ui/shapes/ShapeEditor.h"
 
-#include "core/puzzle/PuzzleSession.h"
+#include "core/collection/PuzzleSession.h"
 #include "core/shapes/ShapeLibrary.h"
 #include "ui/shapes/ShapeViews.h"
 

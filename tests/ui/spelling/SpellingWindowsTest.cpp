@@ -4,7 +4,7 @@
 #include "ui/spelling/SpellingCommands.h"
 #include "ui/spelling/ThesaurusDialog.h"
 
-#include "core/puzzle/PuzzleSession.h"
+#include "core/collection/PuzzleSession.h"
 #include "core/spelling/Dictionaries.h"
 #include "core/spelling/SpellingLoader.h"
 #include "core/spelling/UserWordList.h"

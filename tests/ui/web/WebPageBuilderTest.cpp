@@ -1,8 +1,8 @@
 #include "ui/web/WebPageBuilder.h"
 
+#include "core/collection/PuzzleSession.h"
 #include "core/io/WriteRule.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
-#include "core/puzzle/PuzzleSession.h"
 #include "core/render/DocumentWriter.h"
 #include "core/render/PrintJob.h"
 #include "ui/render/PrintOptionsDialog.h"

@@ -1,4 +1,4 @@
-#include "ui/puzzle/PuzzleTransferDialog.h"
+#include "ui/collection/PuzzleTransferDialog.h"
 
 #include "core/config/AppSettings.h"
 #include "core/io/WriteRule.h"

@@ -1,6 +1,6 @@
 // The import and export choosers, and the main window's commands that move
 // puzzles between collection files.
-#include "ui/puzzle/PuzzleTransferDialog.h"
+#include "ui/collection/PuzzleTransferDialog.h"
 
 #include "core/config/AppSettings.h"
 #include "core/puzzle/PuzzleCollectionFile.h"

@@ -1,4 +1,4 @@
-#include "core/puzzle/RecentFiles.h"
+#include "core/collection/RecentFiles.h"
 
 namespace gw {
 

@@ -1,9 +1,9 @@
-#include "core/puzzle/PuzzleTransfer.h"
+#include "core/collection/PuzzleTransfer.h"
 
+#include "core/collection/PuzzleSession.h"
 #include "core/config/AppSettings.h"
 #include "core/layout/PageLayoutFile.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
-#include "core/puzzle/PuzzleSession.h"
 
 #include "support/ConfigSandbox.h"
 #include "support/FailingWrites.h"

@@ -1,5 +1,6 @@
-#include "core/puzzle/PuzzleSession.h"
+#include "core/collection/PuzzleSession.h"
 
+#include "core/collection/RecentFiles.h"
 #include "core/config/AppSettings.h"
 #include "core/config/SettingsDefaults.h"
 #include "core/io/WriteRule.h"
@@ -8,7 +9,6 @@
 #include "core/program/ProgramVersion.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/puzzle/PuzzleRecordFormat.h"
-#include "core/puzzle/RecentFiles.h"
 #include "core/spelling/Dictionaries.h"
 #include "core/text/UniqueName.h"
 

@@ -1,4 +1,4 @@
-#include "core/puzzle/PuzzleTransfer.h"
+#include "core/collection/PuzzleTransfer.h"
 
 #include "core/exchange/PuzzleExchange.h"
 #include "core/io/ByteFields.h"

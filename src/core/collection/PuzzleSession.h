@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/collection/PuzzleTransfer.h"
+#include "core/collection/Reselection.h"
 #include "core/exchange/PuzzleExchange.h"
 #include "core/io/FileError.h"
 #include "core/puzzle/PuzzleIndex.h"
 #include "core/puzzle/PuzzleRecord.h"
-#include "core/puzzle/PuzzleTransfer.h"
-#include "core/puzzle/Reselection.h"
 #include "core/shapes/ShapeRecord.h"
 
 #include <QObject>

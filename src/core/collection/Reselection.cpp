@@ -1,4 +1,4 @@
-#include "core/puzzle/Reselection.h"
+#include "core/collection/Reselection.h"
 
 namespace gw {
 

@@ -1,5 +1,5 @@
-#include "core/puzzle/RecentFiles.h"
-#include "core/puzzle/Reselection.h"
+#include "core/collection/RecentFiles.h"
+#include "core/collection/Reselection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/collection/PuzzleTransfer.h"
 #include "core/io/FileError.h"
-#include "core/puzzle/PuzzleTransfer.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "core/puzzle/PuzzleSession.h"
+#include "core/collection/PuzzleSession.h"
 
 #include "core/config/AppSettings.h"
 #include "core/program/ProgramData.h"
