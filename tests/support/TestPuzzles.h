@@ -167,7 +167,7 @@ inline QStringList inconsistencies(const PuzzleRecord &r)
     for (int i = 1; i <= n; ++i) {
         if (r.across(i) != (i <= r.acrossCount()))
             out << QStringLiteral("entry %1 (%2) is in the wrong list").arg(i).arg(r.word(i));
-        const QString word = r.word(i).trimmed().toUpper();
+        const QString word = r.word(i).toUpper().remove(QLatin1Char(' ')); // a blank takes no square
         if (r.wordLength(i) != word.size())
             out << QStringLiteral("entry %1 (%2) has length %3").arg(i).arg(word).arg(r.wordLength(i));
         for (int k = 0; k < word.size(); ++k) {

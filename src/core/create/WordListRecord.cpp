@@ -2,6 +2,8 @@
 
 #include "core/create/ManualPlacement.h"
 #include "core/puzzle/PuzzleRecordFormat.h"
+#include "core/text/Cp1252.h"
+#include "core/text/UpcaseLetter.h"
 #include "core/shapes/ShapeLibrary.h"
 
 #include <algorithm>
@@ -50,6 +52,18 @@ WordListRecord::OpeningShape WordListRecord::openingShape(
 }
 
 namespace {
+
+// The letters a word puts into the grid: its characters but blanks, in
+// capitals, as the fitter places them.
+QByteArray gridLetters(const QString &word)
+{
+    QByteArray letters;
+    for (const char c : Cp1252::encode(word)) {
+        if (c != ' ')
+            letters.append(char(upcaseLetter(std::uint8_t(c))));
+    }
+    return letters;
+}
 
 struct Placement
 {
@@ -124,17 +138,61 @@ WordListRecord::SaveResult WordListRecord::storeForSave(
     const auto placedSource = [&](const Row &row) { return row.entry >= 1 && row.entry <= placedBefore; };
 
     SaveResult result;
+    const auto cellsOf = [&](int entry, auto &&visit) {
+        const int start = before.startCell(entry);
+        const int step = before.across(entry) ? 1 : PuzzleRecord::GridSize;
+        for (int k = 0; k < before.wordLength(entry); ++k) {
+            const int cell = start + k * step;
+            if (cell >= 1 && cell <= ManualPlacement::CellCount)
+                visit(k, cell);
+        }
+    };
+
+    // A placed word whose letters were changed keeps its place when it has
+    // as many letters and every changed square is its own (no other placed
+    // word crosses there): the grid takes the new spelling. Otherwise it
+    // leaves the grid as a deleted word does and stays in the list as a
+    // word that did not fit, so the grid never spells a word the list no
+    // longer has.
+    std::vector<Row> work(rows.begin(), rows.begin() + n);
+    std::vector<int> coverage(std::size_t(ManualPlacement::CellCount) + 1, 0);
+    for (const Row &row : work) {
+        if (placedSource(row))
+            cellsOf(row.entry, [&](int, int cell) { ++coverage[std::size_t(cell)]; });
+    }
+    std::vector<std::pair<int, QByteArray>> respelled;
+    for (Row &row : work) {
+        if (!placedSource(row))
+            continue;
+        const QByteArray letters = gridLetters(row.word.left(PuzzleRecordFormat::WordCap));
+        QByteArray inGrid;
+        bool ownSquares = true;
+        cellsOf(row.entry, [&](int k, int cell) {
+            inGrid.append(char(before.cell(cell)));
+            if (k < letters.size() && letters[k] != char(before.cell(cell)) && coverage[std::size_t(cell)] > 1)
+                ownSquares = false;
+        });
+        if (letters == inGrid)
+            continue;
+        if (letters.size() == before.wordLength(row.entry) && inGrid.size() == letters.size() && ownSquares) {
+            respelled.emplace_back(row.entry, letters);
+            continue;
+        }
+        result.changedOutOfGrid << row.word.trimmed();
+        cellsOf(row.entry, [&](int, int cell) { --coverage[std::size_t(cell)]; });
+        row.entry = -row.entry; // no longer placed; its place is given up below
+    }
+
     std::vector<bool> kept(std::size_t(placedBefore) + 1, false);
-    for (int i = 0; i < n; ++i) {
-        if (placedSource(rows[std::size_t(i)]))
-            kept[std::size_t(rows[std::size_t(i)].entry)] = true;
+    for (const Row &row : work) {
+        if (placedSource(row))
+            kept[std::size_t(row.entry)] = true;
     }
     // The placed rows first, then the others, each in the editor's order.
     std::vector<Row> ordered;
     ordered.reserve(std::size_t(n));
     for (int pass = 0; pass < 2; ++pass) {
-        for (int i = 0; i < n; ++i) {
-            const Row &row = rows[std::size_t(i)];
+        for (const Row &row : work) {
             if (placedSource(row) == (pass == 0))
                 ordered.push_back(row);
         }
@@ -148,34 +206,30 @@ WordListRecord::SaveResult WordListRecord::storeForSave(
     // Squares of deleted placed words that no kept word crosses become
     // empty squares again.
     ManualPlacement::CellSet keptCells;
-    const auto cellsOf = [&](int entry, auto &&visit) {
-        const int start = before.startCell(entry);
-        const int step = before.across(entry) ? 1 : PuzzleRecord::GridSize;
-        for (int k = 0; k < before.wordLength(entry); ++k) {
-            const int cell = start + k * step;
-            if (cell >= 1 && cell <= ManualPlacement::CellCount)
-                visit(cell);
-        }
-    };
     for (int e = 1; e <= placedBefore; ++e) {
         if (kept[std::size_t(e)])
-            cellsOf(e, [&](int cell) { keptCells.set(std::size_t(cell)); });
+            cellsOf(e, [&](int, int cell) { keptCells.set(std::size_t(cell)); });
     }
     for (int e = 1; e <= placedBefore; ++e) {
         if (kept[std::size_t(e)])
             continue;
-        result.removedFromGrid << before.word(e).trimmed();
-        cellsOf(e, [&](int cell) {
+        const bool changed = std::any_of(work.begin(), work.end(), [e](const Row &row) { return row.entry == -e; });
+        if (!changed)
+            result.removedFromGrid << before.word(e).trimmed();
+        cellsOf(e, [&](int, int cell) {
             if (!keptCells.test(std::size_t(cell)))
                 record.setCell(cell, 0x20);
         });
+    }
+    for (const auto &[entry, letters] : respelled) {
+        cellsOf(entry, [&](int k, int cell) { record.setCell(cell, std::uint8_t(letters[k])); });
     }
 
     store(record, fields, ordered, shape);
     int placed = 0;
     for (const Row &row : ordered)
         placed += placedSource(row) ? 1 : 0;
-    if (result.removedFromGrid.isEmpty() && !result.entriesMoved)
+    if (result.removedFromGrid.isEmpty() && result.changedOutOfGrid.isEmpty() && !result.entriesMoved)
         return result;
     record.setWordCount(std::int16_t(placed));
     for (int i = placed + 1; i <= PuzzleRecord::MaxWords; ++i) {

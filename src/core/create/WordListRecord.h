@@ -67,6 +67,12 @@ public:
         // (where no other placed word crosses), and the entries were
         // counted and numbered again.
         QStringList removedFromGrid;
+        // Placed words whose letters were changed where another placed word
+        // crosses them, or to another length: they left the grid as a
+        // deleted word does and stay in the list as words that did not fit.
+        // (A changed word that keeps its length and crossings takes its new
+        // letters in the grid instead.)
+        QStringList changedOutOfGrid;
         // The entries no longer stand where the rows were read from.
         bool entriesMoved = false;
     };

@@ -747,11 +747,17 @@ bool WordListEditor::saveList()
     setModified(false);
     drawPicture();
     updateButtons();
-    if (!stored.removedFromGrid.isEmpty()) {
-        UiServices::show(this, tr("Notice"),
-            tr("Deleted words taken out of the puzzle's grid: %1.\r\nThe remaining words were numbered again.")
-                .arg(stored.removedFromGrid.join(QStringLiteral(", "))),
-            MessageIcon::Information);
+    QStringList notice;
+    if (!stored.removedFromGrid.isEmpty())
+        notice << tr("Deleted words taken out of the puzzle's grid: %1.")
+                      .arg(stored.removedFromGrid.join(QStringLiteral(", ")));
+    if (!stored.changedOutOfGrid.isEmpty())
+        notice << tr("Changed words taken out of the puzzle's grid, where their new letters do not fit: %1. "
+                     "They stay in the list; create the puzzle again to place them.")
+                      .arg(stored.changedOutOfGrid.join(QStringLiteral(", ")));
+    if (!notice.isEmpty()) {
+        notice << tr("The remaining words were numbered again.");
+        UiServices::show(this, tr("Notice"), notice.join(QStringLiteral("\r\n")), MessageIcon::Information);
     }
     return true;
 }

@@ -627,5 +627,62 @@ TEST_F(WordListEditorTest, DeletingAPlacedWordTakesItOutOfTheGridAndTheCounts)
     }
 }
 
+
+// A placed word changed in the list: the grid takes the new letters where
+// the word keeps its length and no crossing word shares a changed square;
+// otherwise the word leaves the grid (the crossing letters stay) and the
+// list keeps it as a word to place by creating again. The saved puzzle is
+// consistent either way.
+TEST_F(WordListEditorTest, ChangingAPlacedWordRespellsTheGridOrTakesItOut)
+{
+    struct Case
+    {
+        int row;
+        const char *typed;
+        const char *gridRow1; // row 1 of the saved grid
+        int placed; // words in the grid afterwards
+        bool told; // the editor names the word taken out
+    };
+    const Case cases[] = {
+        {0, "CUT", "CUT.B", 3, false}, // U is CAT's own square
+        {0, "cat", "CAT.B", 3, false}, // the same letters
+        {0, "C AT", "CAT.B", 3, false}, // a blank is no square
+        {0, "BAT", "C...B", 2, true}, // B would replace COW's C
+        {0, "CATS", "C...B", 2, true}, // no longer fits its place
+        {2, "BAD", "CAT.B", 3, false}, // a down word: A is its own
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.typed);
+        ASSERT_TRUE(session->newCollection(collectionFile()));
+        store({createdPuzzle()});
+        ASSERT_TRUE(session->openPuzzle(0));
+        const auto e = open(QStringLiteral("Modify Existing Puzzle"));
+        const std::size_t messagesBefore = ui.messages.size();
+        e->grid()->item(k.row, 1)->setText(QString::fromLatin1(k.typed));
+        ASSERT_TRUE(e->save());
+        const PuzzleRecord saved = stored()[0];
+        EXPECT_EQ(test::inconsistencies(saved), QStringList());
+        QByteArray row1;
+        for (int c = 1; c <= 5; ++c)
+            row1.append(saved.cellAt(1, c) == ' ' ? '.' : char(saved.cellAt(1, c)));
+        EXPECT_EQ(row1, QByteArray(k.gridRow1));
+        EXPECT_EQ(saved.usedWordCount(), k.placed);
+        EXPECT_TRUE(saved.canBeOutput());
+        const QStringList words = [&] {
+            QStringList out;
+            for (int i = 1; i <= 5; ++i)
+                out << saved.word(i);
+            return out;
+        }();
+        EXPECT_TRUE(words.contains(QString::fromLatin1(k.typed))) << "the list keeps the word as typed";
+        EXPECT_EQ(ui.messages.size() > messagesBefore, k.told);
+        if (k.told) {
+            EXPECT_TRUE(ui.messages.back().text.contains(QString::fromLatin1(k.typed)))
+                << ui.messages.back().text.toStdString();
+        }
+        e->reject();
+    }
+}
+
 } // namespace
 } // namespace gw
