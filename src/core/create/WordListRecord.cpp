@@ -2,9 +2,9 @@
 
 #include "core/create/ManualPlacement.h"
 #include "core/puzzle/PuzzleRecordFormat.h"
+#include "core/shapes/ShapeLibrary.h"
 #include "core/text/Cp1252.h"
 #include "core/text/UpcaseLetter.h"
-#include "core/shapes/ShapeLibrary.h"
 
 #include <algorithm>
 #include <array>
@@ -172,7 +172,10 @@ WordListRecord::SaveResult WordListRecord::storeForSave(
             if (k < letters.size() && letters[k] != char(before.cell(cell)) && coverage[std::size_t(cell)] > 1)
                 ownSquares = false;
         });
-        if (letters == inGrid)
+        // Only an entry the grid spelled as it was read is followed: one
+        // that did not agree before is left as it stands.
+        if (letters == inGrid || !before.used(row.entry)
+            || gridLetters(before.word(row.entry).left(PuzzleRecordFormat::WordCap)) != inGrid)
             continue;
         if (letters.size() == before.wordLength(row.entry) && inGrid.size() == letters.size() && ownSquares) {
             respelled.emplace_back(row.entry, letters);

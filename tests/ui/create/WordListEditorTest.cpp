@@ -627,7 +627,6 @@ TEST_F(WordListEditorTest, DeletingAPlacedWordTakesItOutOfTheGridAndTheCounts)
     }
 }
 
-
 // A placed word changed in the list: the grid takes the new letters where
 // the word keeps its length and no crossing word shares a changed square;
 // otherwise the word leaves the grid (the crossing letters stay) and the
