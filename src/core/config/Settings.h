@@ -122,6 +122,9 @@ struct Settings
     struct Html
     {
         bool playable = true;
+        // The puzzle the texts below were written for (`WebPage::textsOwner`);
+        // a page of another puzzle starts from that puzzle's own texts.
+        QString textsPuzzle;
         QString webTitle;
         QString author;
         QString firstHeader;

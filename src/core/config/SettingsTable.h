@@ -126,6 +126,7 @@ template <typename S, typename V> void SettingsTable::visit(S &s, const Settings
     GW_INT(CreateOptions, "Creation Splitter", createOptions.creationSplitter);
 
     GW_BOOL(Html, "Playable", html.playable);
+    GW_STR(Html, "Web Texts Puzzle", html.textsPuzzle);
     GW_STR(Html, "Web Title", html.webTitle);
     GW_STR(Html, "Author", html.author);
     GW_STR(Html, "First Header", html.firstHeader);

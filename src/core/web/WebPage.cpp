@@ -551,6 +551,25 @@ QString picturesReport(const Made &made)
     return report;
 }
 
+QString textsOwner(const QString &collectionFile, const PuzzleRecord &record)
+{
+    return QFileInfo(collectionFile).absoluteFilePath() + QStringLiteral(" | ") + record.category()
+        + QStringLiteral(" | ") + record.title();
+}
+
+Settings::Html fieldsForPuzzle(const Settings::Html &stored, const QString &owner, const QString &puzzleTitle)
+{
+    Settings::Html h = stored;
+    if (stored.textsPuzzle == owner)
+        return h;
+    h.textsPuzzle = owner;
+    h.webTitle = puzzleTitle.trimmed();
+    h.firstHeader = puzzleTitle.trimmed();
+    h.author.clear();
+    h.secondHeader.clear();
+    return h;
+}
+
 QString templatePath(const QString &setting, const QString &dataFolder)
 {
     if (setting.isEmpty() || setting.contains(QLatin1Char('/')) || setting.contains(QLatin1Char('\\')))

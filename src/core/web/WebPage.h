@@ -192,6 +192,16 @@ QString picturesReport(const Made &made);
 // data folder.
 QString templatePath(const QString &setting, const QString &dataFolder);
 
+// The texts of a page belong to its puzzle: the puzzle's title, category and
+// collection name the puzzle they were written for.
+QString textsOwner(const QString &collectionFile, const PuzzleRecord &record);
+// The window's fields for a page of the puzzle `owner` names: the stored
+// fields when their texts were written for that puzzle; otherwise the page
+// title and first header are the puzzle's title, the author and the second
+// header are empty, and the footers (a publication's own lines) and every
+// style carry over.
+Settings::Html fieldsForPuzzle(const Settings::Html &stored, const QString &owner, const QString &puzzleTitle);
+
 // The bytes of a template, or the problem to report (no file, an empty
 // file, a file over MaxTemplateBytes, anything but a regular file, a read
 // error).

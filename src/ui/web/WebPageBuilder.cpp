@@ -424,7 +424,9 @@ void WebPageBuilder::fillSoundList(PlaySound sound)
 void WebPageBuilder::readSettings()
 {
     const Settings &s = m_settings.settings;
-    const Settings::Html &h = s.html;
+    // The texts are the puzzle's own; the styles are the last page's.
+    const Settings::Html h = WebPage::fieldsForPuzzle(
+        s.html, WebPage::textsOwner(m_session.collectionFile(), m_job.record()), m_job.record().title());
     m_title->setText(h.webTitle);
     m_author->setText(h.author);
     Settings::Html html = h;
@@ -462,6 +464,7 @@ void WebPageBuilder::readSettings()
 Settings::Html WebPageBuilder::htmlOfFields() const
 {
     Settings::Html h = m_settings.settings.html;
+    h.textsPuzzle = WebPage::textsOwner(m_session.collectionFile(), m_job.record());
     h.playable = m_playable;
     h.webTitle = m_title->text().trimmed();
     h.author = m_author->text().trimmed();

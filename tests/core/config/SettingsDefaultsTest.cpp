@@ -105,6 +105,7 @@ std::vector<Expected> expectedDefaults(const QString &documents)
         {CreateOptions, "Last Shape", I(1)},
         {CreateOptions, "Creation Splitter", I(190)},
         {Html, "Playable", B(true)},
+        {Html, "Web Texts Puzzle", S("")},
         {Html, "Web Title", S("Crossword Puzzle")},
         {Html, "Author", S("")},
         {Html, "First Header", S("")},

@@ -81,6 +81,7 @@ protected:
 
 TEST_F(WebPageBuilderTest, OpeningCopiesTheTemplatesAndShowsTheSettings)
 {
+    config->settings.html.textsPuzzle = WebPage::textsOwner(session->collectionFile(), job->record());
     config->settings.html.webTitle = QStringLiteral("Farm Fun");
     config->settings.html.sounds.winner = QStringLiteral("Applause");
     config->settings.html.sounds.didNotWin = QStringLiteral("Nothing like it");
@@ -365,6 +366,46 @@ TEST_F(WebPageBuilderTest, ClosingWritesTheFieldsToTheSettingsAndNothingElse)
     EXPECT_EQ(stored->settings.filePaths.playableTemplateFile, before.filePaths.playableTemplateFile);
     EXPECT_EQ(stored->settings.misc.lastExportHtmlPlayablePuzzleFile, before.misc.lastExportHtmlPlayablePuzzleFile);
     EXPECT_EQ(stored->settings.puzzleOptions.downLabel, before.puzzleOptions.downLabel);
+}
+
+// The texts belong to the puzzle they were written for: a page of another
+// puzzle starts from its own title, with no author or second header of the
+// last one, while the footers and every style carry over; the same puzzle
+// gets its texts back.
+TEST_F(WebPageBuilderTest, TextsComeFromThePuzzleAndOnlyStylesCarryOver)
+{
+    Settings::Html &stored = config->settings.html;
+    stored.textsPuzzle = WebPage::textsOwner(
+        session->collectionFile(), test::printablePuzzle(QStringLiteral("Farm"), QStringLiteral("Seaside Fun")));
+    stored.webTitle = QStringLiteral("Seaside Fun - Newsletter Crossword");
+    stored.author = QStringLiteral("Ann Other");
+    stored.firstHeader = QStringLiteral("Seaside Fun");
+    stored.secondHeader = QStringLiteral("Find the shells");
+    stored.firstFooter = QStringLiteral("Parish Newsletter");
+    stored.firstHeaderFont.size = 31;
+    stored.centerFirstHeader = true;
+    stored.topHorizontalLine = true;
+    const QString title = job->record().title();
+    ASSERT_NE(title, QStringLiteral("Seaside Fun"));
+    {
+        const auto b = builder();
+        EXPECT_EQ(b->titleEdit()->text(), title);
+        EXPECT_EQ(b->partEdit(WebPage::Part::FirstHeader)->toPlainText(), title);
+        EXPECT_EQ(b->authorEdit()->text(), QString());
+        EXPECT_EQ(b->partEdit(WebPage::Part::SecondHeader)->toPlainText(), QString());
+        EXPECT_EQ(b->partEdit(WebPage::Part::FirstFooter)->toPlainText(), QStringLiteral("Parish Newsletter"));
+        EXPECT_TRUE(b->partCenterBox(WebPage::Part::FirstHeader)->isChecked());
+        EXPECT_TRUE(b->topLineBox()->isChecked());
+        b->authorEdit()->setText(QStringLiteral("Bea"));
+        b->accept();
+    }
+    auto reread = sandbox.manager();
+    reread->loadAll();
+    EXPECT_EQ(reread->settings.html.firstHeaderFont.size, 31) << "the style is kept";
+    EXPECT_EQ(reread->settings.html.author, QStringLiteral("Bea"));
+    const auto again = builder();
+    EXPECT_EQ(again->authorEdit()->text(), QStringLiteral("Bea")) << "the same puzzle keeps its texts";
+    EXPECT_EQ(again->titleEdit()->text(), title);
 }
 
 // Beside each header's and footer's font its colour: the dialog opens on
