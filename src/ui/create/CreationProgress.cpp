@@ -1,7 +1,7 @@
 #include "ui/create/CreationProgress.h"
 
 #include "core/config/AppSettings.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -42,6 +42,11 @@ CreationProgress::CreationProgress(AppSettings &settings, const PuzzleRecord &in
     m_poll = new QTimer(this);
     m_poll->setInterval(PollInterval);
     connect(m_poll, &QTimer::timeout, this, &CreationProgress::poll);
+    WindowStateKeeper::keep(m_settings, this).afterRestoring([this] {
+        m_abort = false;
+        // Started once the window is on the screen and its events run.
+        QTimer::singleShot(0, this, &CreationProgress::start);
+    });
 }
 
 CreationProgress::~CreationProgress()
@@ -65,17 +70,6 @@ FitRun CreationProgress::runFitting(AppSettings &settings, const PuzzleRecord &i
     run.result = window.result();
     run.fits = window.takeFits();
     return run;
-}
-
-void CreationProgress::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_started)
-        return;
-    WindowState(m_settings, this).restore();
-    m_abort = false;
-    // Started once the window is on the screen and its events run.
-    QTimer::singleShot(0, this, &CreationProgress::start);
 }
 
 void CreationProgress::start()
@@ -116,7 +110,6 @@ void CreationProgress::finish()
         QApplication::beep();
     m_button->setText(tr("OK"));
     setResult(QDialog::Accepted);
-    WindowState(m_settings, this).save();
     // Closes once the events already waiting are handled.
     QMetaObject::invokeMethod(
         this, [this] { accept(); }, Qt::QueuedConnection);

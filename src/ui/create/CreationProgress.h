@@ -59,7 +59,6 @@ public:
     QString secondLine() const { return m_second; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void reject() override;
 

@@ -7,7 +7,7 @@
 #include "core/render/FitPicture.h"
 #include "core/text/FormatNumber.h"
 #include "ui/common/UiServices.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -176,6 +176,7 @@ FitChooser::FitChooser(PuzzleSession &session, FitSlots fits, int entries, QWidg
         // Tab walks the fits: the one with the focus is selected.
         m_pictures[std::size_t(k)]->setFocusPolicy(filled ? Qt::StrongFocus : Qt::NoFocus);
     }
+    WindowStateKeeper::keep(m_session.settings(), this).afterRestoring([this] { selectSlot(0); });
 }
 
 bool FitChooser::chooseAndSave(PuzzleSession &session, FitSlots fits, int entries, QWidget *parent)
@@ -200,16 +201,6 @@ QString FitChooser::slotName(int slot)
 }
 
 bool FitChooser::holdsFit(int slot) const { return slot >= 0 && slot < SlotCount && m_fits[slot].placedCount > 0; }
-
-void FitChooser::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    WindowState(m_session.settings(), this).restore();
-    selectSlot(0);
-}
 
 void FitChooser::selectSlot(int slot)
 {
@@ -285,12 +276,6 @@ void FitChooser::paintEvent(QPaintEvent *event)
     painter.setPen(pen);
     const QRect picture(picturePos(m_selected), PictureSize);
     painter.drawRect(picture.adjusted(-2, -2, 1, 1));
-}
-
-void FitChooser::done(int result)
-{
-    WindowState(m_session.settings(), this).save();
-    QDialog::done(result);
 }
 
 } // namespace gw

@@ -113,9 +113,7 @@ public:
     QPushButton *saveButton() const { return m_save; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void done(int result) override;
 
 private:
     bool holdsFit(int slot) const;
@@ -132,7 +130,6 @@ private:
     QLabel *m_excludedLabel = nullptr;
     QPushButton *m_save = nullptr;
     int m_selected = -1;
-    bool m_shown = false;
     bool m_saved = false;
     EnlargedRunner m_runEnlarged;
 };

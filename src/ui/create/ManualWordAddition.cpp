@@ -6,7 +6,7 @@
 #include "core/render/FitPicture.h"
 #include "core/text/Cp1252.h"
 #include "ui/common/UiServices.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 #include "ui/create/AddClueDialog.h"
 
 #include <QApplication>
@@ -184,6 +184,7 @@ ManualWordAddition::ManualWordAddition(PuzzleSession &session, QWidget *parent)
     connect(m_ok, &QPushButton::clicked, this, [this] { addWords(); });
     m_cancel = button(tr("Cancel"), QStringLiteral("btnCancel"), 340);
     connect(m_cancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    WindowStateKeeper::keep(m_session.settings(), this).afterRestoring([this] { m_picture->setFocus(); });
 }
 
 bool ManualWordAddition::addTo(PuzzleSession &session, QWidget *parent)
@@ -197,22 +198,6 @@ bool ManualWordAddition::addTo(PuzzleSession &session, QWidget *parent)
     ManualWordAddition window(session, parent);
     window.exec();
     return window.saved();
-}
-
-void ManualWordAddition::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    WindowState(m_session.settings(), this).restore();
-    m_picture->setFocus();
-}
-
-void ManualWordAddition::done(int result)
-{
-    WindowState(m_session.settings(), this).save();
-    QDialog::done(result);
 }
 
 void ManualWordAddition::reject()
