@@ -31,6 +31,10 @@ public:
     void setFit(const std::optional<PuzzleRecord> &fit);
     bool isEmpty() const { return !m_fit.has_value(); }
 
+    // Sides in lines of the window's text.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     void clicked();
     void doubleClicked();

@@ -25,6 +25,9 @@ class ManualGridView : public QWidget
 public:
     explicit ManualGridView(ManualWordAddition &window, QWidget *parent = nullptr);
 
+    // A side in lines of the window's text.
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

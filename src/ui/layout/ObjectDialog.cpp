@@ -29,7 +29,6 @@ ObjectDialog::ObjectDialog(AppSettings &settings, const LayoutObject &object, co
 {
     setObjectName(formName);
     setModal(true);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // Fonts first, so that the place is worked out for the final size.
     WindowStateKeeper::keep(settings, this).beforeRestoring([this] {
