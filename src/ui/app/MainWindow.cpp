@@ -20,7 +20,7 @@
 #include "ui/common/HelpPages.h"
 #include "ui/common/RememberedFile.h"
 #include "ui/common/UiServices.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 #include "ui/create/ManualWordAddition.h"
 #include "ui/create/WordListEditor.h"
 #include "ui/errors/ProgramInformationWindow.h"
@@ -198,6 +198,10 @@ MainWindow::MainWindow(AppSettings &config, QWidget *parent)
     }
     updateTitle();
     updateActions();
+    // The tool bar layout is kept under the name "Main".
+    WindowStateKeeper::keep(m_config, this).withToolbars(QStringLiteral("Main")).afterRestoring([this] {
+        firstShown();
+    });
 }
 
 MainWindow::~MainWindow() = default;
@@ -1089,22 +1093,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-namespace {
-// The name the main window's tool bar layout is kept under.
-const QString kToolbarLayout = QStringLiteral("Main");
-} // namespace
-
-void MainWindow::applyPosition() { WindowState(m_config, this).withToolbars(kToolbarLayout).restore(); }
-
-void MainWindow::savePosition() { WindowState(m_config, this).withToolbars(kToolbarLayout).save(); }
-
-void MainWindow::showEvent(QShowEvent *event)
+void MainWindow::firstShown()
 {
-    QMainWindow::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    applyPosition();
     prepareProgramData();
     prepareTempFolder();
     updateTitle();
@@ -1113,7 +1103,6 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    savePosition();
     m_config.settings.mainWindow.categoryWidth = m_categories->width();
     m_config.saveAll();
     QMainWindow::closeEvent(event);

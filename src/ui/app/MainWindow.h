@@ -133,7 +133,6 @@ public:
     QString collectionFile() const { return m_session.collectionFile(); }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -159,8 +158,9 @@ private:
     // At show time: removes what ended runs left in the temporary folder and
     // makes this run's folder, reporting failures.
     void prepareTempFolder();
-    void applyPosition();
-    void savePosition();
+    // Once the window is in its place: the program's data and temporary
+    // folders, the title and the commands.
+    void firstShown();
 
     AppSettings &m_config;
     PuzzleSession m_session;
@@ -179,7 +179,6 @@ private:
     PreferencesRunner m_runPreferences;
     ProgramStarter m_startProgram;
     const ErrorLog *m_errorLog = nullptr;
-    bool m_shown = false;
 };
 
 } // namespace gw

@@ -5,7 +5,7 @@
 #include "ui/common/AppearanceFonts.h"
 #include "ui/common/RememberedFile.h"
 #include "ui/common/UiServices.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -79,6 +79,7 @@ PuzzleTransferDialog::PuzzleTransferDialog(AppSettings &settings, Direction dire
 
     AppearanceFonts::apply(this, m_settings.settings.appearance);
     resize(sizeHint().expandedTo(QSize(420, 360)));
+    WindowStateKeeper::keep(m_settings, this);
 }
 
 std::vector<qint64> PuzzleTransferDialog::chosenRecords() const
@@ -150,22 +151,6 @@ void PuzzleTransferDialog::exportChosen(const std::vector<qint64> &records)
         return;
     }
     accept();
-}
-
-void PuzzleTransferDialog::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    WindowState(m_settings, this).restore();
-}
-
-void PuzzleTransferDialog::done(int result)
-{
-    if (m_shown)
-        WindowState(m_settings, this).save();
-    QDialog::done(result);
 }
 
 } // namespace gw

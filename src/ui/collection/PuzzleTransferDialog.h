@@ -54,10 +54,6 @@ public:
     QPushButton *closeButton() const { return m_close; }
     QLabel *fileLabel() const { return m_fileLabel; }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int result) override;
-
 private:
     void updateConfirm();
     void importChosen(const std::vector<qint64> &records);
@@ -73,7 +69,6 @@ private:
     QPushButton *m_clearAll = nullptr;
     QPushButton *m_confirm = nullptr;
     QPushButton *m_close = nullptr;
-    bool m_shown = false;
 };
 
 } // namespace gw

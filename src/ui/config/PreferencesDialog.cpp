@@ -4,7 +4,7 @@
 #include "core/play/PlaySound.h"
 #include "ui/common/FontSettings.h"
 #include "ui/common/UiServices.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -174,6 +174,8 @@ PreferencesDialog::PreferencesDialog(Options options, Store store, QWidget *pare
     load(m_options.settings);
     m_pageList->setCurrentRow(0);
     updateEnabling();
+    if (m_options.positions)
+        WindowStateKeeper::keep(*m_options.positions, this);
 }
 
 QWidget *PreferencesDialog::addPage(const QString &name, const QString &helpKeyword)
@@ -763,23 +765,6 @@ void PreferencesDialog::updateEnabling()
                     m_options.programFolder + QLatin1String(info.folder) + QLatin1String(info.builtInFile));
         m_sounds[i].play->setEnabled(playable);
     }
-}
-
-void PreferencesDialog::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    if (m_options.positions)
-        WindowState(*m_options.positions, this).restore();
-}
-
-void PreferencesDialog::done(int result)
-{
-    if (m_options.positions && m_shown)
-        WindowState(*m_options.positions, this).save();
-    QDialog::done(result);
 }
 
 } // namespace gw

@@ -76,10 +76,6 @@ public:
     void resetPage();
     void apply();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int result) override;
-
 private:
     struct SoundRow
     {
@@ -150,7 +146,6 @@ private:
     std::array<SoundRow, 4> m_sounds{};
     // Startup.
     QCheckBox *m_quickStart = nullptr;
-    bool m_shown = false;
 };
 
 } // namespace gw

@@ -4,6 +4,7 @@
 #include "core/puzzle/PuzzleRecordFormat.h"
 #include "ui/common/PuzzleTextValidator.h"
 
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,48 +21,53 @@ AddClueDialog::AddClueDialog(const QString &word, AppSettings &settings, QWidget
     setObjectName(QStringLiteral("frmAddAClue"));
     setProperty("helpKeyword", QStringLiteral("manually_add_words"));
     setWindowTitle(tr("Add A Clue"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(363, 151);
+    setWindowFlags(Qt::Dialog);
 
     auto *wordCaption = new QLabel(tr("Word:"), this);
-    wordCaption->setGeometry(8, 12, 44, 17);
     m_word = new QLabel(word, this);
-    m_word->setObjectName(QStringLiteral("lblWord"));
     QFont bold = m_word->font();
     bold.setBold(true);
     m_word->setFont(bold);
-    m_word->setGeometry(56, 12, 299, 17);
 
     auto *clueCaption = new QLabel(tr("Clue:"), this);
-    clueCaption->setGeometry(8, 42, 44, 17);
     m_clue = new QLineEdit(this);
-    m_clue->setObjectName(QStringLiteral("edtClue"));
     m_clue->setMaxLength(PuzzleRecordFormat::ClueCap);
     m_clue->setValidator(new PuzzleTextValidator(m_clue));
-    m_clue->setGeometry(56, 38, 299, 24);
+    // Room for a clue of a few words.
+    m_clue->setMinimumWidth(m_clue->fontMetrics().averageCharWidth() * 45);
     clueCaption->setBuddy(m_clue);
 
     using C = ManualPlacement::LetterCase;
-    const auto makeCaseButton = [this](const QString &text, const QString &name, C letterCase, int top) {
+    const auto makeCaseButton = [this](const QString &text, C letterCase) {
         auto *button = new QRadioButton(text, this);
-        button->setObjectName(name);
-        button->setGeometry(56, top, 200, 20);
         connect(button, &QRadioButton::clicked, this, [this, letterCase] {
             m_settings.settings.createOptions.caseSensitivity = int(letterCase);
             m_settings.save(SettingsGroup::CreateOptions);
         });
         return button;
     };
-    m_upper = makeCaseButton(tr("&Upper Case"), QStringLiteral("rbUpper"), C::Upper, 70);
-    m_lower = makeCaseButton(tr("&Lower Case"), QStringLiteral("rbLower"), C::Lower, 94);
-    m_firstCapital = makeCaseButton(tr("&First Letter Cap"), QStringLiteral("rbFirstCap"), C::FirstCapital, 118);
+    m_upper = makeCaseButton(tr("&Upper Case"), C::Upper);
+    m_lower = makeCaseButton(tr("&Lower Case"), C::Lower);
+    m_firstCapital = makeCaseButton(tr("&First Letter Cap"), C::FirstCapital);
     caseButton(ManualPlacement::letterCase(settings.settings.createOptions.caseSensitivity))->setChecked(true);
 
     auto *ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setGeometry(280, 118, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The captions left of the word and the clue, the letter cases under
+    // the clue, OK beside the last of them.
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(wordCaption, 0, 0);
+    layout->addWidget(m_word, 0, 1, 1, 2);
+    layout->addWidget(clueCaption, 1, 0);
+    layout->addWidget(m_clue, 1, 1, 1, 2);
+    layout->addWidget(m_upper, 2, 1);
+    layout->addWidget(m_lower, 3, 1);
+    layout->addWidget(m_firstCapital, 4, 1);
+    layout->addWidget(ok, 4, 2, Qt::AlignRight | Qt::AlignBottom);
+    layout->setColumnStretch(1, 1);
+    adjustSize();
 
     // Centred on the screen.
     if (const QScreen *screen = QGuiApplication::primaryScreen())

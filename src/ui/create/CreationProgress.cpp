@@ -1,13 +1,14 @@
 #include "ui/create/CreationProgress.h"
 
 #include "core/config/AppSettings.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QPainter>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace gw {
 
@@ -29,19 +30,36 @@ CreationProgress::CreationProgress(AppSettings &settings, const PuzzleRecord &in
     setObjectName(QStringLiteral("frmCreationAttempts"));
     setProperty("helpKeyword", QStringLiteral("created_puzzle"));
     setWindowTitle(tr("Building Puzzles"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    setFixedSize(323, 106);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     setModal(true);
 
+    // The two progress lines in bold, centred; wide enough for the usual
+    // second line, so that the window keeps its size while the run goes on.
+    m_lines = new QLabel(this);
+    QFont bold = m_lines->font();
+    bold.setBold(true);
+    m_lines->setFont(bold);
+    m_lines->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_lines->setMinimumWidth(
+        QFontMetrics(bold).horizontalAdvance(QStringLiteral("Best fit so far: 000 words, 000 crossings")));
+    m_lines->setMinimumHeight(2 * QFontMetrics(bold).lineSpacing());
+
     m_button = new QPushButton(tr("&Abort"), this);
-    m_button->setObjectName(QStringLiteral("btnAbort"));
-    m_button->setGeometry(124, 68, 75, 25);
     m_button->setDefault(true);
     connect(m_button, &QPushButton::clicked, this, &CreationProgress::pressButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_lines, 1);
+    layout->addWidget(m_button, 0, Qt::AlignHCenter);
 
     m_poll = new QTimer(this);
     m_poll->setInterval(PollInterval);
     connect(m_poll, &QTimer::timeout, this, &CreationProgress::poll);
+    WindowStateKeeper::keep(m_settings, this).afterRestoring([this] {
+        m_abort = false;
+        // Started once the window is on the screen and its events run.
+        QTimer::singleShot(0, this, &CreationProgress::start);
+    });
 }
 
 CreationProgress::~CreationProgress()
@@ -67,17 +85,6 @@ FitRun CreationProgress::runFitting(AppSettings &settings, const PuzzleRecord &i
     return run;
 }
 
-void CreationProgress::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_started)
-        return;
-    WindowState(m_settings, this).restore();
-    m_abort = false;
-    // Started once the window is on the screen and its events run.
-    QTimer::singleShot(0, this, &CreationProgress::start);
-}
-
 void CreationProgress::start()
 {
     if (m_started)
@@ -94,9 +101,7 @@ void CreationProgress::start()
 void CreationProgress::poll()
 {
     if (const auto report = m_mailbox.take()) {
-        m_first = report->firstLine;
-        m_second = report->secondLine;
-        update();
+        showLines(report->firstLine, report->secondLine);
     }
     if (m_returned && !m_done)
         finish();
@@ -108,15 +113,12 @@ void CreationProgress::finish()
     m_poll->stop();
     m_done = true;
     if (const auto report = m_mailbox.take()) {
-        m_first = report->firstLine;
-        m_second = report->secondLine;
-        update();
+        showLines(report->firstLine, report->secondLine);
     }
     if (!m_result.aborted)
         QApplication::beep();
     m_button->setText(tr("OK"));
     setResult(QDialog::Accepted);
-    WindowState(m_settings, this).save();
     // Closes once the events already waiting are handled.
     QMetaObject::invokeMethod(
         this, [this] { accept(); }, Qt::QueuedConnection);
@@ -136,20 +138,11 @@ void CreationProgress::reject()
     pressButton();
 }
 
-void CreationProgress::paintEvent(QPaintEvent *event)
+void CreationProgress::showLines(const QString &first, const QString &second)
 {
-    QDialog::paintEvent(event);
-    QPainter painter(this);
-    QFont bold = font();
-    bold.setBold(true);
-    painter.setFont(bold);
-    const int lineHeight = QFontMetrics(bold).boundingRect(QStringLiteral("W")).height();
-    const QFontMetrics metrics(bold);
-    const auto line = [&](const QString &text, int top) {
-        painter.drawText(QRect(0, top, width(), metrics.height()), Qt::AlignHCenter | Qt::AlignTop, text);
-    };
-    line(m_first, 20);
-    line(m_second, 20 + lineHeight);
+    m_first = first;
+    m_second = second;
+    m_lines->setText(first + QLatin1Char('\n') + second);
 }
 
 } // namespace gw

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <thread>
 
+class QLabel;
 class QPushButton;
 class QTimer;
 
@@ -59,14 +60,13 @@ public:
     QString secondLine() const { return m_second; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void reject() override;
 
 private:
     void start();
     void poll();
     void finish();
+    void showLines(const QString &first, const QString &second);
 
     AppSettings &m_settings;
     const PuzzleRecord m_input;
@@ -82,6 +82,7 @@ private:
     bool m_done = false;
     QString m_first;
     QString m_second;
+    QLabel *m_lines = nullptr;
     QPushButton *m_button = nullptr;
     QTimer *m_poll = nullptr;
 };

@@ -7,9 +7,11 @@
 #include "core/render/FitPicture.h"
 #include "core/text/FormatNumber.h"
 #include "ui/common/UiServices.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -17,16 +19,31 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace gw {
 
 namespace {
 
-constexpr QSize PictureSize(191, 183);
-constexpr QSize EnlargedSize(411, 411);
+// The sides of the pictures in lines of the window's text: a fit of the
+// usual 15 x 15 squares shows its letters in the text's size, the enlarged
+// view at twice that.
+constexpr int PictureLines = 13;
+constexpr int EnlargedLines = 28;
+constexpr int SmallestLines = 6;
 
-// Where slot k's label and picture are: two by two, best fit top left.
-QPoint picturePos(int slot) { return {8 + (slot % 2) * 199, 26 + (slot / 2) * 209}; }
+// A window's preferred size, as far as its screen holds it: on a small
+// screen the pictures shrink rather than run off it.
+QSize sizeOnScreen(const QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return window->sizeHint();
+    return window->sizeHint().boundedTo(screen->availableGeometry().size() * 9 / 10);
+}
 
 QString countText(int count, const QString &one, const QString &many)
 {
@@ -39,7 +56,20 @@ FitPictureView::FitPictureView(bool enlarged, QWidget *parent)
     : QWidget(parent)
     , m_enlarged(enlarged)
 {
-    setFixedSize(enlarged ? EnlargedSize : PictureSize);
+    // The pictures take the room the window gives them.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QSize FitPictureView::sizeHint() const
+{
+    const int side = fontMetrics().height() * (m_enlarged ? EnlargedLines : PictureLines);
+    return {side, side};
+}
+
+QSize FitPictureView::minimumSizeHint() const
+{
+    const int side = fontMetrics().height() * SmallestLines;
+    return {side, side};
 }
 
 void FitPictureView::setFit(const std::optional<PuzzleRecord> &fit)
@@ -51,7 +81,16 @@ void FitPictureView::setFit(const std::optional<PuzzleRecord> &fit)
 void FitPictureView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    FitPicture::paint(painter, m_fit ? &*m_fit : nullptr, size(), m_enlarged, palette().color(QPalette::Button));
+    const QColor face = palette().color(QPalette::Button);
+    painter.fillRect(rect(), face);
+    // The grid in the middle of whatever room the picture has.
+    if (m_fit) {
+        const int columns = m_fit->usedGridWidth();
+        const int rows = m_fit->usedGridHeight();
+        const int cell = FitPicture::cellSize(columns, rows, size(), m_enlarged);
+        painter.translate(std::max(0, (width() - columns * cell) / 2), std::max(0, (height() - rows * cell) / 2));
+    }
+    FitPicture::paint(painter, m_fit ? &*m_fit : nullptr, size(), m_enlarged, face);
 }
 
 void FitPictureView::mousePressEvent(QMouseEvent *event)
@@ -89,16 +128,15 @@ EnlargedFitView::EnlargedFitView(const PuzzleRecord &fit, const QString &caption
     setObjectName(QStringLiteral("frmBlowItUp"));
     setProperty("helpKeyword", QStringLiteral("created_puzzle"));
     setWindowTitle(caption.isEmpty() ? tr("Created Puzzle") : caption);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(420, 445);
     m_picture = new FitPictureView(true, this);
-    m_picture->move(4, 4);
     m_picture->setFit(fit);
     auto *close = new QPushButton(tr("Close"), this);
-    close->setObjectName(QStringLiteral("btnClose"));
-    close->setGeometry(172, 417, 75, 25);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_picture, 1);
+    layout->addWidget(close, 0, Qt::AlignHCenter);
+    resize(sizeOnScreen(this));
     // Centred on the screen.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -113,58 +151,74 @@ FitChooser::FitChooser(PuzzleSession &session, FitSlots fits, int entries, QWidg
     setObjectName(QStringLiteral("frmCreatedPuzzle"));
     setProperty("helpKeyword", QStringLiteral("created_puzzle"));
     setWindowTitle(tr("Created Puzzle"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(594, 454);
 
-    QFont bold = font();
-    bold.setBold(true);
+    // The fits two by two, best fit top left, each under its name; the
+    // pictures share what room the window has.
+    auto *fitGrid = new QGridLayout;
+    fitGrid->setHorizontalSpacing(fontMetrics().height());
     for (int k = 0; k < SlotCount; ++k) {
         auto *label = new QLabel(slotName(k), this);
-        label->setObjectName(QStringLiteral("lblFit%1").arg(k + 1));
+        QFont bold = label->font();
+        bold.setBold(true);
         label->setFont(bold);
         label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(QRect(picturePos(k) - QPoint(0, 18), QSize(PictureSize.width(), 16)));
+        // An empty slot's name is hidden and keeps its room.
+        QSizePolicy keepRoom = label->sizePolicy();
+        keepRoom.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(keepRoom);
         m_labels[std::size_t(k)] = label;
         auto *picture = new FitPictureView(false, this);
-        picture->setObjectName(QStringLiteral("imgFit%1").arg(k + 1));
-        picture->move(picturePos(k));
         connect(picture, &FitPictureView::clicked, this, [this, k] { selectSlot(k); });
         connect(picture, &FitPictureView::doubleClicked, this, [this, k] { showEnlarged(k); });
         m_pictures[std::size_t(k)] = picture;
+        fitGrid->addWidget(label, (k / 2) * 2, k % 2);
+        fitGrid->addWidget(picture, (k / 2) * 2 + 1, k % 2);
+        fitGrid->setRowStretch((k / 2) * 2 + 1, 1);
+        fitGrid->setColumnStretch(k % 2, 1);
     }
 
-    const auto list = [this](const QString &name, int top, int height) {
+    // The lists as wide as a long word; the pictures take the rest.
+    const auto list = [this] {
         auto *l = new QListWidget(this);
-        l->setObjectName(name);
         l->setSortingEnabled(true);
-        l->setGeometry(410, top, 176, height);
+        l->setFixedWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("W")) * 12
+            + l->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * l->frameWidth());
         return l;
     };
     m_includedLabel = new QLabel(tr("Included Words"), this);
-    m_includedLabel->setGeometry(410, 8, 176, 16);
-    m_included = list(QStringLiteral("lstIncluded"), 26, 183);
+    m_included = list();
     m_excludedLabel = new QLabel(tr("Excluded Words"), this);
-    m_excludedLabel->setGeometry(410, 217, 176, 16);
-    m_excluded = list(QStringLiteral("lstExcluded"), 235, 150);
+    m_excluded = list();
     m_includedLabel->setBuddy(m_included);
     m_excludedLabel->setBuddy(m_excluded);
 
     m_save = new QPushButton(tr("&Save Puzzle"), this);
-    m_save->setObjectName(QStringLiteral("btnSave"));
-    m_save->setGeometry(410, 393, 85, 25);
     m_save->setDefault(true);
     m_save->setEnabled(false);
     connect(m_save, &QPushButton::clicked, this, &FitChooser::savePuzzle);
     auto *cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    cancel->setGeometry(501, 393, 85, 25);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Why the best fit ranks first: its words and then its crossings (a
     // better-knit puzzle) decide.
     m_rank = new QLabel(this);
-    m_rank->setObjectName(QStringLiteral("lblRank"));
-    m_rank->setGeometry(8, 424, 390, 20);
+
+    auto *left = new QVBoxLayout;
+    left->addLayout(fitGrid, 1);
+    left->addWidget(m_rank);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_save);
+    buttons->addWidget(cancel);
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_includedLabel);
+    right->addWidget(m_included, 5);
+    right->addWidget(m_excludedLabel);
+    right->addWidget(m_excluded, 4);
+    right->addLayout(buttons);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(right);
+    resize(sizeOnScreen(this));
     const FitSlots &slots = m_fits;
     if (slots[0].placedCount > 0)
         m_rank->setText(tr("Best Fit: %1").arg(FitQuality::of(slots[0].record).summary()));
@@ -176,6 +230,7 @@ FitChooser::FitChooser(PuzzleSession &session, FitSlots fits, int entries, QWidg
         // Tab walks the fits: the one with the focus is selected.
         m_pictures[std::size_t(k)]->setFocusPolicy(filled ? Qt::StrongFocus : Qt::NoFocus);
     }
+    WindowStateKeeper::keep(m_session.settings(), this).afterRestoring([this] { selectSlot(0); });
 }
 
 bool FitChooser::chooseAndSave(PuzzleSession &session, FitSlots fits, int entries, QWidget *parent)
@@ -200,16 +255,6 @@ QString FitChooser::slotName(int slot)
 }
 
 bool FitChooser::holdsFit(int slot) const { return slot >= 0 && slot < SlotCount && m_fits[slot].placedCount > 0; }
-
-void FitChooser::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    WindowState(m_session.settings(), this).restore();
-    selectSlot(0);
-}
 
 void FitChooser::selectSlot(int slot)
 {
@@ -283,14 +328,8 @@ void FitChooser::paintEvent(QPaintEvent *event)
     QPen pen(Qt::red);
     pen.setWidth(2);
     painter.setPen(pen);
-    const QRect picture(picturePos(m_selected), PictureSize);
+    const QRect picture = m_pictures[std::size_t(m_selected)]->geometry();
     painter.drawRect(picture.adjusted(-2, -2, 1, 1));
-}
-
-void FitChooser::done(int result)
-{
-    WindowState(m_session.settings(), this).save();
-    QDialog::done(result);
 }
 
 } // namespace gw

@@ -31,6 +31,10 @@ public:
     void setFit(const std::optional<PuzzleRecord> &fit);
     bool isEmpty() const { return !m_fit.has_value(); }
 
+    // Sides in lines of the window's text.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     void clicked();
     void doubleClicked();
@@ -113,9 +117,7 @@ public:
     QPushButton *saveButton() const { return m_save; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void done(int result) override;
 
 private:
     bool holdsFit(int slot) const;
@@ -132,7 +134,6 @@ private:
     QLabel *m_excludedLabel = nullptr;
     QPushButton *m_save = nullptr;
     int m_selected = -1;
-    bool m_shown = false;
     bool m_saved = false;
     EnlargedRunner m_runEnlarged;
 };

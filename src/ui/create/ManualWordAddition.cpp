@@ -6,15 +6,18 @@
 #include "core/render/FitPicture.h"
 #include "core/text/Cp1252.h"
 #include "ui/common/UiServices.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 #include "ui/create/AddClueDialog.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -23,8 +26,9 @@ namespace gw {
 namespace {
 
 constexpr int N = PuzzleRecord::GridSize;
-constexpr QSize PictureSize(411, 411);
-constexpr QPoint PicturePos(4, 4);
+// The picture's side in lines of the window's text: a puzzle of the usual
+// 15 x 15 squares shows its letters at about twice the text's size.
+constexpr int PictureLines = 28;
 
 int rowOf(int cell) { return (cell - 1) / N + 1; }
 int columnOf(int cell) { return (cell - 1) % N + 1; }
@@ -35,10 +39,20 @@ ManualGridView::ManualGridView(ManualWordAddition &window, QWidget *parent)
     : QWidget(parent)
     , m_window(window)
 {
-    setFixedSize(PictureSize);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+QSize ManualGridView::sizeHint() const
+{
+    int side = fontMetrics().height() * PictureLines;
+    // On a small screen the picture leaves room for the buttons and the
+    // title bar.
+    if (const QScreen *s = screen())
+        side = std::min(side, s->availableGeometry().height() - 6 * fontMetrics().height());
+    return {side, side};
 }
 
 void ManualGridView::paintEvent(QPaintEvent *)
@@ -152,38 +166,51 @@ ManualWordAddition::ManualWordAddition(PuzzleSession &session, QWidget *parent)
     setObjectName(QStringLiteral("frmManualAdd"));
     setProperty("helpKeyword", QStringLiteral("manually_add_words"));
     setWindowTitle(tr("Manual Word Addition"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(419, 447);
+    setWindowFlags(Qt::Dialog);
 
     m_picture = new ManualGridView(*this, this);
-    m_picture->setObjectName(QStringLiteral("imgPuzzle"));
-    m_picture->move(PicturePos);
     m_picture->setToolTip(tr("Click an empty square, or select one with the arrow keys, and type a letter"));
 
     m_letterBox = new QLineEdit(this);
-    m_letterBox->setObjectName(QStringLiteral("edtLetter"));
     m_letterBox->setMaxLength(1);
     m_letterBox->setAlignment(Qt::AlignCenter);
     m_letterBox->hide();
 
-    const auto button = [this](const QString &text, const QString &name, int left) {
+    const auto button = [this](const QString &text) {
         auto *b = new QPushButton(text, this);
-        b->setObjectName(name);
-        b->setGeometry(left, 418, 75, 25);
         b->setAutoDefault(false);
         return b;
     };
-    m_accept = button(tr("&Accept"), QStringLiteral("btnAccept"), 4);
+    m_accept = button(tr("&Accept"));
     m_accept->setDefault(true);
-    m_accept->hide();
     connect(m_accept, &QPushButton::clicked, this, [this] { acceptLetter(); });
-    m_reject = button(tr("&Reject"), QStringLiteral("btnReject"), 83);
-    m_reject->hide();
+    m_reject = button(tr("&Reject"));
     connect(m_reject, &QPushButton::clicked, this, [this] { rejectLetter(); });
-    m_ok = button(tr("OK"), QStringLiteral("btnOK"), 261);
+    // Accept and Reject show while the letter box is open; the row keeps
+    // their room meanwhile.
+    for (QPushButton *b : {m_accept, m_reject}) {
+        QSizePolicy keepRoom = b->sizePolicy();
+        keepRoom.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(keepRoom);
+        b->hide();
+    }
+    m_ok = button(tr("OK"));
     connect(m_ok, &QPushButton::clicked, this, [this] { addWords(); });
-    m_cancel = button(tr("Cancel"), QStringLiteral("btnCancel"), 340);
+    m_cancel = button(tr("Cancel"));
     connect(m_cancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_accept);
+    buttons->addWidget(m_reject);
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_picture);
+    layout->addLayout(buttons);
+    // As large as the picture and the buttons need.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    WindowStateKeeper::keep(m_session.settings(), this).afterRestoring([this] { m_picture->setFocus(); });
 }
 
 bool ManualWordAddition::addTo(PuzzleSession &session, QWidget *parent)
@@ -199,22 +226,6 @@ bool ManualWordAddition::addTo(PuzzleSession &session, QWidget *parent)
     return window.saved();
 }
 
-void ManualWordAddition::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    WindowState(m_session.settings(), this).restore();
-    m_picture->setFocus();
-}
-
-void ManualWordAddition::done(int result)
-{
-    WindowState(m_session.settings(), this).save();
-    QDialog::done(result);
-}
-
 void ManualWordAddition::reject()
 {
     if (isLetterBoxOpen()) {
@@ -226,7 +237,7 @@ void ManualWordAddition::reject()
 
 int ManualWordAddition::cellSize() const
 {
-    return FitPicture::cellSize(m_record.usedGridWidth(), m_record.usedGridHeight(), PictureSize, false);
+    return FitPicture::cellSize(m_record.usedGridWidth(), m_record.usedGridHeight(), m_picture->size(), false);
 }
 
 int ManualWordAddition::squareAt(QPoint point) const
@@ -276,7 +287,7 @@ void ManualWordAddition::openLetterBox(int cell)
         return;
     m_open = cell;
     m_selected = cell;
-    const QRect square = squareRect(cell).translated(PicturePos);
+    const QRect square = squareRect(cell).translated(m_picture->pos());
     QFont letterFont = m_letterBox->font();
     letterFont.setPointSize(std::max(6, FitPicture::letterPointSize(cellSize()) - 2));
     m_letterBox->setFont(letterFont);

@@ -25,6 +25,9 @@ class ManualGridView : public QWidget
 public:
     explicit ManualGridView(ManualWordAddition &window, QWidget *parent = nullptr);
 
+    // A side in lines of the window's text.
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -107,10 +110,6 @@ public Q_SLOTS:
     // Escape closes the letter box while it is open, else the window.
     void reject() override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int result) override;
-
 private:
     friend class ManualGridView;
     void pressSquare(int cell);
@@ -130,7 +129,6 @@ private:
     bool m_across = true;
     bool m_unsaved = false; // entries added by an OK whose save failed
     bool m_saved = false;
-    bool m_shown = false;
     ManualGridView *m_picture = nullptr;
     QLineEdit *m_letterBox = nullptr;
     QPushButton *m_accept = nullptr;

@@ -3,7 +3,7 @@
 #include "core/config/AppSettings.h"
 #include "ui/common/RememberedFile.h"
 #include "ui/common/UiServices.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 #include "ui/create/WordListFormBox.h"
 
 #include <QGroupBox>
@@ -106,6 +106,7 @@ WordExportDialog::WordExportDialog(AppSettings &settings, Options options, QWidg
     connect(m_exit, &QPushButton::clicked, this, &WordExportDialog::reject);
 
     setFixedSize(sizeHint().expandedTo(QSize(558, 337)));
+    WindowStateKeeper::keep(m_settings, this);
 }
 
 QRadioButton *WordExportDialog::formButton(WordListText::Form f) const { return m_forms->button(f); }
@@ -171,22 +172,6 @@ void WordExportDialog::saveFile()
     }
     m_savedFile = *file;
     accept();
-}
-
-void WordExportDialog::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    WindowState(m_settings, this).restore();
-}
-
-void WordExportDialog::done(int result)
-{
-    if (m_shown)
-        WindowState(m_settings, this).save();
-    QDialog::done(result);
 }
 
 } // namespace gw

@@ -55,10 +55,6 @@ public:
     QPushButton *selectUsedButton() const { return m_selectUsed; }
     QPushButton *saveButton() const { return m_save; }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int result) override;
-
 private:
     WordListText::Form form() const;
     QChar separator() const;
@@ -77,7 +73,6 @@ private:
     QPushButton *m_clear = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_exit = nullptr;
-    bool m_shown = false;
 };
 
 } // namespace gw

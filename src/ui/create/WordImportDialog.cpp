@@ -4,7 +4,7 @@
 #include "core/text/FormatNumber.h"
 #include "ui/common/RememberedFile.h"
 #include "ui/common/UiServices.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 #include "ui/create/WordListFormBox.h"
 
 #include <QGridLayout>
@@ -88,15 +88,7 @@ WordImportDialog::WordImportDialog(AppSettings &settings, Options options, QWidg
     connect(cancel, &QPushButton::clicked, this, &WordImportDialog::reject);
 
     setFixedSize(sizeHint().expandedTo(QSize(567, 343)));
-}
-
-void WordImportDialog::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    WindowState(m_settings, this).restore();
+    WindowStateKeeper::keep(m_settings, this);
 }
 
 QRadioButton *WordImportDialog::formButton(WordListText::Form f) const { return m_forms->button(f); }
@@ -178,8 +170,6 @@ void WordImportDialog::done(int result)
         m_settings.settings.createOptions.sepChar = separator.left(1);
         m_settings.save(SettingsGroup::CreateOptions);
     }
-    if (m_shown)
-        WindowState(m_settings, this).save();
     QDialog::done(result);
 }
 

@@ -57,7 +57,6 @@ public:
     QPushButton *okButton() const { return m_ok; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void done(int result) override;
 
 private:
@@ -74,7 +73,6 @@ private:
     QPushButton *m_selectAll = nullptr;
     QPushButton *m_clear = nullptr;
     QPushButton *m_ok = nullptr;
-    bool m_shown = false;
 };
 
 } // namespace gw

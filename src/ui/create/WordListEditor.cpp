@@ -12,7 +12,7 @@
 #include "ui/app/ToolbarIcons.h"
 #include "ui/common/PuzzleTextValidator.h"
 #include "ui/common/UiServices.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 #include "ui/create/CreationProgress.h"
 #include "ui/create/FitChooser.h"
 #include "ui/create/ManualWordAddition.h"
@@ -166,6 +166,9 @@ WordListEditor::WordListEditor(PuzzleSession &session, const QString &caption, Q
     resize(820, 520);
     build();
     load();
+    WindowStateKeeper::keep(m_session.settings(), this)
+        .withColumns(m_grid->horizontalHeader(), QStringLiteral("Creation"))
+        .afterRestoring([this] { firstShown(); });
 }
 
 WordListEditor::~WordListEditor() = default;
@@ -464,15 +467,8 @@ void WordListEditor::load()
     updateStatus();
 }
 
-void WordListEditor::showEvent(QShowEvent *event)
+void WordListEditor::firstShown()
 {
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    WindowState(m_session.settings(), this)
-        .withColumns(m_grid->horizontalHeader(), QStringLiteral("Creation"))
-        .restore();
     const int panel = std::max(SplitterMinimum, m_session.settings().settings.createOptions.creationSplitter);
     m_splitter->setSizes({std::max(1, m_splitter->width() - panel), panel});
     m_title->setFocus();
@@ -872,9 +868,8 @@ void WordListEditor::typeCharacterKey(int key)
         line->insert(QString(*character));
 }
 
-void WordListEditor::saveWindowState()
+void WordListEditor::saveSplitter()
 {
-    WindowState(m_session.settings(), this).withColumns(m_grid->horizontalHeader(), QStringLiteral("Creation")).save();
     m_session.settings().settings.createOptions.creationSplitter = m_shapePanel->width();
     m_session.settings().save(SettingsGroup::CreateOptions);
 }
@@ -897,7 +892,7 @@ void WordListEditor::done(int result)
         }
     }
     m_closing = false;
-    saveWindowState();
+    saveSplitter();
     QDialog::done(result);
 }
 

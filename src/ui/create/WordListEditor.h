@@ -103,12 +103,14 @@ public:
     const QImage &pagePicture() const;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void done(int result) override;
 
 private:
     void build();
     void load();
+    // Once the window is in its place: the splitter, the focus and the
+    // first warnings.
+    void firstShown();
     void fillGrid(const std::vector<WordListRecord::Row> &rows);
     void appendRow(const WordListRecord::Row &row);
     WordListRecord::Fields fields() const;
@@ -124,14 +126,13 @@ private:
     bool checksPass(const QString &question);
     bool saveList();
     QString errorCaption() const;
-    void saveWindowState();
+    void saveSplitter();
 
     PuzzleSession &m_session;
     PuzzleRecord m_record;
     std::optional<std::uint64_t> m_seed;
     bool m_modified = false;
     bool m_loading = false;
-    bool m_shown = false;
     bool m_closing = false;
     bool m_noShapes = false;
     bool m_generatedAtOpen = false;

@@ -9,7 +9,7 @@
 #include "ui/common/AppearanceFonts.h"
 #include "ui/common/RememberedFile.h"
 #include "ui/common/UiServices.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 #include "ui/layout/PageCreator.h"
 
 #include <QApplication>
@@ -264,6 +264,7 @@ void LayoutLibrary::build()
 
     resize(640, 440);
     updateActions();
+    WindowStateKeeper::keep(m_session.settings(), this).afterRestoring([this] { firstShown(); });
 }
 
 QString LayoutLibrary::libraryPath() const
@@ -271,13 +272,8 @@ QString LayoutLibrary::libraryPath() const
     return m_session.settings().dataFolder() + QLatin1String(PageLayoutFile::FileName);
 }
 
-void LayoutLibrary::showEvent(QShowEvent *event)
+void LayoutLibrary::firstShown()
 {
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    WindowState(m_session.settings(), this).restore();
     AppearanceFonts::apply(this, m_session.settings().settings.appearance);
 
     const bool read = loadLayouts();
@@ -291,13 +287,6 @@ void LayoutLibrary::showEvent(QShowEvent *event)
             selectRecord(match);
     }
     m_list->setFocus();
-}
-
-void LayoutLibrary::done(int result)
-{
-    if (m_shown)
-        WindowState(m_session.settings(), this).save();
-    QDialog::done(result);
 }
 
 bool LayoutLibrary::loadLayouts()
@@ -614,23 +603,9 @@ ExtractLayoutDialog::ExtractLayoutDialog(PuzzleSession &session, QStringList ent
     setTabOrder(m_extract, cancel);
     m_list->setFocus();
     resize(433, 366);
-}
-
-void ExtractLayoutDialog::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    WindowState(m_session.settings(), this).restore();
-    AppearanceFonts::apply(this, m_session.settings().settings.appearance);
-}
-
-void ExtractLayoutDialog::done(int result)
-{
-    if (m_shown)
-        WindowState(m_session.settings(), this).save();
-    QDialog::done(result);
+    WindowStateKeeper::keep(m_session.settings(), this).afterRestoring([this] {
+        AppearanceFonts::apply(this, m_session.settings().settings.appearance);
+    });
 }
 
 void ExtractLayoutDialog::extract()

@@ -72,12 +72,13 @@ public:
     const PageLayout &loadedLayout() const { return m_loaded; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build();
+    // Once the window is in its place: its fonts, the library read and the
+    // layout to start from selected.
+    void firstShown();
     QAction *addCommand(Command command, const QString &caption);
     QString libraryPath() const;
     // Reads the library again and refills the list; false when reading failed.
@@ -104,7 +105,6 @@ private:
     std::vector<LayoutEntry> m_entries;
     PageLayout m_loaded;
     bool m_hasLayouts = false;
-    bool m_shown = false;
 
     QListWidget *m_list = nullptr;
     QLabel *m_miniature = nullptr;
@@ -134,15 +134,10 @@ public:
     QListWidget *list() const { return m_list; }
     QPushButton *extractButton() const { return m_extract; }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int result) override;
-
 private:
     PuzzleSession &m_session;
     QStringList m_entries;
     qint64 m_added = -1;
-    bool m_shown = false;
     QListWidget *m_list = nullptr;
     QPushButton *m_extract = nullptr;
 };

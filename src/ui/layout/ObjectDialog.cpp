@@ -3,7 +3,7 @@
 #include "core/config/AppSettings.h"
 #include "ui/common/AppearanceFonts.h"
 #include "ui/common/UiServices.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -14,6 +14,14 @@
 
 namespace gw {
 
+namespace {
+void fitWidth(QLineEdit *edit, int characters)
+{
+    const QString digits(std::max(characters, 1) + 1, QLatin1Char('0'));
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(digits) + 12);
+}
+} // namespace
+
 ObjectDialog::ObjectDialog(AppSettings &settings, const LayoutObject &object, const QString &formName, QWidget *parent)
     : QDialog(parent)
     , m_object(object)
@@ -21,8 +29,15 @@ ObjectDialog::ObjectDialog(AppSettings &settings, const LayoutObject &object, co
 {
     setObjectName(formName);
     setModal(true);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // Fonts first, so that the place is worked out for the final size.
+    WindowStateKeeper::keep(settings, this).beforeRestoring([this] {
+        AppearanceFonts::apply(this, m_settings.settings.appearance);
+        for (const auto &[edit, characters] : m_fieldWidths)
+            fitWidth(edit, characters);
+        fontsApplied();
+        adjustSize();
+    });
 }
 
 void ObjectDialog::setBody(QLayout *body, bool withCancel)
@@ -73,40 +88,10 @@ void ObjectDialog::setFieldText(QLineEdit *edit, const QString &text, int maxLen
     edit->setText(text);
 }
 
-namespace {
-void fitWidth(QLineEdit *edit, int characters)
-{
-    const QString digits(std::max(characters, 1) + 1, QLatin1Char('0'));
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(digits) + 12);
-}
-} // namespace
-
 void ObjectDialog::setFieldWidth(QLineEdit *edit, int characters)
 {
     m_fieldWidths.emplace_back(edit, characters);
     fitWidth(edit, characters);
-}
-
-void ObjectDialog::showEvent(QShowEvent *event)
-{
-    if (!m_shown) {
-        m_shown = true;
-        // Fonts first, so that the place is worked out for the final size.
-        AppearanceFonts::apply(this, m_settings.settings.appearance);
-        for (const auto &[edit, characters] : m_fieldWidths)
-            fitWidth(edit, characters);
-        fontsApplied();
-        adjustSize();
-        WindowState(m_settings, this).restore();
-    }
-    QDialog::showEvent(event);
-}
-
-void ObjectDialog::done(int result)
-{
-    if (m_shown)
-        WindowState(m_settings, this).save();
-    QDialog::done(result);
 }
 
 } // namespace gw

@@ -63,9 +63,6 @@ protected:
     // interface fonts are applied.
     void setFieldWidth(QLineEdit *edit, int characters);
 
-    void showEvent(QShowEvent *event) override;
-    void done(int result) override;
-
     LayoutObject m_object;
 
 private:
@@ -73,7 +70,6 @@ private:
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     std::vector<std::pair<QLineEdit *, int>> m_fieldWidths;
-    bool m_shown = false;
 };
 
 } // namespace gw

@@ -9,7 +9,7 @@
 #include "core/render/PrintJob.h"
 #include "ui/common/AppearanceFonts.h"
 #include "ui/common/UiServices.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 #include "ui/layout/ObjectDialogs.h"
 
 #include <QAction>
@@ -149,6 +149,12 @@ PageCreator::PageCreator(PuzzleSession &session, LayoutDesign design, QWidget *p
 {
     runPreview = [](QDialog &dialog) { dialog.exec(); };
     build();
+    WindowStateKeeper::keep(m_session.settings(), this).afterRestoring([this] {
+        AppearanceFonts::apply(this, m_session.settings().settings.appearance);
+        // Opening chose the layout's paper again, as the user would have.
+        if (m_design.openedOnOddPaper())
+            UiServices::show(this, tr("Warning"), LayoutDesign::oddPaperWarning(), MessageIcon::Warning);
+    });
 }
 
 PageCreator::~PageCreator() = default;
@@ -413,26 +419,6 @@ void PageCreator::buildContextMenu()
         editWith(tr("Properties"),
             [this, &settings](const LayoutObject &o) { return ObjectDialogs::properties(settings, o, this); });
     });
-}
-
-void PageCreator::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_placed)
-        return;
-    m_placed = true;
-    WindowState(m_session.settings(), this).restore();
-    AppearanceFonts::apply(this, m_session.settings().settings.appearance);
-    // Opening chose the layout's paper again, as the user would have.
-    if (m_design.openedOnOddPaper())
-        UiServices::show(this, tr("Warning"), LayoutDesign::oddPaperWarning(), MessageIcon::Warning);
-}
-
-void PageCreator::done(int result)
-{
-    if (m_placed)
-        WindowState(m_session.settings(), this).save();
-    QDialog::done(result);
 }
 
 void PageCreator::reject()

@@ -111,8 +111,6 @@ public:
     std::function<void(QDialog &)> runPreview;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int result) override;
     void reject() override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -165,7 +163,6 @@ private:
     LayoutSchematic::Pictures m_pictures;
     bool m_saved = false;
     qint64 m_savedRecord = -1;
-    bool m_placed = false;
     bool m_settingUp = false;
     bool m_checkingSize = false;
 

@@ -2,7 +2,7 @@
 
 #include "core/config/AppSettings.h"
 #include "ui/common/UiServices.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -50,6 +50,7 @@ ImageSizeDialog::ImageSizeDialog(AppSettings &settings, int width, QWidget *pare
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_edit->selectAll();
+    WindowStateKeeper::keep(m_settings, this);
 }
 
 std::optional<int> ImageSizeDialog::ask(AppSettings &settings, int width, QWidget *parent)
@@ -81,22 +82,6 @@ void ImageSizeDialog::confirm()
     }
     m_width = width;
     accept();
-}
-
-void ImageSizeDialog::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    WindowState(m_settings, this).restore();
-}
-
-void ImageSizeDialog::done(int result)
-{
-    if (m_shown)
-        WindowState(m_settings, this).save();
-    QDialog::done(result);
 }
 
 } // namespace gw

@@ -32,16 +32,11 @@ public:
     QLineEdit *widthEdit() const { return m_edit; }
     QPushButton *okButton() const { return m_ok; }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int result) override;
-
 private:
     AppSettings &m_settings;
     QLineEdit *m_edit = nullptr;
     QPushButton *m_ok = nullptr;
     int m_width = 0;
-    bool m_shown = false;
 };
 
 } // namespace gw

@@ -3,8 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-
-#include <algorithm>
+#include <QVBoxLayout>
 
 namespace gw {
 
@@ -14,21 +13,13 @@ PartialAnswerChooser::PartialAnswerChooser(const PuzzleRecord &record, const Sel
     setObjectName(QStringLiteral("frmPartialAnswerList"));
     setProperty("helpKeyword", QStringLiteral("Printing"));
     setWindowTitle(tr("Partial Answer"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(180, 309);
+    setWindowFlags(Qt::Dialog);
 
     auto *text = new QLabel(tr("Select those words you would like filled in the puzzle."), this);
     text->setWordWrap(true);
-    // The text takes the lines its font needs (three in most fonts); the
-    // list fills the room down to the button.
-    const int textHeight = std::max(34, text->heightForWidth(164));
-    text->setGeometry(8, 6, 164, textHeight);
 
     m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("lbxWords"));
     m_list->setSelectionMode(QAbstractItemView::MultiSelection);
-    const int listTop = 6 + textHeight + 4;
-    m_list->setGeometry(8, listTop, 164, 270 - listTop);
     text->setBuddy(m_list);
     for (int i = 1; i <= record.usedWordCount(); ++i) {
         auto *item = new QListWidgetItem(record.word(i).trimmed(), m_list);
@@ -38,10 +29,20 @@ PartialAnswerChooser::PartialAnswerChooser(const PuzzleRecord &record, const Sel
         m_list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 
     m_ok = new QPushButton(tr("OK"), this);
-    m_ok->setObjectName(QStringLiteral("btnOK"));
-    m_ok->setGeometry(52, 278, 75, 25);
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    // A narrow column: the text wraps over the list's width (a word list
+    // a dozen letters wide); the list shows at least six words and takes
+    // whatever room the window is given.
+    const QFontMetrics metrics = m_list->fontMetrics();
+    m_list->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("W")) * 12);
+    m_list->setMinimumHeight(metrics.lineSpacing() * 6);
+    text->setMinimumWidth(m_list->minimumWidth());
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(m_ok, 0, Qt::AlignHCenter);
 }
 
 std::optional<PartialAnswerChooser::Selection> PartialAnswerChooser::choose(

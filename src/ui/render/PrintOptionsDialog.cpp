@@ -9,7 +9,7 @@
 #include "ui/common/AppearanceFonts.h"
 #include "ui/common/HelpPages.h"
 #include "ui/common/UiServices.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 #include "ui/layout/LayoutFontChoice.h"
 #include "ui/layout/LayoutLibrary.h"
 #include "ui/render/PartialAnswerChooser.h"
@@ -139,6 +139,9 @@ PrintOptionsDialog::PrintOptionsDialog(
     m_downEdit->setText(m_downLabel);
     m_bonusEdit->setText(m_record.bonusQuestion().left(BonusLength));
     showPage(Page::Overrides);
+    WindowStateKeeper::keep(m_settings, this).beforeRestoring([this] {
+        AppearanceFonts::apply(this, m_settings.settings.appearance);
+    });
 }
 
 QWidget *PrintOptionsDialog::buildOverrides()
@@ -448,23 +451,6 @@ void PrintOptionsDialog::confirm()
     m_record.setBonusQuestion(m_bonusEdit->text().left(BonusLength));
     viewPrint();
     accept();
-}
-
-void PrintOptionsDialog::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    AppearanceFonts::apply(this, m_settings.settings.appearance);
-    WindowState(m_settings, this).restore();
-}
-
-void PrintOptionsDialog::done(int result)
-{
-    if (m_shown)
-        WindowState(m_settings, this).save();
-    QDialog::done(result);
 }
 
 } // namespace gw

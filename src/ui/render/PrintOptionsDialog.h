@@ -99,10 +99,6 @@ public:
     QStackedWidget *pages() const { return m_pages; }
     QLabel *miniature() const { return m_miniature; }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int result) override;
-
 private:
     LayoutFont entryFont(std::size_t entry) const;
     void setEntryFont(std::size_t entry, const LayoutFont &font);
@@ -142,7 +138,6 @@ private:
     QPushButton *m_select = nullptr;
     QCheckBox *m_partialLetters = nullptr;
     QLineEdit *m_letters = nullptr;
-    bool m_shown = false;
 };
 
 } // namespace gw

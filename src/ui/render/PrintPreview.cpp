@@ -9,7 +9,7 @@
 #include "ui/app/ToolbarIcons.h"
 #include "ui/common/AppearanceFonts.h"
 #include "ui/common/UiServices.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 #include "ui/render/ImageSizeDialog.h"
 #include "ui/web/WebPageBuilder.h"
 
@@ -150,6 +150,11 @@ PrintPreview::PrintPreview(
 
     showPage();
     resize(900, 760);
+    WindowStateKeeper::keep(m_settings, this)
+        .placedBy(FormPlacement::Mode::CentreOnOwner)
+        .beforeRestoring([this] { AppearanceFonts::apply(this, m_settings.settings.appearance); })
+        // The arrow and page keys scroll the page.
+        .afterRestoring([this] { m_scroll->setFocus(); });
 }
 
 double PrintPreview::zoomPercent() const { return m_writer.zoomPercent(); }
@@ -363,25 +368,6 @@ void PrintPreview::exportText(ClueTextExport::Column column)
         UiServices::show(this, tr("%1 Print Words Error").arg(kProgram),
             tr("Unable to create the export file due to the following error:\r\n\r\n") + written.error().message,
             MessageIcon::Error);
-}
-
-void PrintPreview::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    AppearanceFonts::apply(this, m_settings.settings.appearance);
-    WindowState(m_settings, this).placedBy(FormPlacement::Mode::CentreOnOwner).restore();
-    // The arrow and page keys scroll the page.
-    m_scroll->setFocus();
-}
-
-void PrintPreview::done(int result)
-{
-    if (m_shown)
-        WindowState(m_settings, this).save();
-    QDialog::done(result);
 }
 
 } // namespace gw

@@ -71,10 +71,6 @@ public:
     QToolBar *toolBar() const { return m_toolbar; }
     QAction *saveWebAction() const { return m_saveWeb; }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int result) override;
-
 private:
     void showPage();
     void showZoom();
@@ -92,7 +88,6 @@ private:
     QSlider *m_slider = nullptr;
     QLineEdit *m_zoomEdit = nullptr;
     QLabel *m_pixelWidth = nullptr;
-    bool m_shown = false;
 };
 
 } // namespace gw

@@ -6,7 +6,7 @@
 #include "core/render/PrintJob.h"
 #include "ui/common/AppearanceFonts.h"
 #include "ui/common/UiServices.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -41,6 +41,10 @@ PrintStatusWindow::PrintStatusWindow(AppSettings &settings, DocumentWriter &writ
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_status, 1);
     layout->addWidget(m_button, 0, Qt::AlignHCenter);
+    WindowStateKeeper::keep(m_settings, this)
+        .beforeRestoring([this] { AppearanceFonts::apply(this, m_settings.settings.appearance); })
+        // The job runs once the window is on the screen.
+        .afterRestoring([this] { QTimer::singleShot(0, this, &PrintStatusWindow::runJob); });
 }
 
 bool PrintStatusWindow::run(AppSettings &settings, DocumentWriter &writer, PrintJob &job, QWidget *parent)
@@ -50,18 +54,6 @@ bool PrintStatusWindow::run(AppSettings &settings, DocumentWriter &writer, Print
 }
 
 QString PrintStatusWindow::statusText() const { return m_status->text(); }
-
-void PrintStatusWindow::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    AppearanceFonts::apply(this, m_settings.settings.appearance);
-    WindowState(m_settings, this).restore();
-    // The job runs once the window is on the screen.
-    QTimer::singleShot(0, this, &PrintStatusWindow::runJob);
-}
 
 void PrintStatusWindow::runJob()
 {
@@ -106,13 +98,6 @@ void PrintStatusWindow::pressButton()
         reject();
     else
         m_writer.abort();
-}
-
-void PrintStatusWindow::done(int result)
-{
-    if (m_shown)
-        WindowState(m_settings, this).save();
-    QDialog::done(result);
 }
 
 } // namespace gw

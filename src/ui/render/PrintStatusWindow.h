@@ -29,10 +29,6 @@ public:
 
     QString statusText() const;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int result) override;
-
 private:
     void runJob();
     void pressButton();
@@ -43,7 +39,6 @@ private:
     QLabel *m_status = nullptr;
     QPushButton *m_button = nullptr;
     bool m_finished = false;
-    bool m_shown = false;
 };
 
 } // namespace gw

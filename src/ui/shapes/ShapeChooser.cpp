@@ -4,7 +4,7 @@
 #include "core/config/AppSettings.h"
 #include "ui/common/RememberedFile.h"
 #include "ui/common/UiServices.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 #include "ui/shapes/ShapeViews.h"
 
 #include <QAction>
@@ -113,21 +113,16 @@ ShapeChooser::ShapeChooser(PuzzleSession &session, Mode mode, QWidget *parent)
     setTabOrder(m_select, close);
     m_list->setFocus();
     updateCommands();
+    // The window opens where it was left.
+    WindowStateKeeper::keep(m_session.settings(), this).afterRestoring([this] { fillOnFirstShow(); });
 }
 
 ShapeChooser::~ShapeChooser() = default;
 
 ShapeLibrary ShapeChooser::library() const { return ShapeLibrary::inFolder(m_session.settings().dataFolder()); }
 
-void ShapeChooser::showEvent(QShowEvent *event)
+void ShapeChooser::fillOnFirstShow()
 {
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    // The window opens where it was left.
-    WindowState(m_session.settings(), this).restore();
-
     qint64 equal = -1;
     const bool found = fillList(m_mode == Mode::Select ? &m_bufferBefore : nullptr, &equal);
     if (!found)
@@ -140,8 +135,6 @@ void ShapeChooser::showEvent(QShowEvent *event)
 
 void ShapeChooser::done(int result)
 {
-    if (m_shown)
-        WindowState(m_session.settings(), this).save();
     if (m_mode == Mode::Select && !m_selected)
         m_session.setShapeBuffer(m_bufferBefore);
     QDialog::done(result);

@@ -63,11 +63,12 @@ public:
     qint64 currentRecord() const;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Fills the list and selects the shape to start from, once the window is in its place.
+    void fillOnFirstShow();
     ShapeLibrary library() const;
     // Fills the list; false when the file could not be read or is empty.
     bool fillList(const ShapeRecord *lookFor = nullptr, qint64 *firstEqual = nullptr);
@@ -91,7 +92,6 @@ private:
     QAction *m_delete = nullptr;
     EditorRunner m_runEditor;
     bool m_selected = false;
-    bool m_shown = false;
 };
 
 } // namespace gw

@@ -4,7 +4,7 @@
 #include "core/config/AppSettings.h"
 #include "core/shapes/ShapeLibrary.h"
 #include "ui/common/UiServices.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 #include "ui/shapes/ShapeViews.h"
 
 #include <QFormLayout>
@@ -144,25 +144,10 @@ ShapeEditor::ShapeEditor(PuzzleSession &session, Mode mode, qint64 record, QWidg
 
     showSize();
     m_title->setFocus();
+    WindowStateKeeper::keep(m_session.settings(), this);
 }
 
 ShapeEditor::~ShapeEditor() = default;
-
-void ShapeEditor::showEvent(QShowEvent *event)
-{
-    if (!m_placed) {
-        m_placed = true;
-        WindowState(m_session.settings(), this).restore();
-    }
-    QDialog::showEvent(event);
-}
-
-void ShapeEditor::done(int result)
-{
-    if (m_placed)
-        WindowState(m_session.settings(), this).save();
-    QDialog::done(result);
-}
 
 bool ShapeEditor::eventFilter(QObject *watched, QEvent *event)
 {

@@ -52,8 +52,6 @@ public:
     QPushButton *undoButton() const { return m_undo; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -75,7 +73,6 @@ private:
     bool m_saved = false;
     qint64 m_savedRecord = -1;
     bool m_checkingSize = false;
-    bool m_placed = false;
 };
 
 } // namespace gw

@@ -2,7 +2,7 @@
 
 #include "core/config/AppSettings.h"
 #include "core/text/Cp1252.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -75,6 +75,7 @@ DictionaryMaintenanceDialog::DictionaryMaintenanceDialog(
     layout->addLayout(fieldRow);
     layout->addLayout(listRow, 1);
     resize(sizeHint().expandedTo(QSize(380, 360)));
+    WindowStateKeeper::keep(m_settings, this);
 }
 
 QString DictionaryMaintenanceDialog::heading() const { return m_heading; }
@@ -109,22 +110,6 @@ void DictionaryMaintenanceDialog::deleteWord()
     delete m_list->takeItem(row);
     if (m_list->count() > 0)
         m_list->setCurrentRow(std::min(row, m_list->count() - 1));
-}
-
-void DictionaryMaintenanceDialog::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    WindowState(m_settings, this).restore();
-}
-
-void DictionaryMaintenanceDialog::done(int result)
-{
-    if (m_shown)
-        WindowState(m_settings, this).save();
-    QDialog::done(result);
 }
 
 } // namespace gw

@@ -35,13 +35,8 @@ public:
     QListWidget *list() const { return m_list; }
     QString heading() const;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int result) override;
-
 private:
     AppSettings &m_settings;
-    bool m_shown = false;
     QString m_heading;
     QLineEdit *m_field = nullptr;
     QListWidget *m_list = nullptr;

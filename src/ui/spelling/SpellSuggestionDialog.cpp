@@ -2,7 +2,7 @@
 
 #include "core/config/AppSettings.h"
 #include "ui/common/UiServices.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,25 +73,10 @@ SpellSuggestionDialog::SpellSuggestionDialog(AppSettings &settings, const QStrin
     layout->addLayout(left, 1);
     layout->addLayout(column);
     resize(sizeHint().expandedTo(QSize(380, 260)));
+    WindowStateKeeper::keep(m_settings, this);
 }
 
 QPushButton *SpellSuggestionDialog::button(Kind kind) const { return m_buttons[int(kind)]; }
-
-void SpellSuggestionDialog::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    WindowState(m_settings, this).restore();
-}
-
-void SpellSuggestionDialog::done(int result)
-{
-    if (m_shown)
-        WindowState(m_settings, this).save();
-    QDialog::done(result);
-}
 
 void SpellSuggestionDialog::answer(Kind kind)
 {

@@ -33,15 +33,10 @@ public:
     QListWidget *suggestionList() const { return m_list; }
     QPushButton *button(SpellCheckRun::Decision::Kind kind) const;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int result) override;
-
 private:
     void answer(SpellCheckRun::Decision::Kind kind);
 
     AppSettings &m_settings;
-    bool m_shown = false;
     SpellCheckRun::Decision m_decision{SpellCheckRun::Decision::Kind::Cancel, {}};
     QListWidget *m_list = nullptr;
     QPushButton *m_buttons[6] = {};

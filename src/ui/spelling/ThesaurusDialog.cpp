@@ -2,7 +2,7 @@
 
 #include "core/config/AppSettings.h"
 #include "ui/common/UiServices.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -120,23 +120,7 @@ ThesaurusDialog::ThesaurusDialog(AppSettings &settings, std::shared_ptr<const Th
     layout->addLayout(buttons);
     resize(386, 480);
     updateWordLabel();
-}
-
-void ThesaurusDialog::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    WindowState(m_settings, this).restore();
-    lookUp();
-}
-
-void ThesaurusDialog::done(int result)
-{
-    if (m_shown)
-        WindowState(m_settings, this).save();
-    QDialog::done(result);
+    WindowStateKeeper::keep(m_settings, this).afterRestoring([this] { lookUp(); });
 }
 
 void ThesaurusDialog::updateWordLabel()

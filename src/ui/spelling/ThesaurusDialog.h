@@ -48,17 +48,12 @@ public:
     QPushButton *replaceWordButton() const { return m_replaceWord; }
     QPushButton *replaceClueButton() const { return m_replaceClue; }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int result) override;
-
 private:
     void showSynonyms(const QStringList &synonyms);
     void updateWordLabel();
 
     AppSettings &m_settings;
     std::shared_ptr<const Thesaurus> m_thesaurus;
-    bool m_shown = false;
     QString m_lookedUp;
     std::vector<Thesaurus::Meaning> m_found;
     std::vector<std::pair<QString, Thesaurus::PartOfSpeech>> m_opposites;

@@ -3,7 +3,7 @@
 #include "core/config/AppSettings.h"
 #include "ui/common/AppearanceFonts.h"
 #include "ui/common/UiServices.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 #include "ui/web/Scintilla.h"
 #include "ui/web/TemplateStyles.h"
 #include "ui/web/TextSearchDialog.h"
@@ -129,6 +129,11 @@ TemplateEditor::TemplateEditor(AppSettings &settings, const QString &path, QWidg
 
     load();
     m_editor->setFocus();
+    // The bar and the buttons take the appearance fonts; the text keeps its
+    // monospace font.
+    WindowStateKeeper::keep(m_settings, this).beforeRestoring([this] {
+        AppearanceFonts::apply(this, m_settings.settings.appearance);
+    });
 }
 
 TemplateEditor::~TemplateEditor() = default;
@@ -213,24 +218,10 @@ void TemplateEditor::load()
     refreshBar();
 }
 
-void TemplateEditor::showEvent(QShowEvent *event)
-{
-    if (!m_placed) {
-        m_placed = true;
-        // The bar and the buttons take the appearance fonts; the text keeps
-        // its monospace font.
-        AppearanceFonts::apply(this, m_settings.settings.appearance);
-        WindowState(m_settings, this).restore();
-    }
-    QDialog::showEvent(event);
-}
-
 void TemplateEditor::reject()
 {
     if (!canClose())
         return;
-    if (m_placed)
-        WindowState(m_settings, this).save();
     QDialog::reject();
 }
 

@@ -72,9 +72,6 @@ public:
 
     void reject() override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void load();
     void applyColours();
@@ -106,7 +103,6 @@ private:
     QTimer *m_barTimer = nullptr;
     ReplaceQuestion m_question;
     QString m_lastSearch;
-    bool m_placed = false;
 };
 
 } // namespace gw

@@ -8,7 +8,7 @@
 #include "ui/common/AppearanceFonts.h"
 #include "ui/common/FontSettings.h"
 #include "ui/common/UiServices.h"
-#include "ui/common/WindowState.h"
+#include "ui/common/WindowStateKeeper.h"
 #include "ui/web/TemplateEditor.h"
 
 #include <QAction>
@@ -331,6 +331,7 @@ WebPageBuilder::WebPageBuilder(PuzzleSession &session, const PrintJob &job, Docu
 
     m_changed = true;
     enableDisable();
+    WindowStateKeeper::keep(m_settings, this).placedBy(FormPlacement::Mode::CentreOnOwner);
 }
 
 QWidget *WebPageBuilder::makePart(WebPage::Part part, const QString &caption, const QString &name)
@@ -726,19 +727,8 @@ void WebPageBuilder::viewPage()
         UiServices::instance().openUrl(QUrl::fromLocalFile(currentPage()));
 }
 
-void WebPageBuilder::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    WindowState(m_settings, this).placedBy(FormPlacement::Mode::CentreOnOwner).restore();
-}
-
 void WebPageBuilder::done(int result)
 {
-    if (m_shown)
-        WindowState(m_settings, this).save();
     writeSettings();
     QDialog::done(result);
 }

@@ -88,7 +88,6 @@ public:
     QLabel *pageStatus() const { return m_pageStatus; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void done(int result) override;
 
 private:
@@ -126,7 +125,6 @@ private:
 
     bool m_playable = true;
     bool m_changed = true;
-    bool m_shown = false;
     std::array<QString, 2> m_templates; // playable, printable
     std::array<QString, 2> m_pages;
 

@@ -1,11 +1,14 @@
+#include "ui/create/AddClueDialog.h"
 #include "ui/create/CreationProgress.h"
 #include "ui/create/FitChooser.h"
+#include "ui/render/PartialAnswerChooser.h"
 
 #include "core/collection/PuzzleSession.h"
 #include "core/create/FitSlots.h"
 #include "core/render/FitPicture.h"
 
 #include "support/ConfigSandbox.h"
+#include "support/LayoutChecks.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TestPuzzles.h"
 #include "support/TestShapes.h"
@@ -324,14 +327,72 @@ TEST_F(CreationWindowsTest, DoubleClickingAFitShowsItEnlargedUnderItsName)
     bool empty = true;
     c->setEnlargedRunner([&](EnlargedFitView &view) {
         caption = view.windowTitle();
-        pictureSize = view.picture()->size();
+        pictureSize = view.picture()->sizeHint();
         empty = view.picture()->isEmpty();
     });
     Q_EMIT c->picture(1)->doubleClicked();
     EXPECT_EQ(caption, QStringLiteral("Second Best Fit"));
-    EXPECT_EQ(pictureSize, QSize(411, 411));
+    EXPECT_GT(pictureSize.width(), 2 * c->picture(1)->sizeHint().width()) << "over twice the chooser's picture";
+    EXPECT_EQ(pictureSize.width(), pictureSize.height());
     EXPECT_FALSE(empty);
     EXPECT_EQ(c->selectedSlot(), 0) << "the enlarged view changes nothing";
+}
+
+TEST_F(CreationWindowsTest, TheFitsGrowWithTheWindowAndTheirLettersWithThem)
+{
+    enter({QStringLiteral("OAK"), QStringLiteral("ELM")}, test::rectangle(15, 15));
+    fakeFit(0, {1, 2}, 'O');
+    fakeFit(1, {2}, 'E');
+    const auto c = chooser();
+    QApplication::processEvents();
+    const QSize before = c->picture(0)->size();
+    const auto letters
+        = [](QSize picture) { return FitPicture::letterPointSize(FitPicture::cellSize(15, 15, picture, false)); };
+    c->resize(c->size() * 2);
+    QApplication::processEvents();
+    const QSize after = c->picture(0)->size();
+    EXPECT_GT(after.width(), before.width() * 3 / 2);
+    EXPECT_GT(after.height(), before.height() * 3 / 2);
+    EXPECT_GT(letters(after), letters(before));
+    EXPECT_EQ(c->picture(3)->size(), after) << "the four share the room";
+    test::expectNothingCutOff(*c, "FitChooser");
+}
+
+TEST_F(CreationWindowsTest, LargeTextIsNeverCutOffAndNothingOverlaps)
+{
+    enter(wordsOver(40, 3), test::rectangle(15, 15));
+    fakeFit(0, {1, 2, 3}, 'O');
+    fakeFit(1, {2}, 'E');
+    const PuzzleRecord record = session->record();
+    const test::AppFontSize big(QApplication::font().pointSize() * 2);
+    {
+        const auto c = chooser();
+        test::expectNothingCutOff(*c, "FitChooser");
+    }
+    {
+        EnlargedFitView view(record, FitChooser::slotName(0));
+        view.show();
+        test::expectNothingCutOff(view, "EnlargedFitView");
+    }
+    {
+        FitOptions options;
+        options.attempts = 2;
+        CreationProgress window(*config, record, fitShape, options);
+        window.show();
+        QApplication::processEvents();
+        test::expectNothingCutOff(window, "CreationProgress");
+    }
+    {
+        AddClueDialog dialog(QStringLiteral("HORNBEAM"), *config);
+        dialog.show();
+        test::expectNothingCutOff(dialog, "AddClueDialog");
+    }
+    {
+        PartialAnswerChooser::Selection chosen{};
+        PartialAnswerChooser dialog(record, chosen);
+        dialog.show();
+        test::expectNothingCutOff(dialog, "PartialAnswerChooser");
+    }
 }
 
 TEST(FitPictureTest, CellSizeFitsTheGridAndTheEnlargedViewTakesWholeSidesForThinGrids)

@@ -8,6 +8,7 @@
 #include "support/ConfigSandbox.h"
 #include "support/FailingWrites.h"
 #include "support/GTestQtPrinters.h"
+#include "support/LayoutChecks.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TestPuzzles.h"
@@ -147,6 +148,18 @@ TEST_F(ManualWordAdditionTest, LettersTypedWithTheMouseAndTheKeyboardBecomeAWord
     EXPECT_EQ(session->currentIndex(), 0) << "written over its own record";
     EXPECT_EQ(PuzzleCollectionFile(file).readAll()->size(), 1u);
     EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ManualWordAdditionTest, LargeTextIsNeverCutOffAndTheLetterBoxCoversItsSquare)
+{
+    store(catAndCow());
+    const test::AppFontSize big(QApplication::font().pointSize() * 2);
+    const auto w = window();
+    test::expectNothingCutOff(*w, "ManualWordAddition");
+    click(*w, cell(4, 2));
+    ASSERT_TRUE(w->isLetterBoxOpen());
+    EXPECT_TRUE(w->squareRect(cell(4, 2)).translated(w->picture()->pos()).contains(w->letterBox()->geometry()));
+    test::expectNothingCutOff(*w, "ManualWordAddition with the letter box");
 }
 
 TEST_F(ManualWordAdditionTest, OnlyEmptySquaresOfTheShapeTakeLetters)
