@@ -216,6 +216,9 @@ struct Settings
     struct MainWindow
     {
         int categoryWidth = 161;
+        // The puzzle selected when the program was last closed.
+        QString selectedCategory;
+        QString selectedPuzzle;
     } mainWindow;
 
     struct SearchHistory

@@ -208,6 +208,8 @@ template <typename S, typename V> void SettingsTable::visit(S &s, const Settings
     }
 
     GW_INT(MainWindow, "Category Width", mainWindow.categoryWidth);
+    GW_STR(MainWindow, "Selected Category", mainWindow.selectedCategory);
+    GW_STR(MainWindow, "Selected Puzzle", mainWindow.selectedPuzzle);
 
     GW_STR(SearchHistory, "External Script Search Text", searchHistory.searchText);
     GW_STR(SearchHistory, "External Script Search History", searchHistory.searchHistory);

@@ -1,5 +1,7 @@
 #include "ui/app/MainWindow.h"
 
+#include "ui/app/PuzzlePreviewPane.h"
+
 #include "core/collection/PuzzleTransfer.h"
 #include "core/collection/RecentFiles.h"
 #include "core/config/SettingsDefaults.h"
@@ -130,7 +132,9 @@ MainWindow::MainWindow(AppSettings &config, QWidget *parent)
     setProperty("helpKeyword", QStringLiteral("main_window"));
     setWindowTitle(kProgram);
     setWindowIcon(ToolbarIcons::programIcon());
-    resize(644, 419 + 80);
+    // The first size, until the window's own is restored: room for the lists
+    // and the picture of the puzzle.
+    resize(fontMetrics().height() * 56, fontMetrics().height() * 34);
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setHandleWidth(1);
@@ -138,10 +142,13 @@ MainWindow::MainWindow(AppSettings &config, QWidget *parent)
     m_categories->setObjectName(QStringLiteral("lvwCategories"));
     m_puzzles = makeList(tr("Puzzles"), splitter);
     m_puzzles->setObjectName(QStringLiteral("lvwPuzzles"));
+    m_preview = new PuzzlePreviewPane(splitter);
     splitter->addWidget(m_categories);
     splitter->addWidget(m_puzzles);
+    splitter->addWidget(m_preview);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({m_config.settings.mainWindow.categoryWidth, 480});
+    splitter->setStretchFactor(2, 1);
+    splitter->setSizes({m_config.settings.mainWindow.categoryWidth, 300, m_preview->sizeHint().width()});
     setCentralWidget(splitter);
 
     m_countPanel = new QLabel(this);
@@ -454,7 +461,15 @@ void MainWindow::updateActions()
 
 void MainWindow::puzzleSelectionChanged()
 {
-    m_session.setSelectedRecord(selectedRecord());
+    const qint64 record = selectedRecord();
+    m_session.setSelectedRecord(record);
+    if (record < 0) {
+        m_preview->showPuzzle(std::nullopt);
+    } else if (const auto puzzle = m_session.read(record)) {
+        m_preview->showPuzzle(*puzzle);
+    } else {
+        m_preview->showProblem(puzzle.error().message);
+    }
     updateActions();
 }
 
@@ -527,6 +542,14 @@ void MainWindow::showCategory()
         if (reselect.pending) {
             selectByCaption(m_puzzles, reselect.title);
             m_session.clearReselection();
+        }
+        // A list with puzzles always has one selected, so that what it holds
+        // shows at once.
+        if (m_puzzles->selectedItems().isEmpty()) {
+            if (QTreeWidgetItem *first = m_puzzles->topLevelItem(0)) {
+                first->setSelected(true);
+                m_puzzles->setCurrentItem(first);
+            }
         }
     }
     const int n = m_puzzles->topLevelItemCount();
@@ -1096,6 +1119,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::firstShown()
 {
     prepareProgramData();
+    // The puzzle selected when the program was last closed, if the file
+    // still holds it.
+    const auto &last = m_config.settings.mainWindow;
+    if (!last.selectedCategory.isEmpty()) {
+        m_session.setReselection({true, last.selectedCategory, last.selectedPuzzle});
+        showIndex();
+    }
     prepareTempFolder();
     updateTitle();
     updateActions();
@@ -1104,6 +1134,10 @@ void MainWindow::firstShown()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     m_config.settings.mainWindow.categoryWidth = m_categories->width();
+    const QList<QTreeWidgetItem *> category = m_categories->selectedItems();
+    const QList<QTreeWidgetItem *> puzzle = m_puzzles->selectedItems();
+    m_config.settings.mainWindow.selectedCategory = category.isEmpty() ? QString() : category.first()->text(0);
+    m_config.settings.mainWindow.selectedPuzzle = puzzle.isEmpty() ? QString() : puzzle.first()->text(0);
     m_config.saveAll();
     QMainWindow::closeEvent(event);
 }

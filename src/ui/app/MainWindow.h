@@ -19,6 +19,7 @@ class QTreeWidget;
 
 namespace gw {
 class ErrorLog;
+class PuzzlePreviewPane;
 class WordListEditor;
 } // namespace gw
 
@@ -125,6 +126,7 @@ public:
     // For tests.
     QTreeWidget *categoryList() const { return m_categories; }
     QTreeWidget *puzzleList() const { return m_puzzles; }
+    PuzzlePreviewPane *previewPane() const { return m_preview; }
     QAction *action(MainCommand command) const { return m_actions[std::size_t(command)]; }
     QMenu *popupMenu() const { return m_popup; }
     QAction *printButton() const { return m_printButton; }
@@ -168,6 +170,7 @@ private:
     int m_shownCategory = -1;
     QTreeWidget *m_categories = nullptr;
     QTreeWidget *m_puzzles = nullptr;
+    PuzzlePreviewPane *m_preview = nullptr;
     QLabel *m_countPanel = nullptr;
     QLabel *m_filePanel = nullptr;
     QMenu *m_reopen = nullptr;

@@ -166,6 +166,8 @@ std::vector<Expected> expectedDefaults(const QString &documents)
         {Reports, "Default Printer", B(true)},
         {Reports, "Printer Index", I(0)},
         {MainWindow, "Category Width", I(161)},
+        {MainWindow, "Selected Category", S("")},
+        {MainWindow, "Selected Puzzle", S("")},
         {SearchHistory, "External Script Search Text", S("")},
         {SearchHistory, "External Script Search History", S("")},
         {SearchHistory, "External Script Replace Text", S("")},

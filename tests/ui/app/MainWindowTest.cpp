@@ -6,6 +6,7 @@
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/shapes/ShapeLibrary.h"
 #include "print/QPrinterDevice.h"
+#include "ui/app/PuzzlePreviewPane.h"
 #include "ui/common/HelpPages.h"
 #include "ui/create/AddClueDialog.h"
 #include "ui/create/FitChooser.h"
@@ -114,6 +115,8 @@ TEST_F(MainWindowTest, CommandsNeedAPuzzleAndPrintingAPrinter)
 {
     collection(dataFile(QStringLiteral("Puzzles.gw3")), {{"A", "one"}, {"A", "two"}});
     const auto w = window();
+    EXPECT_EQ(selected(w->puzzleList()), QStringLiteral("one")) << "a list with puzzles has one selected";
+    w->puzzleList()->clearSelection();
     using C = MainCommand;
     const C needPuzzle[] = {
         C::ModifyPuzzle, C::CopyPuzzle, C::DeletePuzzle, C::PlayPuzzle, C::SendPuzzle, C::PuzzleWords, C::ExportPuzzle};
@@ -130,6 +133,42 @@ TEST_F(MainWindowTest, CommandsNeedAPuzzleAndPrintingAPrinter)
     w->printerCount = 1;
     w->updateActions();
     EXPECT_TRUE(w->action(MainCommand::PrintPuzzle)->isEnabled());
+}
+
+// The main window shows what the selected puzzle is: its picture and a few
+// lines beside the lists, the first puzzle selected when nothing else is,
+// and the puzzle selected at closing selected again at the next start.
+TEST_F(MainWindowTest, ThePreviewShowsTheSelectedPuzzleAndTheNextStartSelectsItAgain)
+{
+    collection(dataFile(QStringLiteral("Puzzles.gw3")), {{"Zoo", "Lions"}, {"Zoo", "Tigers"}, {"Food", "Bread"}});
+    {
+        const auto w = window();
+        EXPECT_EQ(selected(w->puzzleList()), QStringLiteral("Bread"));
+        const PuzzlePreviewPane *preview = w->previewPane();
+        EXPECT_EQ(preview->titleText(), QStringLiteral("Bread"));
+        EXPECT_TRUE(preview->detailsLabel()->text().contains(QStringLiteral("Category: Food")))
+            << preview->detailsLabel()->text().toStdString();
+        EXPECT_TRUE(preview->detailsLabel()->text().contains(QStringLiteral("Not created yet")));
+
+        select(w->categoryList(), QStringLiteral("Zoo"));
+        EXPECT_EQ(preview->titleText(), QStringLiteral("Lions")) << "the new category's first puzzle";
+        select(w->puzzleList(), QStringLiteral("Tigers"));
+        EXPECT_EQ(preview->titleText(), QStringLiteral("Tigers"));
+        ASSERT_TRUE(preview->puzzle());
+        EXPECT_EQ(preview->puzzle()->title(), QStringLiteral("Tigers"));
+        w->puzzleList()->clearSelection();
+        EXPECT_FALSE(preview->puzzle());
+        EXPECT_EQ(preview->titleText(), QStringLiteral("No puzzle selected"));
+        select(w->puzzleList(), QStringLiteral("Tigers"));
+        ASSERT_TRUE(w->close());
+    }
+    MainWindow again(*config);
+    again.setWordListEditorRunner([](WordListEditor &) {});
+    again.show();
+    EXPECT_EQ(selected(again.categoryList()), QStringLiteral("Zoo"));
+    EXPECT_EQ(selected(again.puzzleList()), QStringLiteral("Tigers"));
+    EXPECT_EQ(again.previewPane()->titleText(), QStringLiteral("Tigers"));
+    again.close();
 }
 
 TEST_F(MainWindowTest, PrintingToAPdfFileCountsAsAPrinter)
