@@ -1,4 +1,5 @@
 #include "ui/create/FitChooser.h"
+#include "ui/common/HelpPages.h"
 
 #include "core/config/AppSettings.h"
 #include "core/create/FitSlots.h"
@@ -87,7 +88,7 @@ EnlargedFitView::EnlargedFitView(const PuzzleRecord &fit, const QString &caption
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmBlowItUp"));
-    setProperty("helpKeyword", QStringLiteral("created_puzzle"));
+    HelpPages::setTopic(this, HelpTopic::CreatedPuzzle);
     setWindowTitle(caption.isEmpty() ? tr("Created Puzzle") : caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(420, 445);
@@ -111,7 +112,7 @@ FitChooser::FitChooser(PuzzleSession &session, FitSlots fits, int entries, QWidg
     , m_entries(entries)
 {
     setObjectName(QStringLiteral("frmCreatedPuzzle"));
-    setProperty("helpKeyword", QStringLiteral("created_puzzle"));
+    HelpPages::setTopic(this, HelpTopic::CreatedPuzzle);
     setWindowTitle(tr("Created Puzzle"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(594, 454);
