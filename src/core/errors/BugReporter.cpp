@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QUrl>
 
 namespace gw {
 
@@ -48,6 +49,25 @@ QStringList BugReporter::reportArguments(const QString &productLabel, const QStr
 QStringList BugReporter::configureArguments(const QString &productLabel, const QString &webAddress)
 {
     return {productLabel, webAddress};
+}
+
+bool BugReporter::isPlaceholderAddress(const QString &webAddress)
+{
+    const QUrl url(webAddress.trimmed(), QUrl::StrictMode);
+    const QString host = url.host().toLower();
+    if (!url.isValid() || host.isEmpty())
+        return true;
+    for (const char *domain : {"example.com", "example.net", "example.org"}) {
+        const QString d = QLatin1String(domain);
+        if (host == d || host.endsWith(QLatin1Char('.') + d))
+            return true;
+    }
+    for (const char *name : {"example", "invalid", "test", "localhost"}) {
+        const QString n = QLatin1String(name);
+        if (host == n || host.endsWith(QLatin1Char('.') + n))
+            return true;
+    }
+    return false;
 }
 
 QString BugReporter::productLabel(const QString &productName, const QString &extra)

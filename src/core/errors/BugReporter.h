@@ -31,6 +31,12 @@ QStringList reportArguments(const QString &productLabel, const QString &logFile,
 // The arguments of the set-up mode: product label and web address.
 QStringList configureArguments(const QString &productLabel, const QString &webAddress);
 
+// True when a web address leads nowhere real: empty, not a web address, or
+// on a name reserved for examples and tests ("example.com", ".example",
+// ".invalid", ".test", ".localhost"). Such an address is not shown as the
+// product's.
+bool isPlaceholderAddress(const QString &webAddress);
+
 // The product label of a crash report: the product name, followed by a
 // blank and the extra text when that is not blank.
 QString productLabel(const QString &productName, const QString &extra);

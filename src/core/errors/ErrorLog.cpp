@@ -11,6 +11,9 @@
 #include <QSysInfo>
 #include <QTemporaryFile>
 
+#include <filesystem>
+#include <system_error>
+
 #include <sys/sysinfo.h>
 
 namespace gw {
@@ -104,15 +107,29 @@ void ErrorLog::addTrace(const QString &step)
     m_trace += step;
 }
 
+QString ErrorLog::folderProblem(const QString &folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+    if (error)
+        return QString::fromLocal8Bit(error.message());
+    if (!QFileInfo(folder).isDir())
+        return QString::fromLocal8Bit(std::make_error_code(std::errc::not_a_directory).message());
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("write-test-XXXXXX")));
+    return probe.open() ? QString() : probe.errorString();
+}
+
 void ErrorLog::setFolder(const QString &folder)
 {
-    addTrace(QStringLiteral("ErrorLog.setFolder"));
     const QString wanted = withSeparator(folder);
-    if (!wanted.isEmpty()) {
-        addTrace(QStringLiteral("mkpath(%1)").arg(wanted));
-        QDir().mkpath(wanted);
+    const QString problem = wanted.isEmpty() ? QString() : folderProblem(wanted);
+    m_folder = !wanted.isEmpty() && problem.isEmpty() ? wanted : m_tempFolder;
+    // Only a folder that could not be used is worth a note, once.
+    if (!problem.isEmpty()) {
+        const QString note = QStringLiteral("ErrorLog.setFolder(%1): %2").arg(wanted, problem);
+        if (!m_trace.contains(note))
+            addTrace(note);
     }
-    m_folder = !wanted.isEmpty() && isWritable(wanted) ? wanted : m_tempFolder;
 }
 
 bool ErrorLog::hidden(const QString &argument) const

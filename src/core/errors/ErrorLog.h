@@ -51,7 +51,8 @@ public:
     static bool isWritable(const QString &folder);
 
     // Creates the folder with its parents and uses it when it is writable;
-    // otherwise the temporary folder.
+    // otherwise the temporary folder, and the trace notes why (once, with
+    // the system's reason).
     void setFolder(const QString &folder);
     QString folder() const { return m_folder; }
     QString logFile() const { return m_folder + fileNameFor(m_exeFileName); }
@@ -72,6 +73,9 @@ public:
 
 private:
     bool hidden(const QString &argument) const;
+    // Creates the folder with its parents; why it cannot hold the log, or
+    // empty when it can.
+    static QString folderProblem(const QString &folder);
 
     StartupFacts m_facts;
     QString m_exeFileName;

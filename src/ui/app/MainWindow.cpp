@@ -40,6 +40,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -129,7 +130,7 @@ MainWindow::MainWindow(AppSettings &config, QWidget *parent)
     , m_startProgram(BugReporter::start)
 {
     setObjectName(QStringLiteral("MainWin"));
-    setProperty("helpKeyword", QStringLiteral("main_window"));
+    HelpPages::setTopic(this, HelpTopic::MainWindow);
     setWindowTitle(kProgram);
     setWindowIcon(ToolbarIcons::programIcon());
     // The first size, until the window's own is restored: room for the lists
@@ -321,11 +322,7 @@ void MainWindow::buildMenus()
         [this] { modifyPuzzle(); });
     on(addCommand(puzzle, C::CopyPuzzle, tr("&Copy Puzzle..."), QKeySequence(tr("Ctrl+C"))), [this] { copyPuzzle(); });
     on(addCommand(puzzle, C::DeletePuzzle, tr("Delete Puzzle")), [this] { deletePuzzle(); });
-    on(addCommand(puzzle, C::PlayPuzzle, tr("Play Puzzle")), [this] {
-        const QList<QTreeWidgetItem *> category = m_categories->selectedItems();
-        PlayCommand::run(
-            this, m_session, category.isEmpty() ? std::nullopt : std::optional<QString>(category.first()->text(0)));
-    });
+    on(addCommand(puzzle, C::PlayPuzzle, tr("Play Puzzle")), [this] { playPuzzle(); });
     on(addCommand(puzzle, C::SendPuzzle, tr("Send Puzzle to...")), [this] { printPuzzle(tr("Send puzzle to")); });
 
     QMenu *edit = menuBar()->addMenu(tr("&Edit"));
@@ -365,7 +362,7 @@ void MainWindow::buildMenus()
     quickStart->setVisible(quickStartAvailable());
     on(quickStart, [this] { UiServices::instance().openUrl(QUrl::fromLocalFile(programFolder() + kQuickStart)); });
     on(addCommand(help, C::Tutorial, tr("&Tutorial...")),
-        [this] { showHelp(QStringLiteral("Tutorials_Introduction")); });
+        [this] { showHelp(HelpPages::keyword(HelpTopic::Tutorial)); });
     on(addCommand(help, C::Support, tr("&Support...")), [this] { openWebPage(QStringLiteral("support.htm")); });
     on(addCommand(help, C::CheckForUpdate, tr("&Check for Update...")), [this] {
         const ProgramVersion v = currentProgramVersion();
@@ -373,14 +370,12 @@ void MainWindow::buildMenus()
     });
     on(addCommand(help, C::DownloadPuzzles, tr("Download more puzzles...")),
         [this] { openWebPage(QStringLiteral("collections.htm")); });
+    // The diagnostics for support, also on Ctrl+Alt+Shift+Meta+3.
+    on(addCommand(help, C::ProgramInformation, tr("Program &Information..."),
+           QKeySequence(QStringLiteral("Ctrl+Alt+Shift+Meta+3"))),
+        [this] { showProgramInformation(); });
     help->addSeparator();
     on(addCommand(help, C::About, tr("&About...")), [this] { about(); });
-
-    // Ctrl+Alt+Shift+Meta+3 opens the program information window.
-    QAction *information
-        = addCommand(nullptr, C::ProgramInformation, QString(), QKeySequence(QStringLiteral("Ctrl+Alt+Shift+Meta+3")));
-    addAction(information);
-    on(information, [this] { showProgramInformation(); });
 
     m_popup = new QMenu(this);
     m_popup->addAction(action(C::ModifyPuzzle));
@@ -452,9 +447,10 @@ void MainWindow::updateActions()
     for (const C command : {C::NewCollection, C::OpenCollection, C::NewPuzzle, C::ImportPuzzle, C::ExportPuzzles,
              C::PuzzleShape, C::PageLayout})
         action(command)->setEnabled(true);
-    for (const C command : {C::PuzzleWords, C::ModifyPuzzle, C::CopyPuzzle, C::DeletePuzzle, C::ExportPuzzle,
-             C::PlayPuzzle, C::SendPuzzle})
+    for (const C command :
+        {C::PuzzleWords, C::ModifyPuzzle, C::CopyPuzzle, C::DeletePuzzle, C::ExportPuzzle, C::SendPuzzle})
         action(command)->setEnabled(puzzle);
+    action(C::PlayPuzzle)->setEnabled(puzzle && !m_preparingPlay);
     for (const C command : {C::PrintPuzzle, C::PrinterSetup})
         action(command)->setEnabled(puzzle && printerCount > 0);
 }
@@ -1078,6 +1074,24 @@ void MainWindow::showProgramInformation()
     window->show();
 }
 
+void MainWindow::playPuzzle()
+{
+    // One player for one request: while a player is being prepared the
+    // command is disabled, and the clicks of the burst that started one
+    // (a double click on the button) start no second player.
+    if (m_preparingPlay || (m_playStarted.isValid() && m_playStarted.elapsed() < QApplication::doubleClickInterval()))
+        return;
+    m_preparingPlay = true;
+    updateActions();
+    const QList<QTreeWidgetItem *> category = m_categories->selectedItems();
+    const bool started = PlayCommand::run(
+        this, m_session, category.isEmpty() ? std::nullopt : std::optional<QString>(category.first()->text(0)));
+    if (started)
+        m_playStarted.start();
+    m_preparingPlay = false;
+    updateActions();
+}
+
 void MainWindow::prepareProgramData()
 {
     m_session.prepareProgramData();
@@ -1131,8 +1145,33 @@ void MainWindow::firstShown()
     updateActions();
 }
 
+bool MainWindow::closeOtherWindows()
+{
+    // The window on top first, each through its own close: a window with
+    // changes asks whether to save them, and one that stays open (Cancel)
+    // keeps the program running.
+    while (QWidget *top = QApplication::activeModalWidget()) {
+        if (top == this || !top->close() || top == QApplication::activeModalWidget())
+            return false;
+    }
+    QList<QPointer<QWidget>> others;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != this && w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+            others << w;
+    }
+    for (const QPointer<QWidget> &w : std::as_const(others)) {
+        if (w && w->isVisible() && !w->close())
+            return false;
+    }
+    return true;
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!closeOtherWindows()) {
+        event->ignore();
+        return;
+    }
     m_config.settings.mainWindow.categoryWidth = m_categories->width();
     const QList<QTreeWidgetItem *> category = m_categories->selectedItems();
     const QList<QTreeWidgetItem *> puzzle = m_puzzles->selectedItems();

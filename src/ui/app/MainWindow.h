@@ -5,6 +5,7 @@
 #include "ui/app/MainCommand.h"
 #include "ui/config/PreferencesDialog.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <array>
@@ -101,6 +102,8 @@ public:
     void setErrorLog(const ErrorLog *log) { m_errorLog = log; }
     // Opens the "Program Information" window, or brings the open one up.
     void showProgramInformation();
+    // Puzzle > Play Puzzle: starts the player on the selected puzzle.
+    void playPuzzle();
     // The dictionary languages the preferences offer.
     QList<DictionaryChoice> dictionaryChoices() const;
     // Opens the quick start guide at start-up unless the user turned it off.
@@ -163,6 +166,10 @@ private:
     // Once the window is in its place: the program's data and temporary
     // folders, the title and the commands.
     void firstShown();
+    // Closes every other open window, the one on top first, through its own
+    // close (and its question about unsaved changes); false when one stays
+    // open.
+    bool closeOtherWindows();
 
     AppSettings &m_config;
     PuzzleSession m_session;
@@ -182,6 +189,8 @@ private:
     PreferencesRunner m_runPreferences;
     ProgramStarter m_startProgram;
     const ErrorLog *m_errorLog = nullptr;
+    bool m_preparingPlay = false;
+    QElapsedTimer m_playStarted; // when the last player was started
 };
 
 } // namespace gw

@@ -42,15 +42,15 @@ QString PlayCommand::playerPath(const QString &executableFolder)
     return executableFolder + QStringLiteral("gridwright-player");
 }
 
-void PlayCommand::run(QWidget *parent, PuzzleSession &session, const std::optional<QString> &category)
+bool PlayCommand::run(QWidget *parent, PuzzleSession &session, const std::optional<QString> &category)
 {
     if (!category) {
         UiServices::show(parent, QString(), tr("No category selected"));
-        return;
+        return false;
     }
     const qint64 selected = session.selectedRecord();
     if (selected < 0)
-        return;
+        return false;
 
     const QString player = playerPath(session.executableFolder());
     if (!QFileInfo(player).isExecutable()) {
@@ -58,14 +58,14 @@ void PlayCommand::run(QWidget *parent, PuzzleSession &session, const std::option
             tr("The file, \"%1,\" does not exist.\r\nPlease reinstall the program in order to recreate this file.")
                 .arg(QDir::toNativeSeparators(player)),
             MessageIcon::Warning);
-        return;
+        return false;
     }
 
     const auto record = session.read(selected);
     if (!record) {
         UiServices::show(parent, tr("%1 Play Puzzle Error").arg(kProgram),
             tr("The following error occurred while attempting to load the puzzle:\r\n\r\n") + record.error().message);
-        return;
+        return false;
     }
 
     const AppSettings &config = session.settings();
@@ -83,7 +83,7 @@ void PlayCommand::run(QWidget *parent, PuzzleSession &session, const std::option
             playError(tr("Could not create the temporary folder %1: %2")
                           .arg(QDir::toNativeSeparators(session.tempFolder()), ok.error().message)),
             MessageIcon::Error);
-        return;
+        return false;
     }
     const QString playFile = session.tempFolder() + PlayFile::fileName(*category, record->title());
     const auto outcome = PlayFile::write(
@@ -102,15 +102,18 @@ void PlayCommand::run(QWidget *parent, PuzzleSession &session, const std::option
     // After a failed write the player would open whatever file an earlier
     // run left under that name, or none.
     if (!outcome.proceed())
-        return;
+        return false;
 
     const QStringList arguments = PlayerOptions::arguments(
         QDir::toNativeSeparators(playFile), config.settings, session.programFolder(), dataFolder, temporary);
-    if (const QString error = starter()(player, arguments); !error.isEmpty())
+    if (const QString error = starter()(player, arguments); !error.isEmpty()) {
         UiServices::show(parent, tr("%1 Error: Testing SysErrorMessage").arg(kProgram),
             tr("Playing the puzzle failed due to the following error accessing the player:\r\n\r\n  ") + error
                 + QStringLiteral("\r\n\r\n") + tr("You may need to reinstall the program."),
             MessageIcon::Warning);
+        return false;
+    }
+    return true;
 }
 
 } // namespace gw

@@ -32,8 +32,9 @@ public:
     static QString playerPath(const QString &executableFolder);
 
     // Plays the session's selected puzzle; `category` is the caption of the
-    // selected category, nothing when none is selected.
-    static void run(QWidget *parent, PuzzleSession &session, const std::optional<QString> &category);
+    // selected category, nothing when none is selected. True when a player
+    // was started.
+    static bool run(QWidget *parent, PuzzleSession &session, const std::optional<QString> &category);
 };
 
 } // namespace gw

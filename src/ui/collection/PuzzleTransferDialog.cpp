@@ -3,6 +3,7 @@
 #include "core/config/AppSettings.h"
 #include "core/io/WriteRule.h"
 #include "ui/common/AppearanceFonts.h"
+#include "ui/common/HelpPages.h"
 #include "ui/common/RememberedFile.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowStateKeeper.h"
@@ -32,7 +33,7 @@ PuzzleTransferDialog::PuzzleTransferDialog(AppSettings &settings, Direction dire
 {
     const bool importing = direction == Direction::Import;
     setObjectName(importing ? QStringLiteral("frmImportPuzzles") : QStringLiteral("frmExportPuzzles"));
-    setProperty("helpKeyword", importing ? QStringLiteral("import_puzzles") : QStringLiteral("export_puzzles"));
+    HelpPages::setTopic(this, importing ? HelpTopic::ImportPuzzles : HelpTopic::ExportPuzzles);
     setWindowTitle(importing ? tr("Import Crossword Puzzles") : tr("Export Crossword Puzzles"));
 
     m_fileLabel = new QLabel(tr("File Name: ") + file, this);

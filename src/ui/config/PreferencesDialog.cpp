@@ -3,6 +3,7 @@
 #include "core/config/PrefStore.h"
 #include "core/play/PlaySound.h"
 #include "ui/common/FontSettings.h"
+#include "ui/common/HelpPages.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowStateKeeper.h"
 
@@ -132,7 +133,7 @@ PreferencesDialog::PreferencesDialog(Options options, Store store, QWidget *pare
             return;
         auto *page = item->data(Qt::UserRole).value<QWidget *>();
         m_pages->setCurrentWidget(page);
-        setProperty("helpKeyword", page->property("helpKeyword"));
+        HelpPages::setTopic(this, HelpTopic(item->data(Qt::UserRole + 1).toInt()));
     });
 
     auto *reset = new QPushButton(tr("Reset Page"), this);
@@ -178,21 +179,22 @@ PreferencesDialog::PreferencesDialog(Options options, Store store, QWidget *pare
         WindowStateKeeper::keep(*m_options.positions, this);
 }
 
-QWidget *PreferencesDialog::addPage(const QString &name, const QString &helpKeyword)
+QWidget *PreferencesDialog::addPage(const QString &name, HelpTopic help)
 {
     auto *page = new QWidget;
     page->setObjectName(name);
-    page->setProperty("helpKeyword", helpKeyword);
+    HelpPages::setTopic(page, help);
     new QVBoxLayout(page);
     m_pages->addWidget(page);
     auto *item = new QListWidgetItem(name, m_pageList);
     item->setData(Qt::UserRole, QVariant::fromValue(page));
+    item->setData(Qt::UserRole + 1, int(help));
     return page;
 }
 
 void PreferencesDialog::buildAppearance()
 {
-    QWidget *page = addPage(tr("Appearance"), QStringLiteral("Colors"));
+    QWidget *page = addPage(tr("Appearance"), HelpTopic::PrefAppearance);
     auto *layout = static_cast<QVBoxLayout *>(page->layout());
     addSection(layout, tr("Colors"));
     auto *grid = new QGridLayout;
@@ -240,7 +242,7 @@ void PreferencesDialog::buildAppearance()
 
 void PreferencesDialog::buildFileSystem()
 {
-    QWidget *page = addPage(tr("File System"), QStringLiteral("IDH_Topic170"));
+    QWidget *page = addPage(tr("File System"), HelpTopic::PrefFileSystem);
     auto *layout = static_cast<QVBoxLayout *>(page->layout());
     addSection(layout, tr("File Paths"));
     const auto row = [&](const QString &caption, const QString &name, const std::function<void(QLineEdit *)> &browse) {
@@ -270,7 +272,7 @@ void PreferencesDialog::buildFileSystem()
 
 void PreferencesDialog::buildGraphics()
 {
-    QWidget *page = addPage(tr("Graphic Options"), QStringLiteral("Graphics_Options"));
+    QWidget *page = addPage(tr("Graphic Options"), HelpTopic::PrefGraphics);
     auto *layout = static_cast<QVBoxLayout *>(page->layout());
     addSection(layout, tr("Image Compression"));
     auto *row = new QHBoxLayout;
@@ -303,7 +305,7 @@ void PreferencesDialog::buildGraphics()
 
 void PreferencesDialog::buildKeyboard()
 {
-    QWidget *page = addPage(tr("Keyboard"), QStringLiteral("PrefInternational_Characters"));
+    QWidget *page = addPage(tr("Keyboard"), HelpTopic::PrefKeyboard);
     auto *layout = static_cast<QVBoxLayout *>(page->layout());
     addSection(layout, tr("International Characters"));
     auto *grid = new QGridLayout;
@@ -328,7 +330,7 @@ void PreferencesDialog::buildKeyboard()
 
 void PreferencesDialog::buildLanguage()
 {
-    QWidget *page = addPage(tr("Language"), QStringLiteral("Dictionary_Type"));
+    QWidget *page = addPage(tr("Language"), HelpTopic::PrefLanguage);
     auto *layout = static_cast<QVBoxLayout *>(page->layout());
     addSection(layout, tr("Dictionary"));
     m_dictionary = new QComboBox;
@@ -353,7 +355,7 @@ void PreferencesDialog::buildLanguage()
 
 void PreferencesDialog::buildPuzzleOptions()
 {
-    QWidget *page = addPage(tr("Puzzle Options"), QStringLiteral("Clue_Headers"));
+    QWidget *page = addPage(tr("Puzzle Options"), HelpTopic::PrefPuzzleOptions);
     auto *layout = static_cast<QVBoxLayout *>(page->layout());
     addSection(layout, tr("Clue Headers"));
     auto *labels = new QGridLayout;
@@ -403,7 +405,7 @@ void PreferencesDialog::buildPuzzleOptions()
 
 void PreferencesDialog::buildPuzzlePlayer()
 {
-    QWidget *page = addPage(tr("Puzzle Player"), QStringLiteral("IDH_Topic230.htm"));
+    QWidget *page = addPage(tr("Puzzle Player"), HelpTopic::PrefPuzzlePlayer);
     auto *layout = static_cast<QVBoxLayout *>(page->layout());
     addSection(layout, tr("Puzzle Player Options"));
     m_showSolve = new QCheckBox(tr("Show the 'Check Puzzle' button"));
@@ -456,7 +458,7 @@ void PreferencesDialog::buildPuzzlePlayer()
 
 void PreferencesDialog::buildStartup()
 {
-    QWidget *page = addPage(tr("Startup"), QStringLiteral("IDH_Topic320.htm"));
+    QWidget *page = addPage(tr("Startup"), HelpTopic::PrefStartup);
     auto *layout = static_cast<QVBoxLayout *>(page->layout());
     addSection(layout, tr("Program Startup"));
     m_quickStart = new QCheckBox(tr("Show &Quick Start Guide"));

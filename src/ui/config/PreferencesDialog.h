@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/Settings.h"
+#include "ui/common/HelpPages.h"
 
 #include <QDialog>
 #include <QList>
@@ -83,7 +84,7 @@ private:
         QToolButton *play = nullptr;
     };
 
-    QWidget *addPage(const QString &name, const QString &helpKeyword);
+    QWidget *addPage(const QString &name, HelpTopic help);
     void buildAppearance();
     void buildFileSystem();
     void buildGraphics();

@@ -1,4 +1,5 @@
 #include "ui/create/AddClueDialog.h"
+#include "ui/common/HelpPages.h"
 
 #include "core/config/AppSettings.h"
 #include "core/puzzle/PuzzleRecordFormat.h"
@@ -19,7 +20,7 @@ AddClueDialog::AddClueDialog(const QString &word, AppSettings &settings, QWidget
     , m_settings(settings)
 {
     setObjectName(QStringLiteral("frmAddAClue"));
-    setProperty("helpKeyword", QStringLiteral("manually_add_words"));
+    HelpPages::setTopic(this, HelpTopic::ManuallyAddWords);
     setWindowTitle(tr("Add A Clue"));
     setWindowFlags(Qt::Dialog);
 

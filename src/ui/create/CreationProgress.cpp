@@ -1,4 +1,5 @@
 #include "ui/create/CreationProgress.h"
+#include "ui/common/HelpPages.h"
 
 #include "core/config/AppSettings.h"
 #include "ui/common/WindowStateKeeper.h"
@@ -28,7 +29,7 @@ CreationProgress::CreationProgress(AppSettings &settings, const PuzzleRecord &in
     , m_options(options)
 {
     setObjectName(QStringLiteral("frmCreationAttempts"));
-    setProperty("helpKeyword", QStringLiteral("created_puzzle"));
+    HelpPages::setTopic(this, HelpTopic::CreatedPuzzle);
     setWindowTitle(tr("Building Puzzles"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     setModal(true);

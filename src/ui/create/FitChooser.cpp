@@ -1,4 +1,5 @@
 #include "ui/create/FitChooser.h"
+#include "ui/common/HelpPages.h"
 
 #include "core/collection/PuzzleSession.h"
 #include "core/config/AppSettings.h"
@@ -126,7 +127,7 @@ EnlargedFitView::EnlargedFitView(const PuzzleRecord &fit, const QString &caption
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmBlowItUp"));
-    setProperty("helpKeyword", QStringLiteral("created_puzzle"));
+    HelpPages::setTopic(this, HelpTopic::CreatedPuzzle);
     setWindowTitle(caption.isEmpty() ? tr("Created Puzzle") : caption);
     m_picture = new FitPictureView(true, this);
     m_picture->setFit(fit);
@@ -149,7 +150,7 @@ FitChooser::FitChooser(PuzzleSession &session, FitSlots fits, int entries, QWidg
     , m_entries(entries)
 {
     setObjectName(QStringLiteral("frmCreatedPuzzle"));
-    setProperty("helpKeyword", QStringLiteral("created_puzzle"));
+    HelpPages::setTopic(this, HelpTopic::CreatedPuzzle);
     setWindowTitle(tr("Created Puzzle"));
 
     // The fits two by two, best fit top left, each under its name; the

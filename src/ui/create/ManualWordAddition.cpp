@@ -1,4 +1,5 @@
 #include "ui/create/ManualWordAddition.h"
+#include "ui/common/HelpPages.h"
 
 #include "core/collection/PuzzleSession.h"
 #include "core/config/AppSettings.h"
@@ -164,7 +165,7 @@ ManualWordAddition::ManualWordAddition(PuzzleSession &session, QWidget *parent)
     , m_ends(ManualPlacement::endSquares(session.record()))
 {
     setObjectName(QStringLiteral("frmManualAdd"));
-    setProperty("helpKeyword", QStringLiteral("manually_add_words"));
+    HelpPages::setTopic(this, HelpTopic::ManuallyAddWords);
     setWindowTitle(tr("Manual Word Addition"));
     setWindowFlags(Qt::Dialog);
 

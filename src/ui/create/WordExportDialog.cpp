@@ -1,4 +1,5 @@
 #include "ui/create/WordExportDialog.h"
+#include "ui/common/HelpPages.h"
 
 #include "core/config/AppSettings.h"
 #include "ui/common/RememberedFile.h"
@@ -29,7 +30,7 @@ WordExportDialog::WordExportDialog(AppSettings &settings, Options options, QWidg
     , m_options(std::move(options))
 {
     setObjectName(QStringLiteral("frmMyExport"));
-    setProperty("helpKeyword", QStringLiteral("Export_Puzzle_Words_and_Clues"));
+    HelpPages::setTopic(this, HelpTopic::ExportWords);
     setWindowTitle(tr("Export"));
 
     m_forms = new WordListFormBox(tr("&Words"), tr("&Clues"), tr("Words &And Clues"), this);

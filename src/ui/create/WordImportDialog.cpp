@@ -1,4 +1,5 @@
 #include "ui/create/WordImportDialog.h"
+#include "ui/common/HelpPages.h"
 
 #include "core/config/AppSettings.h"
 #include "core/text/FormatNumber.h"
@@ -25,7 +26,7 @@ WordImportDialog::WordImportDialog(AppSettings &settings, Options options, QWidg
     , m_options(options)
 {
     setObjectName(QStringLiteral("frmImport"));
-    setProperty("helpKeyword", QStringLiteral("importing_puzzle_words_and_clues"));
+    HelpPages::setTopic(this, HelpTopic::ImportWords);
     setWindowTitle(tr("Import"));
 
     m_forms = new WordListFormBox(tr("As &Words"), tr("As &Clues"), tr("&As Words and Clues"), this);

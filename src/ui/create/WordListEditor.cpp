@@ -10,6 +10,7 @@
 #include "core/spelling/SpellingLoader.h"
 #include "core/text/Cp1252.h"
 #include "ui/app/ToolbarIcons.h"
+#include "ui/common/HelpPages.h"
 #include "ui/common/PuzzleTextValidator.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowStateKeeper.h"
@@ -159,7 +160,7 @@ WordListEditor::WordListEditor(PuzzleSession &session, const QString &caption, Q
     , m_session(session)
 {
     setObjectName(QStringLiteral("frmWordList"));
-    setProperty("helpKeyword", QStringLiteral("Creating_a_Puzzle"));
+    HelpPages::setTopic(this, HelpTopic::CreatingAPuzzle);
     setWindowTitle(caption);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setMinimumSize(733, 367);

@@ -1,5 +1,6 @@
 #include "ui/errors/BugReportWindow.h"
 
+#include "core/errors/BugReporter.h"
 #include "core/program/ProgramVersion.h"
 #include "ui/common/UiServices.h"
 
@@ -9,6 +10,7 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -26,10 +28,11 @@ BugReportWindow::BugReportWindow(BugReport report, QString saveFolder, QWidget *
     setWindowTitle(tr("%1 Bug Report").arg(m_report.productLabel));
     resize(640, 560);
 
-    auto *intro = new QLabel(tr("%1 ran into an unexpected error. You can help us fix it: describe what you were "
-                                "doing, then save this report and attach the file to an email to us. Nothing is sent "
-                                "by this program; the whole report is shown below.")
-                                 .arg(m_report.productLabel));
+    auto *intro = new QLabel(tr("%1 ran into an unexpected error. You can help its makers fix it: describe what "
+                                "you were doing, then save this report as a file and send that file to them, "
+                                "attached to your message. Nothing is sent by this program; the whole report is "
+                                "shown below.")
+                                 .arg(m_report.productLabel.trimmed()));
     intro->setWordWrap(true);
     m_description = new QPlainTextEdit;
     m_description->setObjectName(QStringLiteral("edtDescription"));
@@ -98,8 +101,9 @@ bool BugReportWindow::saveReport()
     }
     m_savedFile = file;
     UiServices::show(this, windowTitle(),
-        tr("The report was saved as:\r\n    %1\r\n\r\nPlease attach this file to an email to us.")
-            .arg(QDir::toNativeSeparators(file)),
+        tr("The report was saved as:\r\n    %1\r\n\r\nTo send it, attach this file to your message to the makers "
+           "of %2.")
+            .arg(QDir::toNativeSeparators(file), m_report.productLabel.trimmed()),
         MessageIcon::Information);
     return true;
 }
@@ -140,14 +144,18 @@ BugReporterSetup::BugReporterSetup(const QString &productLabel, const QString &w
     auto *form = new QFormLayout;
     auto *product = new QLabel(productLabel);
     product->setObjectName(QStringLiteral("lblProduct"));
-    auto *address = new QLabel(webAddress);
-    address->setObjectName(QStringLiteral("lblWebAddress"));
-    address->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // An address reserved for examples is no address of the product's: the
+    // field stays empty and says so.
+    auto *address = new QLineEdit(BugReporter::isPlaceholderAddress(webAddress) ? QString() : webAddress.trimmed());
+    address->setObjectName(QStringLiteral("edtWebAddress"));
+    address->setReadOnly(true);
+    address->setPlaceholderText(tr("No web address is configured"));
     form->addRow(tr("Product:"), product);
     form->addRow(tr("Web address:"), address);
     auto *note = new QLabel(tr("When %1 meets an unexpected error it writes an error log and opens the bug "
                                "reporter on it. The bug reporter shows the whole report and saves it as a file "
-                               "that you can attach to an email; it sends nothing by itself.")
+                               "for you to send to the makers of %1, attached to your message; it sends nothing "
+                               "by itself.")
                                 .arg(productLabel));
     note->setWordWrap(true);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);

@@ -7,6 +7,7 @@
 #include "core/render/LayoutMiniature.h"
 #include "core/text/Cp1252.h"
 #include "ui/common/AppearanceFonts.h"
+#include "ui/common/HelpPages.h"
 #include "ui/common/RememberedFile.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowStateKeeper.h"
@@ -141,7 +142,7 @@ QAction *LayoutLibrary::addCommand(Command command, const QString &caption)
 void LayoutLibrary::build()
 {
     setObjectName(QStringLiteral("frmPuzzlePageLayouts"));
-    setProperty("helpKeyword", QStringLiteral("page_layout"));
+    HelpPages::setTopic(this, HelpTopic::PageLayout);
     setWindowTitle(tr("Puzzle Page Layouts"));
 
     using C = Command;
@@ -557,7 +558,7 @@ ExtractLayoutDialog::ExtractLayoutDialog(PuzzleSession &session, QStringList ent
     , m_entries(std::move(entries))
 {
     setObjectName(QStringLiteral("frmExtractAPuzzle"));
-    setProperty("helpKeyword", QStringLiteral("Page_layout"));
+    HelpPages::setTopic(this, HelpTopic::PageLayout);
     setWindowTitle(tr("Extract Page Layout From Puzzle"));
 
     auto *heading = new QLabel(tr("Available Puzzles"), this);

@@ -8,6 +8,7 @@
 #include "core/render/LayoutImage.h"
 #include "core/render/PrintJob.h"
 #include "ui/common/AppearanceFonts.h"
+#include "ui/common/HelpPages.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowStateKeeper.h"
 #include "ui/layout/ObjectDialogs.h"
@@ -176,7 +177,7 @@ QString PageCreator::libraryPath() const
 void PageCreator::build()
 {
     setObjectName(QStringLiteral("frmPageCreator"));
-    setProperty("helpKeyword", QStringLiteral("page_creator"));
+    HelpPages::setTopic(this, HelpTopic::PageCreator);
     setWindowTitle(tr("Page Creator"));
 
     m_undo = new QUndoStack(this);

@@ -1,4 +1,5 @@
 #include "ui/render/ImageSizeDialog.h"
+#include "ui/common/HelpPages.h"
 
 #include "core/config/AppSettings.h"
 #include "ui/common/UiServices.h"
@@ -24,7 +25,7 @@ ImageSizeDialog::ImageSizeDialog(AppSettings &settings, int width, QWidget *pare
     , m_settings(settings)
 {
     setObjectName(QStringLiteral("frmImageSize"));
-    setProperty("helpKeyword", QStringLiteral("Puzzle_Preview"));
+    HelpPages::setTopic(this, HelpTopic::PuzzlePreview);
     setWindowTitle(tr("Image Size"));
 
     m_edit = new QLineEdit(QString::number(width), this);

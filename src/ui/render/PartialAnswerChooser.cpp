@@ -1,4 +1,5 @@
 #include "ui/render/PartialAnswerChooser.h"
+#include "ui/common/HelpPages.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -11,7 +12,7 @@ PartialAnswerChooser::PartialAnswerChooser(const PuzzleRecord &record, const Sel
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPartialAnswerList"));
-    setProperty("helpKeyword", QStringLiteral("Printing"));
+    HelpPages::setTopic(this, HelpTopic::Printing);
     setWindowTitle(tr("Partial Answer"));
     setWindowFlags(Qt::Dialog);
 

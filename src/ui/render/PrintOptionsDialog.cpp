@@ -59,7 +59,7 @@ PrintOptionsDialog::PrintOptionsDialog(
     , m_runPreview([](PrintPreview &preview) { preview.exec(); })
 {
     setObjectName(QStringLiteral("frmPrintPuzzle"));
-    setProperty("helpKeyword", QStringLiteral("Printing"));
+    HelpPages::setTopic(this, HelpTopic::Printing);
     setWindowTitle(caption);
 
     auto *menuBar = new QMenuBar(this);

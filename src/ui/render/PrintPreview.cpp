@@ -8,6 +8,7 @@
 #include "print/QPrinterDevice.h"
 #include "ui/app/ToolbarIcons.h"
 #include "ui/common/AppearanceFonts.h"
+#include "ui/common/HelpPages.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowStateKeeper.h"
 #include "ui/render/ImageSizeDialog.h"
@@ -47,7 +48,7 @@ PrintPreview::PrintPreview(
     , m_printer(printer)
 {
     setObjectName(QStringLiteral("frmPuzzlePreview"));
-    setProperty("helpKeyword", QStringLiteral("Puzzle_Preview"));
+    HelpPages::setTopic(this, HelpTopic::PuzzlePreview);
     setWindowTitle(tr("Puzzle Preview"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
 

@@ -5,6 +5,7 @@
 #include "core/render/LayoutImage.h"
 #include "core/render/PrintJob.h"
 #include "ui/common/AppearanceFonts.h"
+#include "ui/common/HelpPages.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowStateKeeper.h"
 
@@ -28,7 +29,7 @@ PrintStatusWindow::PrintStatusWindow(AppSettings &settings, DocumentWriter &writ
     , m_job(job)
 {
     setObjectName(QStringLiteral("frmReportForm"));
-    setProperty("helpKeyword", QStringLiteral("Printing"));
+    HelpPages::setTopic(this, HelpTopic::Printing);
     setWindowTitle(tr("Report Status Screen"));
     m_status = new QLabel(tr("Printing Status"), this);
     QFont bold = m_status->font();

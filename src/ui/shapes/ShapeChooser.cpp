@@ -1,4 +1,5 @@
 #include "ui/shapes/ShapeChooser.h"
+#include "ui/common/HelpPages.h"
 
 #include "core/collection/PuzzleSession.h"
 #include "core/config/AppSettings.h"
@@ -38,7 +39,7 @@ ShapeChooser::ShapeChooser(PuzzleSession &session, Mode mode, QWidget *parent)
     , m_runEditor([](ShapeEditor &editor) { return editor.exec() == QDialog::Accepted && editor.saved(); })
 {
     setObjectName(QStringLiteral("frmSelectShapes"));
-    setProperty("helpKeyword", QStringLiteral("puzzle_shape_editor"));
+    HelpPages::setTopic(this, HelpTopic::ShapeChooser);
     setWindowTitle(tr("Shapes"));
 
     auto *toolbar = new QToolBar(this);

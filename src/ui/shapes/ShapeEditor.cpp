@@ -1,4 +1,5 @@
 #include "ui/shapes/ShapeEditor.h"
+#include "ui/common/HelpPages.h"
 
 #include "core/collection/PuzzleSession.h"
 #include "core/config/AppSettings.h"
@@ -40,7 +41,7 @@ ShapeEditor::ShapeEditor(PuzzleSession &session, Mode mode, qint64 record, QWidg
     , m_board(mode == Mode::New ? ShapeBoard::newShape() : session.shapeBuffer())
 {
     setObjectName(QStringLiteral("frmCreateShapes"));
-    setProperty("helpKeyword", QStringLiteral("puzzle_shape_design"));
+    HelpPages::setTopic(this, HelpTopic::ShapeEditor);
     setWindowTitle(tr("Shape Creator"));
 
     m_view = new ShapeBoardView(m_board, this);

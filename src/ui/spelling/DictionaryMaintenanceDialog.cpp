@@ -1,4 +1,5 @@
 #include "ui/spelling/DictionaryMaintenanceDialog.h"
+#include "ui/common/HelpPages.h"
 
 #include "core/config/AppSettings.h"
 #include "core/text/Cp1252.h"
@@ -22,7 +23,7 @@ DictionaryMaintenanceDialog::DictionaryMaintenanceDialog(
     , m_settings(settings)
 {
     setObjectName(QStringLiteral("frmDictMaint"));
-    setProperty("helpKeyword", QStringLiteral("add_to_dictionary"));
+    HelpPages::setTopic(this, HelpTopic::AddToDictionary);
     setWindowTitle(tr("Dictionary Maintenance"));
     m_heading = mode == Mode::Accept
         ? tr("These words will be added to the ") + languageName + tr(" dictionary and counted as valid.")

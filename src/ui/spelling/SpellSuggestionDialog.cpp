@@ -1,4 +1,5 @@
 #include "ui/spelling/SpellSuggestionDialog.h"
+#include "ui/common/HelpPages.h"
 
 #include "core/config/AppSettings.h"
 #include "ui/common/UiServices.h"
@@ -21,7 +22,7 @@ SpellSuggestionDialog::SpellSuggestionDialog(AppSettings &settings, const QStrin
     , m_settings(settings)
 {
     setObjectName(QStringLiteral("frmSpellSuggestions"));
-    setProperty("helpKeyword", QStringLiteral("dictionary"));
+    HelpPages::setTopic(this, HelpTopic::Dictionary);
     setWindowTitle(tr("Spelling Suggestions"));
 
     auto *heading = new QLabel(tr("Not in ") + languageName + QLatin1Char(' ') + tr("dictionary:"), this);

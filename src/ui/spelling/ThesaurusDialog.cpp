@@ -1,4 +1,5 @@
 #include "ui/spelling/ThesaurusDialog.h"
+#include "ui/common/HelpPages.h"
 
 #include "core/config/AppSettings.h"
 #include "ui/common/UiServices.h"
@@ -35,7 +36,7 @@ ThesaurusDialog::ThesaurusDialog(AppSettings &settings, std::shared_ptr<const Th
     , m_thesaurus(std::move(thesaurus))
 {
     setObjectName(QStringLiteral("frmThesaurusLookup"));
-    setProperty("helpKeyword", QStringLiteral("thesaurus"));
+    HelpPages::setTopic(this, HelpTopic::Thesaurus);
     setWindowTitle(tr("Thesaurus: ") + thesaurusName);
 
     m_wordLabel = new QLabel(this);

@@ -2,6 +2,7 @@
 
 #include "core/config/AppSettings.h"
 #include "ui/common/AppearanceFonts.h"
+#include "ui/common/HelpPages.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowStateKeeper.h"
 #include "ui/web/Scintilla.h"
@@ -40,7 +41,7 @@ TemplateEditor::TemplateEditor(AppSettings &settings, const QString &path, QWidg
     , m_path(path)
 {
     setObjectName(QStringLiteral("frmEditHTMLTemplate"));
-    setProperty("helpKeyword", QStringLiteral("Templates"));
+    HelpPages::setTopic(this, HelpTopic::Templates);
     setWindowTitle(tr("Edit HTML Template"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(false);

@@ -7,6 +7,7 @@
 #include "core/render/PrintJob.h"
 #include "ui/common/AppearanceFonts.h"
 #include "ui/common/FontSettings.h"
+#include "ui/common/HelpPages.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowStateKeeper.h"
 #include "ui/web/TemplateEditor.h"
@@ -529,8 +530,7 @@ void WebPageBuilder::enableDisable()
     m_playablePanel->setVisible(m_playable);
     m_printablePanel->setVisible(!m_playable);
     setWindowTitle(m_playable ? tr("Create Playable Puzzle Page") : tr("Create Printable Puzzle Page"));
-    setProperty("helpKeyword",
-        m_playable ? QStringLiteral("Create_Playable_Puzzle_Page") : QStringLiteral("Create_Printable_Puzzle_Page"));
+    HelpPages::setTopic(this, m_playable ? HelpTopic::PlayablePage : HelpTopic::PrintablePage);
     m_playableAction->setEnabled(!m_playable);
     m_printableAction->setEnabled(m_playable);
 

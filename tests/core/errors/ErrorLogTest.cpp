@@ -94,6 +94,27 @@ TEST(ErrorLogTest, FolderThatCannotBeCreatedFallsBackToTheTemporaryFolder)
     EXPECT_TRUE(QFile::exists(deep + QStringLiteral("/Error - gridwright.txt")));
 }
 
+// The trace travels with crash reports and shows in the program
+// information: a folder that was made or was there already leaves nothing in
+// it however often the settings name it; one that cannot be used is noted
+// once, with the system's reason.
+TEST(ErrorLogTest, TheTraceNotesOnlyAFolderThatCouldNotBeUsed)
+{
+    QTemporaryDir temp;
+    ErrorLog log(sampleFacts(), QStringLiteral("gridwright"), temp.path());
+    const QString crashes = temp.filePath(QStringLiteral("Crashes"));
+    for (int i = 0; i < 3; ++i)
+        log.setFolder(crashes);
+    EXPECT_EQ(log.folder(), withSep(crashes));
+    EXPECT_EQ(log.trace(), QString());
+
+    ASSERT_TRUE(QFile(temp.filePath(QStringLiteral("file"))).open(QIODevice::WriteOnly));
+    const QString blocked = temp.filePath(QStringLiteral("file/Crashes"));
+    for (int i = 0; i < 2; ++i)
+        log.setFolder(blocked);
+    EXPECT_EQ(log.trace(), QStringLiteral("ErrorLog.setFolder(%1): Not a directory").arg(withSep(blocked)));
+}
+
 TEST(ErrorLogTest, UnwritableStartFoldersFallBackToDocumentsThenRoot)
 {
     QTemporaryDir temp;

@@ -1,6 +1,7 @@
 #include "ui/app/MainWindow.h"
 #include "app/InstanceListener.h"
 #include "core/create/FitSlots.h"
+#include "core/errors/ErrorLog.h"
 #include "core/io/InstanceMessage.h"
 #include "core/program/ProgramData.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
@@ -12,6 +13,7 @@
 #include "ui/create/FitChooser.h"
 #include "ui/create/ManualWordAddition.h"
 #include "ui/create/WordListEditor.h"
+#include "ui/errors/ProgramInformationWindow.h"
 #include "ui/render/PrintOptionsDialog.h"
 
 #include "support/ConfigSandbox.h"
@@ -33,6 +35,7 @@
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPrinter>
@@ -713,6 +716,69 @@ TEST_F(MainWindowTest, HelpMenuOpensTheContentsAndF1TheKeywordOfItsWindow)
     ASSERT_EQ(ui.openedUrls.size(), 3u);
     EXPECT_EQ(ui.openedUrls.back(), QUrl::fromLocalFile(help + QStringLiteral("word_list.htm")));
     EXPECT_TRUE(ui.messages.empty());
+}
+
+// Quitting asks each open window about its unsaved changes, the one on top
+// first; Cancel there keeps the program running.
+TEST_F(MainWindowTest, ExitGoesThroughTheOpenWindowsQuestions)
+{
+    const auto w = window();
+    w->show();
+    bool editorClosed = false;
+    w->setWordListEditorRunner([&](WordListEditor &editor) {
+        test::whenModal<WordListEditor>([&](WordListEditor &e) {
+            e.titleEdit()->setText(QStringLiteral("Unsaved"));
+            ASSERT_TRUE(e.isModified());
+
+            const std::size_t asked = ui.messages.size();
+            ui.answers = {MessageAnswer::Cancel};
+            w->action(MainCommand::Exit)->trigger();
+            ASSERT_EQ(ui.messages.size(), asked + 1);
+            EXPECT_EQ(ui.messages.back().caption, QStringLiteral("Confirm Close"));
+            EXPECT_TRUE(e.isVisible());
+            EXPECT_TRUE(w->isVisible()) << "Cancel keeps the program running";
+
+            ui.answers = {MessageAnswer::No};
+            w->action(MainCommand::Exit)->trigger();
+            EXPECT_EQ(ui.messages.size(), asked + 2);
+            EXPECT_FALSE(e.isVisible());
+            EXPECT_FALSE(w->isVisible());
+        });
+        editor.exec();
+        editorClosed = true;
+    });
+    w->action(MainCommand::NewPuzzle)->trigger();
+    EXPECT_TRUE(editorClosed);
+}
+
+// The diagnostics are on the Help menu as well as on their key chord, and
+// show no error for a crash report folder that was made as asked.
+TEST_F(MainWindowTest, ProgramInformationIsOnTheHelpMenuAndShowsNoFalseError)
+{
+    const auto w = window();
+    QMenu *help = nullptr;
+    for (QAction *menu : w->menuBar()->actions()) {
+        if (menu->text() == QStringLiteral("&Help"))
+            help = menu->menu();
+    }
+    ASSERT_TRUE(help);
+    QAction *information = w->action(MainCommand::ProgramInformation);
+    EXPECT_TRUE(help->actions().contains(information));
+    EXPECT_EQ(information->text(), QStringLiteral("Program &Information..."));
+    EXPECT_EQ(information->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Shift+Meta+3")));
+
+    // Every change of the file paths names the folder again.
+    ErrorLog log(StartupFacts{}, QStringLiteral("gridwright"), sandbox.path(QStringLiteral("tmp")));
+    for (int i = 0; i < 3; ++i)
+        log.setFolder(sandbox.path(QStringLiteral("Crashes")));
+    w->setErrorLog(&log);
+    information->trigger();
+    ProgramInformationWindow *shown = ProgramInformationWindow::openWindow();
+    ASSERT_TRUE(shown);
+    shown->showVariables(0);
+    EXPECT_TRUE(shown->variablesText().endsWith(QStringLiteral("GlobExtraError: ")))
+        << qPrintable(shown->variablesText());
+    delete shown;
 }
 
 TEST_F(MainWindowTest, ImportedConfigurationNamingAnotherFileShowsThatFile)

@@ -12,12 +12,19 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -47,6 +54,9 @@ protected:
         });
     }
     void TearDown() override { PlayCommand::setStarter({}); }
+
+    // Waits until a later click counts as a request of its own.
+    static void afterTheClickBurst() { QTest::qWait(QApplication::doubleClickInterval() + 50); }
 
     std::unique_ptr<MainWindow> window()
     {
@@ -154,6 +164,61 @@ TEST_F(PlayCommandTest, NoCategorySelected)
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("No category selected"));
 }
 
+// Play Puzzle asked for again while a player is being prepared, or in the
+// click burst that started one (a double click on the button), starts no
+// second player; a request after the burst starts one.
+TEST_F(PlayCommandTest, OneRequestStartsOnePlayer)
+{
+    const auto w = window();
+    w->show();
+    select(w->categoryList(), QStringLiteral("Tests/Fun"));
+    select(w->puzzleList(), QStringLiteral("Tiny?"));
+    QAction *playAction = w->action(MainCommand::PlayPuzzle);
+    QWidget *button = w->findChild<QToolBar *>()->widgetForAction(playAction);
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(playAction->isEnabled());
+    // What the window system delivers for a double click.
+    const auto doubleClick = [button] {
+        const QPointF at = QRectF(button->rect()).center();
+        const QPointF global = button->mapToGlobal(at);
+        for (const auto &[type, buttons] :
+            {std::pair{QEvent::MouseButtonPress, Qt::LeftButton}, std::pair{QEvent::MouseButtonRelease, Qt::NoButton},
+                std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                std::pair{QEvent::MouseButtonDblClick, Qt::LeftButton},
+                std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
+            QMouseEvent event(type, at, global, Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(button, &event);
+        }
+    };
+
+    const std::vector<std::pair<const char *, std::function<void()>>> requests = {
+        {"a double click on the button", doubleClick},
+        {"a second request while the first is prepared",
+            [&] {
+                PlayCommand::setStarter(
+                    [this, playAction, again = true](const QString &program, const QStringList &arguments) mutable {
+                        started.emplace_back(program, arguments);
+                        if (std::exchange(again, false))
+                            playAction->trigger();
+                        return QString();
+                    });
+                playAction->trigger();
+            }},
+    };
+    for (const auto &[name, request] : requests) {
+        started.clear();
+        afterTheClickBurst();
+        request();
+        EXPECT_EQ(started.size(), 1u) << name;
+        EXPECT_TRUE(playAction->isEnabled()) << name;
+    }
+    EXPECT_TRUE(ui.messages.empty());
+
+    afterTheClickBurst();
+    playAction->trigger();
+    EXPECT_EQ(started.size(), 2u);
+}
+
 // The play file lands in the run's folder, which only the user may enter;
 // when that folder cannot be made nothing is written and no player starts.
 TEST_F(PlayCommandTest, ThePlayFileGoesIntoTheRunsPrivateFolder)
@@ -177,6 +242,7 @@ TEST_F(PlayCommandTest, ThePlayFileGoesIntoTheRunsPrivateFolder)
     ASSERT_TRUE(ProgramData::removeFolderTree(user));
     test::writeFile(user, "not a folder");
     started.clear();
+    afterTheClickBurst();
     play(*w, QStringLiteral("Tiny?"));
     EXPECT_TRUE(started.empty());
     ASSERT_EQ(ui.messages.size(), 1u);

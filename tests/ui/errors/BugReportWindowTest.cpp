@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -54,6 +55,37 @@ TEST(BugReportWindowTest, SavesWhatItShowsWithTheDescription)
     QFile saved(window.savedFile());
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(saved.readAll()), shown);
+    // The user is told where the report is and what to do with it; the
+    // reporter knows no address to send it to and names none.
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().text,
+        QStringLiteral("The report was saved as:\r\n    %1\r\n\r\nTo send it, attach this file to your message to the "
+                       "makers of Gridwright.")
+            .arg(window.savedFile()));
+}
+
+// The set-up window shows the product's web address, but an address
+// reserved for examples as an empty field that says no address is set.
+TEST(BugReportWindowTest, SetupShowsNoPlaceholderAsTheProductsAddress)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("https://www.gridwright.example/"), QString()},
+        {QStringLiteral("http://example.com/support"), QString()},
+        {QStringLiteral("https://bugs.example.org"), QString()},
+        {QStringLiteral("https://crosswords.test/"), QString()},
+        {QString(), QString()},
+        {QStringLiteral("not an address"), QString()},
+        {QStringLiteral("https://gridwright.org/"), QStringLiteral("https://gridwright.org/")},
+        {QStringLiteral("https://www.counterexample.com/"), QStringLiteral("https://www.counterexample.com/")},
+    };
+    for (const auto &[given, shown] : cases) {
+        BugReporterSetup setup(QStringLiteral("Gridwright"), given);
+        const auto *field = setup.findChild<QLineEdit *>(QStringLiteral("edtWebAddress"));
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->text(), shown) << qPrintable(given);
+        EXPECT_FALSE(field->placeholderText().isEmpty());
+        EXPECT_TRUE(field->isReadOnly());
+    }
 }
 
 TEST(BugReportWindowTest, ReportsWhatCouldNotBeReadOrSaved)
