@@ -34,11 +34,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPrinter>
@@ -53,6 +57,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace gw {
 
@@ -150,7 +155,20 @@ MainWindow::MainWindow(AppSettings &config, QWidget *parent)
     splitter->setStretchFactor(1, 1);
     splitter->setStretchFactor(2, 1);
     splitter->setSizes({m_config.settings.mainWindow.categoryWidth, 300, m_preview->sizeHint().width()});
-    setCentralWidget(splitter);
+    m_filter = new QLineEdit(this);
+    m_filter->setPlaceholderText(tr("Filter by title or category"));
+    m_filter->setClearButtonEnabled(true);
+    m_filter->setAccessibleName(tr("Filter puzzles"));
+    m_filter->setToolTip(tr("Shows only the puzzles whose title or category holds this text."));
+    connect(m_filter, &QLineEdit::textChanged, this, [this] { applyFilter(true); });
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(m_filter);
+    column->addWidget(splitter, 1);
+    setCentralWidget(central);
+    setAcceptDrops(true);
 
     m_countPanel = new QLabel(this);
     m_countPanel->setMinimumWidth(125);
@@ -548,6 +566,7 @@ void MainWindow::showCategory()
             }
         }
     }
+    applyFilter(false);
     const int n = m_puzzles->topLevelItemCount();
     m_countPanel->setText(n == 1 ? tr(" %1 Puzzle").arg(n) : tr(" %1 Puzzles").arg(n));
     m_countPanel->setMinimumWidth(
@@ -849,25 +868,30 @@ void MainWindow::importPuzzle()
     const auto chosen = chooseRememberedFile(this, request, m_config, &Settings::Misc::lastImportPuzzleFile);
     if (!chosen)
         return;
+    importFile(*chosen);
+}
+
+void MainWindow::importFile(const QString &file)
+{
     const QString refused = tr("%1 Import Puzzle Error").arg(kProgram);
-    switch (PuzzleTransfer::importKindOf(*chosen)) {
+    switch (PuzzleTransfer::importKindOf(file)) {
     case ImportKind::OlderFormat:
-        importOlderPuzzle(*chosen);
+        importOlderPuzzle(file);
         break;
     case ImportKind::Exchange:
-        importExchangePuzzle(*chosen);
+        importExchangePuzzle(file);
         break;
     case ImportKind::Unknown:
         UiServices::show(
             this, refused, tr("The file selected is not a valid Gridwright file."), MessageIcon::Information);
         return;
     case ImportKind::Collection: {
-        if (WriteRule::sameFile(*chosen, collectionFile())) {
+        if (WriteRule::sameFile(file, collectionFile())) {
             UiServices::show(
                 this, refused, tr("Import File cannot be the same as the currently open file."), MessageIcon::Error);
             return;
         }
-        const QString source = *chosen;
+        const QString source = file;
         PuzzleTransferDialog dialog(
             m_config, PuzzleTransferDialog::Direction::Import, source, PuzzleTransfer::listPuzzles(source),
             [&](const std::vector<qint64> &records, const QString &) {
@@ -886,6 +910,103 @@ void MainWindow::importPuzzle()
     }
     }
     updateActions();
+}
+
+void MainWindow::openOrImportDropped(const QString &file)
+{
+    if (PuzzleTransfer::importKindOf(file) == ImportKind::Collection) {
+        openCollectionFile(file);
+        return;
+    }
+    importFile(file);
+}
+
+namespace {
+// The one local file of a drag, or nothing.
+std::optional<QString> droppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return std::nullopt;
+    return data->urls().first().toLocalFile();
+}
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    const auto file = droppedFile(event->mimeData());
+    if (file && PuzzleTransfer::importKindOf(*file) != ImportKind::Unknown)
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const auto file = droppedFile(event->mimeData());
+    if (!file)
+        return;
+    event->acceptProposedAction();
+    // Acted on once the drop is over: the import may open its own window.
+    QTimer::singleShot(0, this, [this, path = *file] { openOrImportDropped(path); });
+}
+
+void MainWindow::applyFilter(bool selectIfNone)
+{
+    bool selectFirstCategory = false;
+    const QString text = m_filter ? m_filter->text().trimmed() : QString();
+    const auto holds = [&text](const QString &s) { return s.contains(text, Qt::CaseInsensitive); };
+    const PuzzleIndex &index = m_session.index();
+    {
+        const QSignalBlocker blocker(m_categories);
+        bool lost = false;
+        for (int i = 0; i < m_categories->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *item = m_categories->topLevelItem(i);
+            bool shown = text.isEmpty() || holds(item->text(0));
+            if (!shown) {
+                for (const PuzzleTitle &t : index.titlesIn(item->data(0, Qt::UserRole).toInt()))
+                    shown = shown || holds(t.title);
+            }
+            item->setHidden(!shown);
+            if (!shown && item->isSelected()) {
+                item->setSelected(false);
+                lost = true;
+            }
+        }
+        selectFirstCategory = lost || (selectIfNone && m_categories->selectedItems().isEmpty());
+    }
+    // The category shown is one the filter leaves.
+    if (selectFirstCategory) {
+        for (int i = 0; i < m_categories->topLevelItemCount(); ++i) {
+            if (QTreeWidgetItem *item = m_categories->topLevelItem(i); !item->isHidden()) {
+                item->setSelected(true); // a new category shows its puzzles through categoryChanged
+                m_categories->setCurrentItem(item);
+                break;
+            }
+        }
+    }
+    const QList<QTreeWidgetItem *> category = m_categories->selectedItems();
+    const bool wholeCategory = text.isEmpty() || (!category.isEmpty() && holds(category.first()->text(0)));
+    bool changed = false;
+    {
+        const QSignalBlocker blocker(m_puzzles);
+        QTreeWidgetItem *firstShown = nullptr;
+        for (int i = 0; i < m_puzzles->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *item = m_puzzles->topLevelItem(i);
+            const bool shown = wholeCategory || holds(item->text(0));
+            item->setHidden(!shown);
+            if (!shown && item->isSelected()) {
+                item->setSelected(false);
+                changed = true;
+            }
+            if (shown && !firstShown)
+                firstShown = item;
+        }
+        if ((changed || selectIfNone) && m_puzzles->selectedItems().isEmpty() && firstShown) {
+            firstShown->setSelected(true);
+            m_puzzles->setCurrentItem(firstShown);
+            changed = true;
+        }
+    }
+    if (changed)
+        puzzleSelectionChanged();
 }
 
 void MainWindow::importOlderPuzzle(const QString &file)

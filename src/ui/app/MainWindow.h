@@ -12,7 +12,10 @@
 #include <functional>
 #include <memory>
 
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPrinter;
 class QToolButton;
@@ -84,6 +87,12 @@ public:
     // file, the puzzle of an older-format file, or the crossword of an ipuz
     // or Across Lite file, as the chosen file's extension says.
     void importPuzzle();
+    // Imports one file of any kind File > Import takes (another collection
+    // through its chooser, an older-format or another program's puzzle).
+    void importFile(const QString &file);
+    // What a file dropped on the window does: a collection opens, another
+    // crossword file is imported; anything else is refused.
+    void openOrImportDropped(const QString &file);
     void importConfiguration();
     void exportConfiguration();
     void restoreDefaults();
@@ -129,6 +138,7 @@ public:
     // For tests.
     QTreeWidget *categoryList() const { return m_categories; }
     QTreeWidget *puzzleList() const { return m_puzzles; }
+    QLineEdit *filterEdit() const { return m_filter; }
     PuzzlePreviewPane *previewPane() const { return m_preview; }
     QAction *action(MainCommand command) const { return m_actions[std::size_t(command)]; }
     QMenu *popupMenu() const { return m_popup; }
@@ -139,6 +149,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -153,6 +165,10 @@ private:
     void showIndex();
     void showCategory();
     void categoryChanged();
+    // Hides the categories and puzzles the filter text does not name; a
+    // selection it hides moves to the first entry shown, and with
+    // `selectIfNone` (the user changed the text) an empty one does too.
+    void applyFilter(bool selectIfNone);
     void puzzleSelectionChanged();
     void updateTitle();
     void updateReopenMenu();
@@ -180,6 +196,7 @@ private:
     PuzzlePreviewPane *m_preview = nullptr;
     QLabel *m_countPanel = nullptr;
     QLabel *m_filePanel = nullptr;
+    QLineEdit *m_filter = nullptr;
     QMenu *m_reopen = nullptr;
     QMenu *m_popup = nullptr;
     QToolButton *m_openButton = nullptr;

@@ -1,5 +1,6 @@
 // The main window's export and import of crosswords for other programs.
 #include "core/exchange/PuzzleExchange.h"
+#include "core/io/WriteRule.h"
 #include "core/layout/PageLayoutFile.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "ui/app/MainWindow.h"
@@ -10,9 +11,14 @@
 #include "support/ScriptedUiServices.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +97,65 @@ TEST_F(MainWindowExchangeTest, ExportWritesTheSelectedPuzzleInTheFormatOfItsExte
         EXPECT_EQ(read->title, QStringLiteral("Tiny"));
         EXPECT_EQ(read->clues.size(), 4u);
     }
+}
+
+// Files dragged onto the window: another program's crossword is imported,
+// a collection opens, and a file of another kind is not taken.
+TEST_F(MainWindowExchangeTest, ADroppedCrosswordIsImportedAndADroppedCollectionOpens)
+{
+    const auto dragAccepted = [&](const QString &file) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        return enter.isAccepted();
+    };
+    const QString ipuz = dir.filePath(QStringLiteral("dropped.ipuz"));
+    PuzzleRecord dropped = test::exchangeTestPuzzle();
+    dropped.setTitle(QStringLiteral("Dropped"));
+    ASSERT_TRUE(exportPuzzleFile(dropped, ipuz));
+    const QString words = dir.filePath(QStringLiteral("notes.txt"));
+    test::writeFile(words, "CAT Feline");
+    const QString other = dir.filePath(QStringLiteral("Other.gw3"));
+    ASSERT_TRUE(PuzzleCollectionFile(other).appendPuzzles({test::exchangeTestPuzzle()}));
+
+    EXPECT_TRUE(dragAccepted(ipuz));
+    EXPECT_TRUE(dragAccepted(other));
+    EXPECT_FALSE(dragAccepted(words));
+
+    window->openOrImportDropped(ipuz);
+    const auto stored = PuzzleCollectionFile(collection()).count();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored, 4) << "the dropped crossword is added to the open collection";
+    window->openOrImportDropped(other);
+    EXPECT_TRUE(WriteRule::sameFile(window->collectionFile(), other)) << "a dropped collection opens";
+}
+
+// The filter over the lists shows the categories and puzzles whose names
+// hold its text, keeping a shown puzzle selected.
+TEST_F(MainWindowExchangeTest, TheFilterShowsThePuzzlesItNames)
+{
+    const auto shown = [](QTreeWidget *list) {
+        QStringList out;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            if (!list->topLevelItem(i)->isHidden())
+                out << list->topLevelItem(i)->text(0);
+        }
+        return out;
+    };
+    ASSERT_EQ(shown(window->puzzleList()), (QStringList{"Oeuvre", "Tiny", "Unfinished"}));
+    window->filterEdit()->setText(QStringLiteral("fin"));
+    EXPECT_EQ(shown(window->puzzleList()), QStringList{"Unfinished"});
+    EXPECT_EQ(selected(window->puzzleList()), QStringLiteral("Unfinished"));
+    window->filterEdit()->setText(QStringLiteral("SMALL"));
+    EXPECT_EQ(shown(window->puzzleList()).size(), 3) << "a category named is shown whole";
+    window->filterEdit()->setText(QStringLiteral("nothing like it"));
+    EXPECT_TRUE(shown(window->categoryList()).isEmpty());
+    EXPECT_TRUE(shown(window->puzzleList()).isEmpty());
+    EXPECT_FALSE(window->action(MainCommand::PlayPuzzle)->isEnabled());
+    window->filterEdit()->clear();
+    EXPECT_EQ(shown(window->puzzleList()).size(), 3);
+    EXPECT_FALSE(selected(window->puzzleList()).isEmpty());
 }
 
 TEST_F(MainWindowExchangeTest, ExportRefusalsAreReportedAndWriteNothing)
