@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fuzz::exerciseLayout(*layout);
     const QString library = fuzz::scratchPath(QStringLiteral("GWFPAGE.DAT"));
     QFile::remove(library);
-    if (importLayout(pag, library))
+    if (importLayout(pag, library, {}))
         if (const auto layouts = PageLayoutFile(library).readAll())
             for (const PageLayout &layout : *layouts)
                 fuzz::exerciseLayout(layout);

@@ -555,7 +555,7 @@ TEST(Cli, ShapeAndLayoutLibraries)
     } kinds[] = {
         {"shapes", "GWFLAY.DAT", "LAY", QStringLiteral("13x13 Square 13 (2)"),
             QStringLiteral("Puzzle shape file is corrupt or incompatible.  Import aborted.")},
-        {"layouts", "GWFPAGE.DAT", "PAG", QStringLiteral("Classic Letter (Letter)"),
+        {"layouts", "GWFPAGE.DAT", "PAG", QStringLiteral("Classic Letter (2) (Letter)"),
             QStringLiteral("Page layout file is corrupt or incompatible.  Import aborted.")},
     };
     for (const auto &k : kinds) {

@@ -103,14 +103,16 @@ FileResult<qint64> appendCopy(const QString &libraryPath, PageLayout layout, con
     return PageLayoutFile(libraryPath).append(layout);
 }
 
-tl::expected<qint64, LayoutImportError> importLayout(const QString &pagPath, const QString &libraryPath)
+tl::expected<qint64, LayoutImportError> importLayout(
+    const QString &pagPath, const QString &libraryPath, const QStringList &entries)
 {
-    const auto layout = PageLayoutFile::importPag(pagPath);
+    auto layout = PageLayoutFile::importPag(pagPath);
     if (!layout) {
         const bool io = layout.error().kind == ImportError::Kind::Io;
         return tl::unexpected(LayoutImportError{
             io ? LayoutImportError::Kind::Read : LayoutImportError::Kind::Corrupt, layout.error().message});
     }
+    layout->setLayoutName(copiedLayoutName(layout->layoutName(), entries));
     const auto added = PageLayoutFile(libraryPath).append(*layout);
     if (!added)
         return tl::unexpected(LayoutImportError{LayoutImportError::Kind::Add, added.error().message});

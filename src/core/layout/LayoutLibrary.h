@@ -74,8 +74,10 @@ struct LayoutImportError
     QString message; // the system's text for Read and Add
 };
 
-// Reads a .PAG file and appends its layout unchanged (its name is kept);
+// Reads a .PAG file and appends its layout under a name unique among the
+// library's `entries` (a name the library has gets " (1)", as a copy does);
 // returns the new record number. A damaged file changes nothing.
-tl::expected<qint64, LayoutImportError> importLayout(const QString &pagPath, const QString &libraryPath);
+tl::expected<qint64, LayoutImportError> importLayout(
+    const QString &pagPath, const QString &libraryPath, const QStringList &entries);
 
 } // namespace gw

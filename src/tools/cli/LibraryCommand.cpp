@@ -41,8 +41,8 @@ template <typename Error> QString importFailure(const Error &error, const Librar
     return kind.corrupt;
 }
 
-// The windows' import: a shape gets a name no shape of the library has, a
-// layout is added as it is.
+// The windows' import: a shape or a layout gets a name no entry of the
+// library has.
 tl::expected<Imported, QString> importInto(
     const ShapesFile &, const QString &library, const QString &file, const LibraryKind &kind)
 {
@@ -59,7 +59,10 @@ tl::expected<Imported, QString> importInto(
 tl::expected<Imported, QString> importInto(
     const PageLayoutFile &layouts, const QString &library, const QString &file, const LibraryKind &kind)
 {
-    const auto record = importLayout(file, library);
+    const auto all = layouts.readAll();
+    const QStringList entries
+        = all ? entryTexts(layoutEntries(*all, -1)) : QStringList(); // a missing library has no names yet
+    const auto record = importLayout(file, library, entries);
     if (!record)
         return tl::unexpected(importFailure(record.error(), kind));
     const auto layout = layouts.read(*record);

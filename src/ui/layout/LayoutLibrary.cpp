@@ -521,7 +521,7 @@ void LayoutLibrary::importLayout()
     const auto file = chooseRememberedFile(this, request, m_session.settings(), &Settings::Misc::lastImportLayoutFile);
     if (!file)
         return;
-    const auto added = gw::importLayout(*file, libraryPath());
+    const auto added = gw::importLayout(*file, libraryPath(), entryTexts(m_entries));
     if (!added) {
         const LayoutImportError &e = added.error();
         switch (e.kind) {

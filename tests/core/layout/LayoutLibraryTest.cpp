@@ -164,7 +164,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(LayoutLibraryFileTest, ImportRefusesDamagedFilesAndKeepsNames)
+TEST_F(LayoutLibraryFileTest, ImportRefusesDamagedFilesAndNamesTheLayoutUniquely)
 {
     const PageLayoutFile file(library());
     ASSERT_TRUE(file.append(layout(QStringLiteral("Page A"))));
@@ -186,17 +186,17 @@ TEST_F(LayoutLibraryFileTest, ImportRefusesDamagedFilesAndKeepsNames)
         test::writeFile(library(), before);
         const QString pag = path(QStringLiteral("in.PAG"));
         test::writeFile(pag, c.bytes);
-        const auto imported = importLayout(pag, library());
+        const auto imported = importLayout(pag, library(), {QStringLiteral("Page A (Letter)")});
         EXPECT_EQ(bool(imported), c.accepted) << c.label;
         if (c.accepted) {
             EXPECT_EQ(*imported, 1);
-            EXPECT_EQ(names(all()), (QStringList{"Page A", "Page A"})) << "the name is not made unique";
+            EXPECT_EQ(names(all()), (QStringList{"Page A", "Page A (1)"})) << "a name the library has is numbered";
         } else {
             EXPECT_EQ(imported.error().kind, LayoutImportError::Kind::Corrupt) << c.label;
             EXPECT_EQ(test::readFile(library()), before) << c.label;
         }
     }
-    const auto missing = importLayout(path(QStringLiteral("missing.PAG")), library());
+    const auto missing = importLayout(path(QStringLiteral("missing.PAG")), library(), {});
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error().kind, LayoutImportError::Kind::Read);
     EXPECT_FALSE(missing.error().message.isEmpty());

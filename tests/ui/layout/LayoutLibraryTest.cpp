@@ -256,7 +256,7 @@ TEST_F(LayoutLibraryTest, CorruptImportLeavesTheLibraryUnchanged)
     EXPECT_EQ(config->settings.misc.lastImportLayoutFile, pag);
 }
 
-TEST_F(LayoutLibraryTest, ExportThenImportAddsASecondEntryWithTheSameName)
+TEST_F(LayoutLibraryTest, ExportThenImportAddsASecondEntryUnderANumberedName)
 {
     writeLibrary({layout("Page A", "A4", 21, 29.7)});
     const QString pag = sandbox.path(QStringLiteral("out.PAG"));
@@ -268,7 +268,7 @@ TEST_F(LayoutLibraryTest, ExportThenImportAddsASecondEntryWithTheSameName)
     EXPECT_EQ(test::readFile(pag).size(), 28874);
     EXPECT_TRUE(ui.dialogs[0].promptOverwrite);
     w->importLayout();
-    EXPECT_EQ(texts(w->list()), (QStringList{"Page A (A4)", "Page A (A4)"}));
+    EXPECT_EQ(texts(w->list()), (QStringList{"Page A (1) (A4)", "Page A (A4)"})); // in the order of their texts
     EXPECT_EQ(w->list()->currentItem()->data(Qt::UserRole).toLongLong(), 1) << "the imported entry is selected";
 }
 
