@@ -1,5 +1,7 @@
 #include "core/layout/LayoutDesign.h"
 
+#include "core/layout/ObjectFieldRules.h"
+
 #include "core/layout/PageLayoutFile.h"
 #include "core/layout/PaperSizes.h"
 #include "core/text/FormatNumber.h"
@@ -367,6 +369,17 @@ void LayoutDesign::setInches(bool inches)
     m_layout.changeUnit(inches);
     refreshPagePixels();
     m_modified = true;
+}
+
+QStringList LayoutDesign::objectsOffPage() const
+{
+    QStringList out;
+    for (int slot = 1; slot <= m_layout.validObjectCount(); ++slot) {
+        const LayoutObject o = m_layout.object(slot);
+        if (reachesOffPage(o.bounds(), pageWidthPx(), pageHeightPx()))
+            out << o.name();
+    }
+    return out;
 }
 
 void LayoutDesign::setPortrait(bool portrait)

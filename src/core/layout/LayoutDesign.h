@@ -105,6 +105,9 @@ public:
     // The object in a slot; replaces it (after a property dialog).
     LayoutObject object(int slot) const { return m_layout.object(slot); }
     bool isObject(int slot) const { return slot >= 1 && slot <= m_layout.validObjectCount(); }
+    // The names of the objects that reach past the page (after a change of
+    // orientation or paper), in slot order.
+    QStringList objectsOffPage() const;
     void replaceObject(int slot, const LayoutObject &object);
     // Removes the object, the later ones moving down a slot.
     void deleteObject(int slot);

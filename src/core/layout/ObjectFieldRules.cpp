@@ -81,4 +81,9 @@ int splitColumnCount(std::optional<int> columns)
     return *columns % 2 == 0 ? *columns : *columns - 1;
 }
 
+bool reachesOffPage(const LayoutRect &r, int pageWidthPx, int pageHeightPx)
+{
+    return r.left < 0 || r.top < 0 || r.right > pageWidthPx || r.bottom > pageHeightPx;
+}
+
 } // namespace gw

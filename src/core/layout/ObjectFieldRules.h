@@ -30,6 +30,10 @@ std::int32_t unitsToPixels(double units, int pixelsPerUnit);
 // left and top plus the rounded width and height.
 LayoutRect rectFromUnits(double left, double top, double width, double height, int pixelsPerUnit);
 
+// Whether a rectangle reaches past a page of the given size in layout
+// pixels (any edge outside it), so that part of the object would not print.
+bool reachesOffPage(const LayoutRect &r, int pageWidthPx, int pageHeightPx);
+
 // The number of columns offered when "Split Columns" is switched on: two
 // when the field holds 0 or no number, else the number rounded down to an
 // even one (so one column becomes 0, which the dialog then refuses).

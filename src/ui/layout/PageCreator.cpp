@@ -805,6 +805,12 @@ void PageCreator::orientationChosen()
 {
     const bool portrait = m_orientation->currentIndex() == 0;
     change(tr("Orientation"), [&] { m_design.setPortrait(portrait); });
+    if (const QStringList off = m_design.objectsOffPage(); !off.isEmpty())
+        UiServices::show(this, tr("Warning"),
+            tr("These objects now reach past the page and would not print whole: %1.\r\nMove or resize them, or "
+               "undo the change.")
+                .arg(off.join(QStringLiteral(", "))),
+            MessageIcon::Warning);
 }
 
 void PageCreator::inchesToggled(bool on)

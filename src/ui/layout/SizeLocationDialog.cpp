@@ -72,7 +72,9 @@ bool SizeLocationDialog::collect()
         return false;
     }
     const LayoutRect r = rectFromUnits(*left, *top, *width, *height, m_page.pixelsPerUnit);
-    if (r.left >= m_page.pageWidthPx || r.top >= m_page.pageHeightPx) {
+    // Also an object that starts on the page but reaches past it: the part
+    // beyond the edge would not print.
+    if (reachesOffPage(r, m_page.pageWidthPx, m_page.pageHeightPx)) {
         const MessageAnswer answer = UiServices::show(this, tr("Warning"),
             tr("The location you have specified will place the object off the page.  Do you wish abort your "
                "changes?"),

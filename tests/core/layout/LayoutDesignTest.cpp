@@ -213,6 +213,15 @@ TEST(LayoutDesignTest, PaperUnitAndOrientation)
     EXPECT_DOUBLE_EQ(d.layout().pageWidth(), 25.7) << "a custom paper keeps its size in landscape";
     EXPECT_EQ(d.layout().paperName(), QStringLiteral("Custom"));
 
+    // Turning the page can leave an object reaching past it: the designer
+    // names it.
+    LayoutDesign tall = designWith({{ObjKind::Rectangle, {72, 72, 144, 700}}});
+    EXPECT_TRUE(tall.objectsOffPage().isEmpty()) << tall.pageHeightPx();
+    tall.setPortrait(false);
+    EXPECT_EQ(tall.objectsOffPage(), QStringList{tall.object(1).name()}) << tall.pageHeightPx();
+    tall.setPortrait(true);
+    EXPECT_TRUE(tall.objectsOffPage().isEmpty());
+
     LayoutDesign letter = designWith({{ObjKind::Rectangle, {72, 72, 144, 144}}});
     letter.setInches(false);
     EXPECT_DOUBLE_EQ(letter.layout().pageWidth(), 21.59);

@@ -120,7 +120,7 @@ TEST_F(ObjectDialogsTest, SizeAndLocationStoresPixelsRoundedHalvesToEven)
     } cases[] = {
         {{" 1.5 ", "0.5", "2", "0.25"}, LetterPage, {72, 24, 168, 36}},
         {{"0.125", "0.375", "0.125", "0.125"}, {20, false, 420, 594}, {2, 8, 4, 10}},
-        {{"8.48", "10.98", "1", "1"}, LetterPage, {407, 527, 455, 575}}, // just on the page: no question
+        {{"7.48", "9.98", "1", "1"}, LetterPage, {359, 479, 407, 527}}, // just on the page: no question
     };
     for (const auto &c : cases) {
         const LayoutObject original = newObject(ObjKind::AcrossClues);
@@ -176,12 +176,23 @@ TEST_F(ObjectDialogsTest, SizeAndLocationAsksBeforePlacingTheObjectOffThePage)
 {
     const QString question = QStringLiteral(
         "The location you have specified will place the object off the page.  Do you wish abort your changes?");
-    for (const auto &[leftText, topText] : {std::pair{"9", "1"}, std::pair{"8.5", "1"}, std::pair{"1", "11"}}) {
+    // Off the page, or starting on it and reaching past its edge (a 20-inch
+    // object on a letter page).
+    const struct
+    {
+        const char *left, *top, *width, *height;
+    } cases[] = {{"9", "1", nullptr, nullptr}, {"8.5", "1", nullptr, nullptr}, {"1", "11", nullptr, nullptr},
+        {"1", "1", "20", nullptr}, {"1", "1", nullptr, "10.5"}};
+    for (const auto &[leftText, topText, widthText, heightText] : cases) {
         SCOPED_TRACE(std::string(leftText) + " " + topText);
         const LayoutObject original = newObject(ObjKind::Title);
         SizeLocationDialog d(*config, original, LetterPage);
         d.leftEdit()->setText(QString::fromLatin1(leftText));
         d.topEdit()->setText(QString::fromLatin1(topText));
+        if (widthText)
+            d.widthEdit()->setText(QString::fromLatin1(widthText));
+        if (heightText)
+            d.heightEdit()->setText(QString::fromLatin1(heightText));
 
         // Yes: back to the dialog, nothing taken.
         ui.answers = {MessageAnswer::Yes};
