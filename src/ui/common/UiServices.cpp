@@ -68,6 +68,18 @@ QString UiServices::filterExtension(const QString &nameFilter)
     return m.hasMatch() ? m.captured(1).toLower() : QString();
 }
 
+QString UiServices::nameFilterFor(const QString &qtFilters, const QString &file)
+{
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    if (suffix.isEmpty())
+        return {};
+    for (const QString &nameFilter : qtFilters.split(QStringLiteral(";;"))) {
+        if (filterExtension(nameFilter) == suffix)
+            return nameFilter;
+    }
+    return {};
+}
+
 MessageAnswer QtUiServices::message(QWidget *parent, const MessageRequest &r)
 {
     QMessageBox box(parent);
@@ -121,8 +133,11 @@ std::optional<QString> QtUiServices::fileDialog(QWidget *parent, const FileDialo
         dialog.setDefaultSuffix(QString(r.defaultExtension).remove(QLatin1Char('.')));
     if (!r.promptOverwrite)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!r.initialFile.isEmpty())
+    if (!r.initialFile.isEmpty()) {
+        if (const QString kind = nameFilterFor(qtFilter(r.filter), r.initialFile); !kind.isEmpty())
+            dialog.selectNameFilter(kind);
         dialog.selectFile(r.initialFile);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString chosen = dialog.selectedFiles().first();

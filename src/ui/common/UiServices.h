@@ -89,6 +89,10 @@ public:
     // The extension of a Qt name filter's first pattern: "png" of
     // "PNG (*.png *.PNG)"; empty for "*.*".
     static QString filterExtension(const QString &nameFilter);
+    // The name filter of `qtFilters` (";;"-separated) whose first pattern
+    // has the file's extension, so that a dialog opens on the kind of file
+    // it proposes; empty when none has.
+    static QString nameFilterFor(const QString &qtFilters, const QString &file);
 };
 
 // The real dialogs: QMessageBox, QFileDialog, QColorDialog, QFontDialog,

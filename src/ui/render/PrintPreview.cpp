@@ -31,6 +31,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace gw {
 
@@ -105,6 +106,17 @@ PrintPreview::PrintPreview(
     m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_scroll->setFocusPolicy(Qt::StrongFocus);
+    // Ctrl with the wheel zooms, as in other viewers; the wheel alone scrolls.
+    m_scroll->viewport()->installEventFilter(this);
+    // The usual zoom keys: Ctrl+plus (also Ctrl+= without Shift) and Ctrl+minus.
+    for (const auto &[keys, slot] :
+        {std::pair{QList<QKeySequence>{QKeySequence::ZoomIn, QKeySequence(tr("Ctrl+="))}, &PrintPreview::zoomIn},
+            std::pair{QList<QKeySequence>{QKeySequence::ZoomOut}, &PrintPreview::zoomOut}}) {
+        auto *zoomKey = new QAction(this);
+        zoomKey->setShortcuts(keys);
+        connect(zoomKey, &QAction::triggered, this, slot);
+        addAction(zoomKey);
+    }
 
     auto *status = new QWidget(this);
     status->setObjectName(QStringLiteral("StatusBar"));
@@ -262,6 +274,18 @@ void PrintPreview::print()
     }
 }
 
+QString PrintPreview::proposedImageFile() const
+{
+    // The puzzle's title in the folder and of the kind saved last (a PNG
+    // the first time).
+    const QString last = m_settings.settings.misc.lastExportBitmapFile;
+    QString kind = QFileInfo(last).suffix().toLower();
+    if (!QStringList{"bmp", "jpg", "png", "svg", "pdf"}.contains(kind))
+        kind = QStringLiteral("png");
+    const QString name = QFileInfo(proposedPdfFile(m_job.record().title())).completeBaseName();
+    return lastFolder(last) + name + QLatin1Char('.') + kind;
+}
+
 QString PrintPreview::lastFolder(const QString &lastFile) const
 {
     const QFileInfo info(lastFile);
@@ -280,7 +304,7 @@ void PrintPreview::saveImage()
     request.filter = tr("Bitmap|*.bmp|JPG|*.jpg|PNG|*.png|SVG|*.svg|PDF|*.pdf");
     request.promptOverwrite = true;
     request.extensionFromFilter = true;
-    request.initialFile = lastFolder(m_settings.settings.misc.lastExportBitmapFile);
+    request.initialFile = proposedImageFile();
     const auto file = UiServices::instance().fileDialog(this, request);
     if (!file)
         return;
@@ -369,6 +393,21 @@ void PrintPreview::exportText(ClueTextExport::Column column)
         UiServices::show(this, tr("%1 Print Words Error").arg(kProgram),
             tr("Unable to create the export file due to the following error:\r\n\r\n") + written.error().message,
             MessageIcon::Error);
+}
+
+bool PrintPreview::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Wheel) {
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            if (wheel->angleDelta().y() > 0)
+                zoomIn();
+            else if (wheel->angleDelta().y() < 0)
+                zoomOut();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace gw

@@ -67,6 +67,12 @@ public:
     QLabel *pageView() const { return m_page; }
     QLineEdit *zoomEdit() const { return m_zoomEdit; }
     QSlider *zoomSlider() const { return m_slider; }
+    QScrollArea *scrollArea() const { return m_scroll; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public:
     QLabel *pixelWidthLabel() const { return m_pixelWidth; }
     QToolBar *toolBar() const { return m_toolbar; }
     QAction *saveWebAction() const { return m_saveWeb; }
@@ -75,6 +81,9 @@ private:
     void showPage();
     void showZoom();
     QString lastFolder(const QString &lastFile) const;
+    // Save Image's proposed file: the puzzle's title, in the folder and of
+    // the kind of the last picture saved.
+    QString proposedImageFile() const;
 
     AppSettings &m_settings;
     DocumentWriter &m_writer;

@@ -35,6 +35,7 @@
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -528,6 +529,27 @@ TEST_F(PrintWindowsTest, PreviewKeysScrollAndTypedZoomAppliesOnLeavingTheField)
         scroll->setFocus();
         EXPECT_EQ(p.zoomPercent(), 75);
         EXPECT_EQ(p.zoomEdit()->text(), QStringLiteral("75.00"));
+
+        // Ctrl+plus, Ctrl+minus and Ctrl with the wheel zoom; the wheel alone
+        // does not.
+        QTest::keyClick(scroll, Qt::Key_Plus, Qt::ControlModifier);
+        EXPECT_EQ(p.zoomPercent(), 85);
+        QTest::keyClick(scroll, Qt::Key_Equal, Qt::ControlModifier);
+        EXPECT_EQ(p.zoomPercent(), 95);
+        QTest::keyClick(scroll, Qt::Key_Minus, Qt::ControlModifier);
+        EXPECT_EQ(p.zoomPercent(), 85);
+        const auto wheel = [&](Qt::KeyboardModifiers modifiers, int delta) {
+            const QPointF at(10, 10);
+            QWheelEvent event(at, scroll->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                modifiers, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(scroll->viewport(), &event);
+        };
+        wheel(Qt::ControlModifier, 120);
+        EXPECT_EQ(p.zoomPercent(), 95);
+        wheel(Qt::ControlModifier, -120);
+        EXPECT_EQ(p.zoomPercent(), 85);
+        wheel(Qt::NoModifier, -120);
+        EXPECT_EQ(p.zoomPercent(), 85);
         p.close();
     });
 }
@@ -591,8 +613,14 @@ TEST_F(PrintWindowsTest, SavedPicturesHaveTheWidthAsked)
         EXPECT_EQ(p.zoomPercent(), 50) << "the preview keeps its zoom";
         EXPECT_EQ(p.pageView()->pixmap().width(), 408);
         ASSERT_FALSE(ui.dialogs.empty());
-        EXPECT_EQ(ui.dialogs[0].initialFile, config->dataFolder()) << "nothing exported yet: the data folder";
-        EXPECT_EQ(ui.dialogs[1].initialFile, dir.path() + QLatin1Char('/')) << "then the last picture's folder";
+        // The puzzle's title is proposed, in the folder and of the kind of the
+        // last picture saved.
+        ASSERT_GE(ui.dialogs.size(), 3u);
+        EXPECT_EQ(ui.dialogs[0].initialFile, config->dataFolder() + QStringLiteral("Barnyard.png"))
+            << "nothing exported yet: the data folder, as a PNG";
+        EXPECT_EQ(ui.dialogs[1].initialFile, dir.path() + QStringLiteral("/Barnyard.png"))
+            << "then the last picture's folder";
+        EXPECT_EQ(ui.dialogs[2].initialFile, dir.path() + QStringLiteral("/Barnyard.jpg")) << "and its kind";
         EXPECT_EQ(ui.dialogs[0].title, QStringLiteral("Save Puzzle Image"));
         EXPECT_EQ(ui.dialogs[0].filter, QStringLiteral("Bitmap|*.bmp|JPG|*.jpg|PNG|*.png|SVG|*.svg|PDF|*.pdf"));
         EXPECT_TRUE(ui.dialogs[0].extensionFromFilter);
