@@ -24,7 +24,7 @@ QString describe(const QWidget *w, const QString &text)
 {
     const QString name = w->objectName().isEmpty() ? QString() : QStringLiteral(" ") + w->objectName();
     return QString::fromLatin1(w->metaObject()->className()) + name + QStringLiteral(" \"") + text
-           + QStringLiteral("\"");
+        + QStringLiteral("\"");
 }
 
 bool hasMnemonic(const QString &text) { return !QKeySequence::mnemonic(text).isEmpty(); }
@@ -111,7 +111,8 @@ QStringList keysTakenTwice(const QWidget *window)
     }
     for (const QMenuBar *bar : window->findChildren<QMenuBar *>()) {
         for (const QAction *menu : bar->actions())
-            claim(QKeySequence::mnemonic(menu->text()), QStringLiteral("menu \"") + menu->text() + QStringLiteral("\""));
+            claim(
+                QKeySequence::mnemonic(menu->text()), QStringLiteral("menu \"") + menu->text() + QStringLiteral("\""));
     }
     // Commands with shortcuts, once each however many places show them.
     QList<const QAction *> actions;
