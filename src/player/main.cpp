@@ -3,6 +3,7 @@
 #include "core/io/FileSizeLimit.h"
 #include "core/play/PlayerOptions.h"
 #include "core/program/InstallLayout.h"
+#include "ui/common/KeyboardAccess.h"
 #include "ui/play/PlayerWindow.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ int main(int argc, char *argv[])
     gw::letOversizedWritesFail();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gridwright Player"));
+    // Alt with a letter presses a control or does nothing; it never types.
+    app.installEventFilter(new gw::AltKeyFilter(&app));
     const gw::PlayerOptions options = gw::PlayerOptions::parse(QApplication::arguments().mid(1));
     // The sounds come with the program: beside the player, or in the shared
     // folder when installed.

@@ -20,6 +20,7 @@
 #include "ui/collection/PuzzleTransferDialog.h"
 #include "ui/common/AppearanceFonts.h"
 #include "ui/common/HelpPages.h"
+#include "ui/common/KeyboardAccess.h"
 #include "ui/common/RememberedFile.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowStateKeeper.h"
@@ -205,6 +206,8 @@ MainWindow::MainWindow(AppSettings &config, QWidget *parent)
 
     // F1 opens the help page of the window it is pressed in.
     qApp->installEventFilter(new HelpKey(programFolder(), this));
+    // Alt with a letter presses a control or does nothing; it never types.
+    qApp->installEventFilter(new AltKeyFilter(this));
 
     // The start counter and the version of the program that ran last.
     m_config.settings.program.version = QStringLiteral("%1.%2.%3.%4")

@@ -11,6 +11,7 @@
 #include "core/text/Cp1252.h"
 #include "ui/app/ToolbarIcons.h"
 #include "ui/common/HelpPages.h"
+#include "ui/common/KeyboardAccess.h"
 #include "ui/common/PuzzleTextValidator.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowStateKeeper.h"
@@ -179,33 +180,38 @@ void WordListEditor::build()
     auto *toolbar = new QToolBar(this);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolbar->setIconSize(QSize(32, 32));
-    const auto command = [this, toolbar](Command c, const QIcon &icon, const QString &text, const QString &hint,
+    // Each command's button caption underlines a letter of its own (Alt with
+    // that letter presses it from any field); the command's text stays the
+    // plain caption.
+    const auto command = [this, toolbar](Command c, const QIcon &icon, const QString &caption, const QString &hint,
                              const QKeySequence &key = {}) {
-        QAction *a = toolbar->addAction(icon, text);
+        QAction *a = toolbar->addAction(icon, QString(caption).remove(QLatin1Char('&')));
+        a->setIconText(caption);
         a->setToolTip(hint);
         a->setShortcut(key);
         m_actions[std::size_t(c)] = a;
         return a;
     };
     QStyle *st = style();
-    connect(command(Command::Create, ToolbarIcons::newPuzzle(), tr("Create"),
+    connect(command(Command::Create, ToolbarIcons::newPuzzle(), tr("&Create"),
                 tr("Fit the words into the shape and choose among the best fits")),
         &QAction::triggered, this, [this] { create(); });
-    connect(command(Command::Save, st->standardIcon(QStyle::SP_DialogSaveButton), tr("Save"),
+    connect(command(Command::Save, st->standardIcon(QStyle::SP_DialogSaveButton), tr("&Save"),
                 tr("Save the word list without creating the puzzle"), QKeySequence(tr("Ctrl+S"))),
         &QAction::triggered, this, [this] { save(); });
-    connect(command(Command::Import, st->standardIcon(QStyle::SP_DialogOpenButton), tr("Import"),
+    connect(command(Command::Import, st->standardIcon(QStyle::SP_DialogOpenButton), tr("&Import"),
                 tr("Import words and clues from a text file")),
         &QAction::triggered, this, [this] { importWords(); });
-    connect(command(Command::Export, st->standardIcon(QStyle::SP_FileDialogDetailedView), tr("Export"),
+    connect(command(Command::Export, st->standardIcon(QStyle::SP_FileDialogDetailedView), tr("E&xport"),
                 tr("Export words and clues to a text file")),
         &QAction::triggered, this, [this] { exportWords(); });
-    connect(command(Command::AddWords, st->standardIcon(QStyle::SP_FileDialogNewFolder), tr("Add Words"),
+    connect(command(Command::AddWords, st->standardIcon(QStyle::SP_FileDialogNewFolder), tr("A&dd Words"),
                 tr("Add words to the created puzzle by hand")),
         &QAction::triggered, this, [this] { addWords(); });
-    connect(command(Command::Close, st->standardIcon(QStyle::SP_DialogCloseButton), tr("Close"),
+    connect(command(Command::Close, st->standardIcon(QStyle::SP_DialogCloseButton), tr("C&lose"),
                 tr("Close ") + windowTitle() + tr(" dialog")),
         &QAction::triggered, this, &QDialog::reject);
+    KeyboardAccess::tabToToolButtons(toolbar);
 
     // The puzzle's own texts.
     m_title = makeField(this, QStringLiteral("edtTitle"), tr("Title"), PuzzleRecordFormat::TitleCap);

@@ -9,6 +9,7 @@
 #include "core/render/PrintJob.h"
 #include "ui/common/AppearanceFonts.h"
 #include "ui/common/HelpPages.h"
+#include "ui/common/KeyboardAccess.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowStateKeeper.h"
 #include "ui/layout/ObjectDialogs.h"
@@ -263,6 +264,7 @@ QWidget *PageCreator::buildPropertiesBar()
     preview->setObjectName(QStringLiteral("dxPreview"));
     preview->setToolTip(tr("The page as it prints, with the current puzzle"));
     connect(preview, &QAction::triggered, this, &PageCreator::preview);
+    KeyboardAccess::tabToToolButtons(bar);
     bar->addSeparator();
 
     const auto labelled = [this, bar](const QString &text, QWidget *widget) {

@@ -63,7 +63,8 @@ PrintOptionsDialog::PrintOptionsDialog(
     setWindowTitle(caption);
 
     auto *menuBar = new QMenuBar(this);
-    QMenu *fileMenu = menuBar->addMenu(tr("&File"));
+    // "F&ile": Alt+F is the Fonts button's.
+    QMenu *fileMenu = menuBar->addMenu(tr("F&ile"));
     QAction *view = fileMenu->addAction(tr("&View/Print"), this, &PrintOptionsDialog::viewPrint);
     view->setShortcut(QKeySequence(tr("Ctrl+V")));
     QAction *help = menuBar->addAction(tr("&Help"));

@@ -9,6 +9,7 @@
 #include "ui/app/ToolbarIcons.h"
 #include "ui/common/AppearanceFonts.h"
 #include "ui/common/HelpPages.h"
+#include "ui/common/KeyboardAccess.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowStateKeeper.h"
 #include "ui/render/ImageSizeDialog.h"
@@ -85,6 +86,7 @@ PrintPreview::PrintPreview(
     m_toolbar->addSeparator();
     QAction *exit = m_toolbar->addAction(tr("E&xit"), this, &PrintPreview::reject);
     exit->setShortcut(QKeySequence(tr("Ctrl+X")));
+    KeyboardAccess::tabToToolButtons(m_toolbar);
     // A print that holds the solution says so where the print button is.
     const QString contents = job.contentsName();
     if (!contents.isEmpty()) {

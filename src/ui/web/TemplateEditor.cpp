@@ -63,6 +63,9 @@ TemplateEditor::TemplateEditor(AppSettings &settings, const QString &path, QWidg
     m_toolbar->addAction(m_viewPage);
     m_toolbar->addSeparator();
     m_toolbar->addAction(m_close);
+    // The editor keeps the Tab key: its buttons underline a letter instead.
+    m_viewPage->setIconText(tr("&View Page"));
+    m_close->setIconText(tr("&Close"));
 
     const auto command = [this](const QKeySequence &key, void (TemplateEditor::*slot)()) {
         auto *action = new QAction(this);

@@ -8,6 +8,7 @@
 #include "ui/common/AppearanceFonts.h"
 #include "ui/common/FontSettings.h"
 #include "ui/common/HelpPages.h"
+#include "ui/common/KeyboardAccess.h"
 #include "ui/common/UiServices.h"
 #include "ui/common/WindowStateKeeper.h"
 #include "ui/web/TemplateEditor.h"
@@ -205,6 +206,7 @@ WebPageBuilder::WebPageBuilder(PuzzleSession &session, const PrintJob &job, Docu
         style()->standardIcon(QStyle::SP_DirOpenIcon), tr("View Page"), this, &WebPageBuilder::viewPage);
     toolbar->addSeparator();
     toolbar->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("Close"), this, &QDialog::accept);
+    KeyboardAccess::tabToToolButtons(toolbar);
 
     auto *body = new QWidget(this);
     auto *form = new QVBoxLayout(body);

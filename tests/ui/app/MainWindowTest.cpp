@@ -718,6 +718,29 @@ TEST_F(MainWindowTest, HelpMenuOpensTheContentsAndF1TheKeywordOfItsWindow)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// While the program runs, Alt with a letter types into no field of any of
+// its windows; the letter alone still types.
+TEST_F(MainWindowTest, AltWithALetterTypesIntoNoWindowOfTheProgram)
+{
+    QDialog other;
+    auto *field = new QLineEdit(QStringLiteral("Woods"), &other);
+    auto *choice = new QComboBox(&other);
+    choice->addItems({QStringLiteral("Ash"), QStringLiteral("Beech")});
+    other.show();
+    const auto press = [&] {
+        for (QWidget *target : std::initializer_list<QWidget *>{field, choice}) {
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_B, Qt::AltModifier);
+        }
+    };
+    const auto w = window();
+    press();
+    EXPECT_EQ(field->text(), QStringLiteral("Woods"));
+    EXPECT_EQ(choice->currentIndex(), 0) << "no search for B";
+    QTest::keyClick(field, Qt::Key_Y);
+    EXPECT_EQ(field->text(), QStringLiteral("Woodsy"));
+}
+
 // Quitting asks each open window about its unsaved changes, the one on top
 // first; Cancel there keeps the program running.
 TEST_F(MainWindowTest, ExitGoesThroughTheOpenWindowsQuestions)

@@ -6,6 +6,7 @@
 #include "core/layout/PageLayoutFile.h"
 #include "core/puzzle/PuzzleCollectionFile.h"
 #include "core/shapes/ShapeLibrary.h"
+#include "ui/common/KeyboardAccess.h"
 #include "ui/create/FitChooser.h"
 #include "ui/create/WordExportDialog.h"
 #include "ui/create/WordImportDialog.h"
@@ -29,8 +30,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 #include <optional>
@@ -237,6 +240,98 @@ TEST_F(WordListEditorTest, CharacterKeysTypeTheirConfiguredCharacters)
     e->categoryBox()->setFocus();
     QTest::keyClick(e->categoryBox(), Qt::Key_F12);
     EXPECT_EQ(e->categoryBox()->currentText(), QStringLiteral("\u0153"));
+}
+
+// The toolbar's commands without a mouse: each has an underlined letter of
+// its own (Alt+letter presses it from any field) and the Tab key reaches
+// its button.
+TEST_F(WordListEditorTest, EveryToolbarCommandIsReachedByKeyboard)
+{
+    using C = WordListEditor::Command;
+    // Without words Create and Add Words only say so.
+    store({test::puzzle(QStringLiteral("Nature"), QStringLiteral("Woods"))});
+    ASSERT_TRUE(session->openPuzzle(0));
+    const auto e = open(QStringLiteral("Modify Existing Puzzle"));
+
+    struct KeyCase
+    {
+        C command;
+        Qt::Key key;
+        const char *caption;
+        bool opensWindow;
+    };
+    // Close comes last: it closes the editor.
+    const KeyCase cases[] = {{C::Create, Qt::Key_C, "Create", false}, {C::Save, Qt::Key_S, "Save", false},
+        {C::Import, Qt::Key_I, "Import", true}, {C::Export, Qt::Key_X, "Export", true},
+        {C::AddWords, Qt::Key_D, "Add Words", false}, {C::Close, Qt::Key_L, "Close", false}};
+    for (const KeyCase &c : cases) {
+        SCOPED_TRACE(c.caption);
+        QAction *action = e->action(c.command);
+        EXPECT_EQ(action->iconText().remove(QLatin1Char('&')), QString::fromLatin1(c.caption))
+            << "the caption keeps its words";
+        int triggered = 0;
+        const QMetaObject::Connection counting
+            = QObject::connect(action, &QAction::triggered, e.get(), [&triggered] { ++triggered; });
+        if (c.opensWindow)
+            test::whenModal<QDialog>([](QDialog &d) { d.reject(); });
+        // A window that was in front leaves none active on this platform.
+        QApplication::setActiveWindow(e.get());
+        e->titleEdit()->setFocus();
+        QTest::keyClick(e->titleEdit(), c.key, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return triggered == 1; }, 2000)) << "Alt+" << char(c.key);
+        QObject::disconnect(counting);
+        EXPECT_EQ(e->titleEdit()->text(), QStringLiteral("Woods"));
+    }
+    EXPECT_FALSE(e->isVisible()) << "Alt+L closed the editor";
+
+    // Tab walks through every toolbar button.
+    const auto fresh = openNew();
+    QSet<QAction *> reached;
+    fresh->titleEdit()->setFocus();
+    for (int tab = 0; tab < 40; ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (auto *button = qobject_cast<QToolButton *>(QApplication::focusWidget()); button && button->defaultAction())
+            reached << button->defaultAction();
+    }
+    for (const C command : {C::Create, C::Save, C::Import, C::Export, C::Close})
+        EXPECT_TRUE(reached.contains(fresh->action(command))) << fresh->action(command)->text().toStdString();
+}
+
+// Alt with a letter no command claims does nothing in any field: it never
+// replaces the field's text by the letter.
+TEST_F(WordListEditorTest, AltWithALetterNeverTypesIntoAField)
+{
+    // The main window filters the keys for every window of the program.
+    AltKeyFilter altKeys;
+    qApp->installEventFilter(&altKeys);
+    const auto e = openNew();
+    add(*e, QStringLiteral("OAK"), QStringLiteral("Acorn tree"));
+    type(*e, QStringLiteral("Woods"), QStringLiteral("Nature"));
+    e->bonusEdit()->setText(QStringLiteral("Tallest?"));
+    e->wordEdit()->setText(QStringLiteral("ELM"));
+    e->clueEdit()->setText(QStringLiteral("Dutch"));
+    const std::pair<const char *, QWidget *> fields[] = {{"title", e->titleEdit()}, {"category", e->categoryBox()},
+        {"bonus", e->bonusEdit()}, {"word", e->wordEdit()}, {"clue", e->clueEdit()}, {"grid", e->grid()}};
+    const auto texts = [&] {
+        return QStringList{e->titleEdit()->text(), e->categoryBox()->currentText(), e->bonusEdit()->text(),
+            e->wordEdit()->text(), e->clueEdit()->text(), words(*e).join(QLatin1Char(','))};
+    };
+    const QStringList before = texts();
+    for (const auto &[name, field] : fields) {
+        SCOPED_TRACE(name);
+        field->setFocus();
+        if (auto *line = qobject_cast<QLineEdit *>(field))
+            line->selectAll();
+        for (const Qt::Key key : {Qt::Key_Q, Qt::Key_Z, Qt::Key_W, Qt::Key_5})
+            QTest::keyClick(field, key, Qt::AltModifier);
+        QTest::keyClick(field, Qt::Key_Y, Qt::AltModifier | Qt::ShiftModifier);
+        EXPECT_EQ(texts(), before);
+    }
+    // Without Alt the keys type as ever.
+    e->clueEdit()->setFocus();
+    e->clueEdit()->setText(QString());
+    QTest::keyClicks(e->clueEdit(), QStringLiteral("Oz"));
+    EXPECT_EQ(e->clueEdit()->text(), QStringLiteral("Oz"));
 }
 
 TEST_F(WordListEditorTest, SaveChecksInOrderThenAppendsAndFromThenOnOverwrites)

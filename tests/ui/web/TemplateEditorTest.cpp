@@ -503,6 +503,18 @@ TEST_F(TemplateEditorTest, TheKeysReachTheirCommands)
         QTest::keyClick(e, key, Qt::ControlModifier);
         EXPECT_TRUE(opened) << key;
     }
+
+    // The toolbar's View Page and Close from inside the text, which keeps
+    // the Tab key for itself.
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    e->setFocus();
+    ui.openedUrls.clear();
+    QTest::keyClick(e, Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ui.openedUrls.size() == 1; }, 2000)) << "Alt+V";
+    QTest::keyClick(e, Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->isVisible(); }, 2000)) << "Alt+C";
+    EXPECT_EQ(e->text(), QStringLiteral("ab ab!"));
 }
 
 TEST(TemplateStyles, EveryLexerStyleBelongsToOneClassAtMost)
