@@ -605,8 +605,8 @@ FileDialogRequest collectionDialog(FileDialogRequest::Mode mode, const QString &
     FileDialogRequest request;
     request.mode = mode;
     request.title = title;
-    request.filter = MainWindow::tr("Gridwright Files (*.GW3)|*.GW3");
-    request.defaultExtension = QStringLiteral("GW3");
+    request.filter = MainWindow::tr("Puzzle Collections (*.gw3)|*.gw3");
+    request.defaultExtension = QStringLiteral("gw3");
     request.initialFile = current;
     request.promptOverwrite = mode == FileDialogRequest::Mode::Save;
     return request;
@@ -616,8 +616,8 @@ FileDialogRequest collectionDialog(FileDialogRequest::Mode mode, const QString &
 void MainWindow::newCollection()
 {
     for (;;) {
-        const auto chosen = UiServices::instance().fileDialog(
-            this, collectionDialog(FileDialogRequest::Mode::Save, tr("Create New Puzzle Group"), collectionFile()));
+        const auto chosen = UiServices::instance().fileDialog(this,
+            collectionDialog(FileDialogRequest::Mode::Save, tr("Create New Puzzle Collection"), collectionFile()));
         if (!chosen)
             return;
         if (auto ok = m_session.newCollection(*chosen); !ok) {
@@ -642,7 +642,7 @@ void MainWindow::newCollection()
 void MainWindow::openCollection()
 {
     const auto chosen = UiServices::instance().fileDialog(
-        this, collectionDialog(FileDialogRequest::Mode::Open, tr("Open Puzzle Group"), collectionFile()));
+        this, collectionDialog(FileDialogRequest::Mode::Open, tr("Open Puzzle Collection"), collectionFile()));
     if (!chosen)
         return;
     if (!m_session.openCollection(*chosen))
@@ -865,9 +865,10 @@ void MainWindow::importPuzzle()
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Open;
     request.title = tr("Import Puzzles");
-    request.filter = tr("Gridwright Files (*.GW3)|*.GW3|16 bit Gridwright Files (*.GWK)|*.GWK|")
-        + tr("Crossword Files (*.ipuz;*.puz)|*.ipuz;*.puz|") + kExchangeFilters;
-    request.defaultExtension = QStringLiteral("GW3");
+    request.filter = tr("All Supported Files|*.gw3;*.gwk;*.ipuz;*.puz|Puzzle Collections (*.gw3)|*.gw3|")
+        + tr("16 bit Gridwright Files (*.gwk)|*.gwk|") + tr("Crossword Files (*.ipuz;*.puz)|*.ipuz;*.puz|")
+        + kExchangeFilters;
+    request.defaultExtension = QStringLiteral("gw3");
     const auto chosen = chooseRememberedFile(this, request, m_config, &Settings::Misc::lastImportPuzzleFile);
     if (!chosen)
         return;

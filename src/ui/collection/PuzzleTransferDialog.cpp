@@ -131,8 +131,8 @@ void PuzzleTransferDialog::exportChosen(const std::vector<qint64> &records)
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Save;
     request.title = tr("Save Crossword Puzzles");
-    request.filter = tr("Gridwright Files (*.GW3)|*.GW3");
-    request.defaultExtension = QStringLiteral("GW3");
+    request.filter = tr("Puzzle Collections (*.gw3)|*.gw3");
+    request.defaultExtension = QStringLiteral("gw3");
     request.promptOverwrite = true;
     const auto target = chooseRememberedFile(this, request, m_settings, &Settings::Misc::lastExportPuzzleFile);
     if (!target) {

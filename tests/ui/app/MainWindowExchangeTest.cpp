@@ -216,8 +216,10 @@ TEST_F(MainWindowExchangeTest, ImportAddsThePuzzleToTheOpenFileAndSelectsIt)
     EXPECT_EQ(ui.dialogs[0].mode, FileDialogRequest::Mode::Open);
     EXPECT_EQ(ui.dialogs[0].title, QStringLiteral("Import Puzzles"));
     EXPECT_EQ(ui.dialogs[0].filter,
-        QStringLiteral("Gridwright Files (*.GW3)|*.GW3|16 bit Gridwright Files (*.GWK)|*.GWK|"
-                       "Crossword Files (*.ipuz;*.puz)|*.ipuz;*.puz|ipuz (*.ipuz)|*.ipuz|Across Lite (*.puz)|*.puz"));
+        QStringLiteral("All Supported Files|*.gw3;*.gwk;*.ipuz;*.puz|Puzzle Collections (*.gw3)|*.gw3|"
+                       "16 bit Gridwright Files (*.gwk)|*.gwk|"
+                       "Crossword Files (*.ipuz;*.puz)|*.ipuz;*.puz|ipuz (*.ipuz)|*.ipuz|Across Lite (*.puz)|*.puz"))
+        << "every kind the import takes is offered first";
     EXPECT_EQ(ui.dialogs[1].initialFile, ipuz);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(selected(window->categoryList()), QStringLiteral("Imported"));

@@ -304,7 +304,7 @@ TEST_F(MainWindowTest, RecentFilesAndOpening)
     EXPECT_EQ(w->collectionFile(), d);
     EXPECT_TRUE(QFileInfo::exists(d));
     EXPECT_EQ(ui.messages.back().caption, QStringLiteral("New Puzzle"));
-    EXPECT_EQ(ui.dialogs.back().title, QStringLiteral("Create New Puzzle Group"));
+    EXPECT_EQ(ui.dialogs.back().title, QStringLiteral("Create New Puzzle Collection"));
 
     ui.chosenFiles = {dataFile(QStringLiteral("notes.txt"))};
     w->openCollection();

@@ -179,8 +179,8 @@ TEST_F(PuzzleTransferDialogTest, ExportAsksForTheFileThenCloses)
         const FileDialogRequest &request = ui.dialogs[0];
         EXPECT_EQ(request.mode, FileDialogRequest::Mode::Save);
         EXPECT_EQ(request.title, QStringLiteral("Save Crossword Puzzles"));
-        EXPECT_EQ(request.filter, QStringLiteral("Gridwright Files (*.GW3)|*.GW3"));
-        EXPECT_EQ(request.defaultExtension, QStringLiteral("GW3"));
+        EXPECT_EQ(request.filter, QStringLiteral("Puzzle Collections (*.gw3)|*.gw3"));
+        EXPECT_EQ(request.defaultExtension, QStringLiteral("gw3")) << "a name without one gets .gw3";
         EXPECT_TRUE(request.promptOverwrite);
         EXPECT_EQ(request.initialFile, last) << c.name << ": the file chosen last";
         EXPECT_EQ(!moved.empty(), c.moved) << c.name;
@@ -264,7 +264,7 @@ TEST_F(TransferCommandsTest, CtrlIImportsTheChosenPuzzlesWholeInListOrder)
 
     ASSERT_EQ(ui.dialogs.size(), 1u);
     EXPECT_EQ(ui.dialogs[0].title, QStringLiteral("Import Puzzles"));
-    EXPECT_EQ(ui.dialogs[0].defaultExtension, QStringLiteral("GW3"));
+    EXPECT_EQ(ui.dialogs[0].defaultExtension, QStringLiteral("gw3"));
     EXPECT_EQ(config->settings.misc.lastImportPuzzleFile, otherFile());
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(listed, (QStringList{QStringLiteral("barnyard"), QStringLiteral("Corals"), QStringLiteral("Whales")}));
