@@ -78,6 +78,12 @@ void FitPictureView::setFit(const std::optional<PuzzleRecord> &fit)
     update();
 }
 
+void FitPictureView::setEmptyText(const QString &text)
+{
+    m_emptyText = text;
+    update();
+}
+
 void FitPictureView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -91,6 +97,10 @@ void FitPictureView::paintEvent(QPaintEvent *)
         painter.translate(std::max(0, (width() - columns * cell) / 2), std::max(0, (height() - rows * cell) / 2));
     }
     FitPicture::paint(painter, m_fit ? &*m_fit : nullptr, size(), m_enlarged, face);
+    if (!m_fit && !m_emptyText.isEmpty()) {
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_emptyText);
+    }
 }
 
 void FitPictureView::mousePressEvent(QMouseEvent *event)
@@ -142,7 +152,7 @@ EnlargedFitView::EnlargedFitView(const PuzzleRecord &fit, const QString &caption
         move(screen->availableGeometry().center() - rect().center());
 }
 
-FitChooser::FitChooser(PuzzleSession &session, FitSlots fits, int entries, QWidget *parent)
+FitChooser::FitChooser(PuzzleSession &session, FitSlots fits, int entries, int attempts, QWidget *parent)
     : QDialog(parent)
     , m_session(session)
     , m_fits(std::move(fits))
@@ -226,6 +236,9 @@ FitChooser::FitChooser(PuzzleSession &session, FitSlots fits, int entries, QWidg
         const bool filled = slots[k].placedCount > 0;
         m_pictures[std::size_t(k)]->setFit(filled ? std::optional(slots[k].record) : std::nullopt);
         m_labels[std::size_t(k)]->setVisible(filled);
+        // A run of several attempts keeps different fits only: a slot it
+        // left empty found no other one.
+        m_pictures[std::size_t(k)]->setEmptyText(!filled && attempts > 1 ? noOtherFitText() : QString());
         m_pictures[std::size_t(k)]->setCursor(filled ? Qt::PointingHandCursor : Qt::ArrowCursor);
         // Tab walks the fits: the one with the focus is selected.
         m_pictures[std::size_t(k)]->setFocusPolicy(filled ? Qt::StrongFocus : Qt::NoFocus);
@@ -233,12 +246,14 @@ FitChooser::FitChooser(PuzzleSession &session, FitSlots fits, int entries, QWidg
     WindowStateKeeper::keep(m_session.settings(), this).afterRestoring([this] { selectSlot(0); });
 }
 
-bool FitChooser::chooseAndSave(PuzzleSession &session, FitSlots fits, int entries, QWidget *parent)
+bool FitChooser::chooseAndSave(PuzzleSession &session, FitSlots fits, int entries, int attempts, QWidget *parent)
 {
-    FitChooser chooser(session, std::move(fits), entries, parent);
+    FitChooser chooser(session, std::move(fits), entries, attempts, parent);
     chooser.exec();
     return chooser.saved();
 }
+
+QString FitChooser::noOtherFitText() { return tr("No other fit found"); }
 
 QString FitChooser::slotName(int slot)
 {
