@@ -287,8 +287,20 @@ void FitChooser::selectSlot(int slot)
     const FitSlots::Slot &fit = m_fits[slot];
     m_included->clear();
     m_excluded->clear();
-    for (int i = 1; i <= m_entries; ++i)
-        (fit.used[std::size_t(i - 1)] ? m_included : m_excluded)->addItem(fit.record.word(i));
+    for (int i = 1; i <= m_entries; ++i) {
+        if (fit.used[std::size_t(i - 1)]) {
+            m_included->addItem(fit.record.word(i));
+            continue;
+        }
+        // Every word left out is named, with why: a row with a clue and no
+        // word is named by its clue.
+        const QString word = fit.record.word(i);
+        auto *item = new QListWidgetItem(word.trimmed().isEmpty() ? tr("(no word) %1").arg(fit.record.clue(i)) : word);
+        item->setToolTip(word.trimmed().isEmpty()
+                ? tr("A clue without a word has no letters to place.")
+                : tr("This fit has no place where the word crosses the words placed."));
+        m_excluded->addItem(item);
+    }
     m_includedLabel->setText(countText(m_included->count(), tr(" Included Word"), tr(" Included Words")));
     m_excludedLabel->setText(countText(m_excluded->count(), tr(" Excluded Word"), tr(" Excluded Words")));
     m_save->setEnabled(true);
@@ -312,9 +324,14 @@ bool FitChooser::savePuzzle()
         return false;
     bool write = true;
     if (m_excluded->count() > 0) {
+        // The question names the words the puzzle would be saved without.
+        QStringList names;
+        for (int i = 0; i < m_excluded->count(); ++i)
+            names << m_excluded->item(i)->text();
         write = UiServices::show(this, tr("Warning"),
-                    tr("One or more words did not fit into the puzzle.  Save Puzzle anyway?"), MessageIcon::Warning,
-                    MessageButtons::YesNo)
+                    tr("One or more words did not fit into the puzzle.  Save Puzzle anyway?")
+                        + QStringLiteral("\r\n\r\n") + tr("Left out: %1.").arg(names.join(QStringLiteral(", "))),
+                    MessageIcon::Warning, MessageButtons::YesNo)
             == MessageAnswer::Yes;
     }
     if (!write)

@@ -291,8 +291,8 @@ TEST_F(CreationWindowsTest, ChoosingTheSecondFitSavesItIntoTheCollection)
     EXPECT_TRUE(c->savePuzzle());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Warning"));
-    EXPECT_EQ(
-        ui.messages[0].text, QStringLiteral("One or more words did not fit into the puzzle.  Save Puzzle anyway?"));
+    EXPECT_EQ(ui.messages[0].text,
+        QStringLiteral("One or more words did not fit into the puzzle.  Save Puzzle anyway?\r\n\r\nLeft out: ELM."));
     EXPECT_TRUE(c->saved());
     EXPECT_FALSE(c->isVisible());
 
@@ -308,6 +308,27 @@ TEST_F(CreationWindowsTest, ChoosingTheSecondFitSavesItIntoTheCollection)
     EXPECT_FALSE(saved.used(2));
     EXPECT_TRUE(saved.used(3));
     EXPECT_FALSE(saved.versionTag().isEmpty());
+}
+
+// Every entry a fit leaves out is named, with why, in the list and in the
+// question before saving: a two-part word and a row with only a clue too.
+TEST_F(CreationWindowsTest, TheWordsLeftOutAreNamedWithWhy)
+{
+    enter({QStringLiteral("OAK"), QString(), QStringLiteral("S AFIRE")}, test::rectangle(10, 10));
+    fakeFit(0, {1}, 'O');
+    const auto c = chooser();
+    ASSERT_EQ(c->selectedSlot(), 0);
+    EXPECT_EQ(items(c->excludedList()), (QStringList{QStringLiteral("(no word) Clue "), QStringLiteral("S AFIRE")}));
+    EXPECT_EQ(c->excludedLabel()->text(), QStringLiteral("2 Excluded Words"));
+    EXPECT_EQ(c->excludedList()->item(0)->toolTip(), QStringLiteral("A clue without a word has no letters to place."));
+    EXPECT_EQ(c->excludedList()->item(1)->toolTip(),
+        QStringLiteral("This fit has no place where the word crosses the words placed."));
+    ui.answers = {MessageAnswer::No};
+    EXPECT_FALSE(c->savePuzzle());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+        QStringLiteral("One or more words did not fit into the puzzle.  Save Puzzle anyway?\r\n\r\n"
+                       "Left out: (no word) Clue , S AFIRE."));
 }
 
 TEST_F(CreationWindowsTest, AnsweringNoKeepsTheChooserOpenAndTheCurrentRecordAsItWas)
