@@ -8,7 +8,10 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <deque>
+#include <vector>
 
 namespace gw::test {
 
@@ -379,10 +382,62 @@ struct Run
     }
 };
 
+// Two fits are the same when they have the same size, the same letters in
+// the same squares (a square without a letter is one, inside the shape or
+// not) and the same words at the same starts in the same directions.
+bool sameFit(const PuzzleRecord &a, const PuzzleRecord &b)
+{
+    if (a.gridWidth() != b.gridWidth() || a.gridHeight() != b.gridHeight() || a.wordCount() != b.wordCount()
+        || a.acrossCount() != b.acrossCount())
+        return false;
+    for (int row = 1; row <= a.gridHeight(); ++row) {
+        for (int column = 1; column <= a.gridWidth(); ++column) {
+            const int p = (row - 1) * 50 + column;
+            const std::uint8_t x = a.cell(p) == 0 ? Space : a.cell(p);
+            const std::uint8_t y = b.cell(p) == 0 ? Space : b.cell(p);
+            if (x != y)
+                return false;
+        }
+    }
+    for (int i = 1; i <= a.wordCount(); ++i) {
+        if (a.word(i) != b.word(i) || a.startCell(i) != b.startCell(i) || a.across(i) != b.across(i)
+            || a.wordLength(i) != b.wordLength(i))
+            return false;
+    }
+    return true;
+}
+
+struct KeptFit
+{
+    PuzzleRecord record;
+    std::array<bool, PuzzleRecord::MaxWords> used{};
+    int placed = 0;
+};
+
+// The best four different fits of those made so far: by placed count, the
+// earlier attempt first among equal counts, a fit the same as one taken
+// left out.
+std::vector<const KeptFit *> bestFour(const std::deque<KeptFit> &fits)
+{
+    std::vector<const KeptFit *> order;
+    for (const KeptFit &f : fits)
+        order.push_back(&f);
+    std::stable_sort(
+        order.begin(), order.end(), [](const KeptFit *a, const KeptFit *b) { return a->placed > b->placed; });
+    std::vector<const KeptFit *> best;
+    for (const KeptFit *f : order) {
+        if (best.size() == FitSlots::Count || f->placed == 0)
+            break;
+        if (std::none_of(best.begin(), best.end(), [&](const KeptFit *k) { return sameFit(k->record, f->record); }))
+            best.push_back(f);
+    }
+    return best;
+}
+
 } // namespace
 
-FitRunResult literalGenerateFits(
-    PuzzleRecord &current, const ShapeRecord &shape, const FitOptions &options, FitSlots &slots)
+FitRunResult literalGenerateFits(PuzzleRecord &current, const ShapeRecord &shape, const FitOptions &options,
+    FitSlots &slots, std::vector<PuzzleRecord> *everyFit)
 {
     const int configured = std::max(options.attempts, 1);
     const std::uint64_t seed = options.seed.value_or(FitRandom::clockSeed());
@@ -390,6 +445,8 @@ FitRunResult literalGenerateFits(
     const PuzzleRecord snapshot = current;
     slots.clear();
     FitRunResult result;
+    std::deque<KeptFit> fits;
+    std::vector<const KeptFit *> best;
     int counter = 0;
     do {
         ++counter;
@@ -403,14 +460,23 @@ FitRunResult literalGenerateFits(
         run.n = origCount;
         run.attempt();
         const int m = current.wordCount();
-        slots.offer(m, [&](FitSlots::Slot &slot) {
-            slot.record = current;
-            for (int i = 0; i < PuzzleRecord::MaxWords; ++i)
-                slot.used[std::size_t(i)] = run.placed[i + 1] && i < m;
-        });
-        if (slots[FitSlots::Count - 1].placedCount == origCount)
+        KeptFit &fit = fits.emplace_back();
+        fit.record = current;
+        fit.placed = m;
+        for (int i = 0; i < PuzzleRecord::MaxWords; ++i)
+            fit.used[std::size_t(i)] = run.placed[i + 1] && i < m;
+        if (everyFit)
+            everyFit->push_back(current);
+        best = bestFour(fits);
+        if (best.size() == FitSlots::Count && best.back()->placed == origCount)
             counter = configured;
     } while (counter < configured);
+    for (std::size_t i = 0; i < best.size(); ++i) {
+        FitSlots::Slot &slot = slots[int(i)];
+        slot.placedCount = best[i]->placed;
+        slot.record = best[i]->record;
+        slot.used = best[i]->used;
+    }
     current = snapshot;
     return result;
 }

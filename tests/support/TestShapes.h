@@ -2,6 +2,8 @@
 
 #include "core/shapes/ShapeRecord.h"
 
+#include <cstdlib>
+
 namespace gw::test {
 
 // A full width x height rectangle.
@@ -24,6 +26,18 @@ inline ShapeRecord ring(int size, int hole)
     for (int r = from; r < from + hole; ++r)
         for (int c = from; c < from + hole; ++c)
             shape.setSquare(r, c, false);
+    return shape;
+}
+
+// The squares of a size x size square (size odd) whose distance from the
+// middle square, counted in rows and columns, is at most size / 2.
+inline ShapeRecord diamond(int size)
+{
+    ShapeRecord shape = rectangle(size, size);
+    const int middle = (size + 1) / 2;
+    for (int r = 1; r <= size; ++r)
+        for (int c = 1; c <= size; ++c)
+            shape.setSquare(r, c, std::abs(r - middle) + std::abs(c - middle) < middle);
     return shape;
 }
 

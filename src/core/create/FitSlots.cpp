@@ -50,12 +50,46 @@ FitSlots::FitSlots()
 {
     for (auto &slot : m_slots)
         slot = std::make_unique<Slot>();
+    m_spare = std::make_unique<Slot>();
 }
 
 void FitSlots::clear()
 {
     for (auto &slot : m_slots)
         slot->placedCount = 0;
+}
+
+int FitSlots::filled() const
+{
+    int n = 0;
+    while (n < Count && m_slots[std::size_t(n)]->placedCount > 0)
+        ++n;
+    return n;
+}
+
+bool FitSlots::sameFit(const PuzzleRecord &a, const PuzzleRecord &b)
+{
+    const int width = a.usedGridWidth();
+    const int height = a.usedGridHeight();
+    const int words = a.usedWordCount();
+    if (width != b.usedGridWidth() || height != b.usedGridHeight() || words != b.usedWordCount()
+        || a.acrossCount() != b.acrossCount())
+        return false;
+    constexpr int Side = PuzzleRecord::GridSize;
+    const auto letter = [](std::uint8_t cell) { return cell == 0 ? std::uint8_t(' ') : cell; };
+    for (int row = 1; row <= height; ++row) {
+        for (int column = 1; column <= width; ++column) {
+            const int p = (row - 1) * Side + column;
+            if (letter(a.cell(p)) != letter(b.cell(p)))
+                return false;
+        }
+    }
+    for (int i = 1; i <= words; ++i) {
+        if (a.startCell(i) != b.startCell(i) || a.across(i) != b.across(i) || a.wordLength(i) != b.wordLength(i)
+            || a.word(i) != b.word(i))
+            return false;
+    }
+    return true;
 }
 
 void FitSlots::applyFit(const Slot &slot, PuzzleRecord &current, const QString &versionLabel)

@@ -27,7 +27,9 @@ struct FitQuality
 };
 
 // The four best fits of a run, best first ("Best Fit" .. "Fourth Best
-// Fit"). The record buffers are allocated once and reused by every run.
+// Fit"), no two the same: a fit equal to one already kept is not kept
+// again, so a run that finds fewer different fits leaves the last slots
+// empty. The record buffers are allocated once and reused by every run.
 class FitSlots
 {
 public:
@@ -46,36 +48,55 @@ public:
     const Slot &operator[](int i) const { return *m_slots[std::size_t(i)]; }
 
     void clear();
+    // The number of slots holding a fit; they come first.
+    int filled() const;
+
+    // Two fits are the same when they have the same size, the same letters
+    // in the same squares and the same words placed at the same starts in
+    // the same directions. (Squares without a letter are not told apart:
+    // two fits shrunk from the same letters at different places of a shape
+    // show the same puzzle.)
+    static bool sameFit(const PuzzleRecord &a, const PuzzleRecord &b);
 
     // Saving a chosen fit: the fit's record becomes the current record,
     // generated, stamped with the version label, with Used set from the fit
     // for its placed entries.
     static void applyFit(const Slot &slot, PuzzleRecord &current, const QString &versionLabel);
     // Ranks a fit by its placed count (strictly better than a slot's to go
-    // above it) and returns the slot it went into, or -1 when discarded. The
-    // slot's record is handed to `fill` to write.
+    // above it) and returns the slot it went into, or -1 when discarded: no
+    // better than the fourth, or the same as a fit already kept (which has
+    // as many words and so ranks above it). A slot's record is handed to
+    // `fill` to write.
     template <typename Fill> int offer(int placed, Fill &&fill);
 
 private:
     std::array<std::unique_ptr<Slot>, Count> m_slots;
+    // The buffer a fit is written into before it is compared with the kept
+    // ones; it changes places with the slot a kept fit drops.
+    std::unique_ptr<Slot> m_spare;
 };
 
 template <typename Fill> int FitSlots::offer(int placed, Fill &&fill)
 {
-    for (int i = 0; i < Count; ++i) {
-        if (placed > m_slots[std::size_t(i)]->placedCount) {
-            // The last slot's buffer is reused for the new fit.
-            std::unique_ptr<Slot> reused = std::move(m_slots[Count - 1]);
-            for (int k = Count - 1; k > i; --k)
-                m_slots[std::size_t(k)] = std::move(m_slots[std::size_t(k - 1)]);
-            m_slots[std::size_t(i)] = std::move(reused);
-            Slot &slot = *m_slots[std::size_t(i)];
-            slot.placedCount = placed;
-            fill(slot);
-            return i;
-        }
+    int at = 0;
+    while (at < Count && placed <= m_slots[std::size_t(at)]->placedCount)
+        ++at;
+    if (at == Count)
+        return -1;
+    Slot &candidate = *m_spare;
+    candidate.placedCount = placed;
+    fill(candidate);
+    for (int k = 0; k < at; ++k) {
+        const Slot &kept = *m_slots[std::size_t(k)];
+        if (kept.placedCount == placed && sameFit(kept.record, candidate.record))
+            return -1;
     }
-    return -1;
+    std::unique_ptr<Slot> dropped = std::move(m_slots[Count - 1]);
+    for (int k = Count - 1; k > at; --k)
+        m_slots[std::size_t(k)] = std::move(m_slots[std::size_t(k - 1)]);
+    m_slots[std::size_t(at)] = std::move(m_spare);
+    m_spare = std::move(dropped);
+    return at;
 }
 
 } // namespace gw

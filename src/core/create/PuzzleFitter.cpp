@@ -134,7 +134,7 @@ struct Layout
     int words = 0;
     int crossings = 0;
     int boxArea = 0;
-    std::uint64_t hash = 0; // of the places, to keep one copy of each fit
+    std::uint64_t hash = 0; // of the places, to keep one copy of each fit (see snapshot)
 
     // More words, then more crossings, then a smaller box.
     bool betterThan(const Layout &other) const
@@ -827,23 +827,6 @@ void Attempt::takeFit(AttemptFit &fit) const
 
 void Attempt::snapshot(Layout &layout) const
 {
-    layout.words = 0;
-    int covered = 0;
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (int j = 0; j <= PuzzleRecord::MaxWords; ++j) {
-        Layout::Place &p = layout.at[std::size_t(j)];
-        const Entry &e = m_entries[std::size_t(j)];
-        p.placed = j >= 1 && j <= m_in.n && e.placed;
-        p.start = p.placed ? e.startCell : 0;
-        p.across = p.placed && e.across != 0;
-        if (!p.placed)
-            continue;
-        ++layout.words;
-        covered += e.wordLength;
-        hash = (hash ^ std::uint64_t(j * 5003 + e.startCell * 2 + e.across)) * 0x100000001b3ULL;
-    }
-    layout.crossings = covered - m_letters;
-    layout.hash = hash;
     int top = 0;
     int bottom = 0;
     for (int row = 1; row <= N; ++row) {
@@ -861,6 +844,28 @@ void Attempt::snapshot(Layout &layout) const
         }
     }
     layout.boxArea = top ? (bottom - top + 1) * (right - left + 1) : 0;
+    // Shrinking cuts the grid to the box round the letters, so two layouts
+    // that differ only in where that box lies finish as the same fit: with
+    // Shrink on, the places count from the box's top-left square.
+    const int shift = m_options.shrink && top ? (top - 1) * N + (left - 1) : 0;
+
+    layout.words = 0;
+    int covered = 0;
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (int j = 0; j <= PuzzleRecord::MaxWords; ++j) {
+        Layout::Place &p = layout.at[std::size_t(j)];
+        const Entry &e = m_entries[std::size_t(j)];
+        p.placed = j >= 1 && j <= m_in.n && e.placed;
+        p.start = p.placed ? e.startCell : 0;
+        p.across = p.placed && e.across != 0;
+        if (!p.placed)
+            continue;
+        ++layout.words;
+        covered += e.wordLength;
+        hash = (hash ^ std::uint64_t(j * 5003 + (e.startCell - shift) * 2 + e.across)) * 0x100000001b3ULL;
+    }
+    layout.crossings = covered - m_letters;
+    layout.hash = hash;
 }
 
 void Attempt::restore(const Layout &layout)
@@ -1604,13 +1609,14 @@ FitRunResult SearchRun::run(int threads)
         aborted = m_progress && m_progress->abortRequested();
     } while (!aborted && !spent(done));
 
+    // The kept fits, best first, into the slots; two layouts that finish
+    // as the same fit (shrunk from the same letters at different places)
+    // take one slot, and the next kept fit the other.
     AttemptFit fit;
     Attempt &attempt = *attempts[0];
-    for (int i = 0; i < FitSlots::Count && i < int(m_kept.size()); ++i) {
-        attempt.finishLayout(m_kept[std::size_t(i)], fit);
-        FitSlots::Slot &slot = m_slots[i];
-        slot.placedCount = fit.wordCount;
-        fit.store(m_in.n, m_current, slot);
+    for (std::size_t i = 0; i < m_kept.size() && m_slots.filled() < FitSlots::Count; ++i) {
+        attempt.finishLayout(m_kept[i], fit);
+        m_slots.offer(fit.wordCount, [&](FitSlots::Slot &slot) { fit.store(m_in.n, m_current, slot); });
     }
     tell(done, true, aborted);
     FitRunResult result;

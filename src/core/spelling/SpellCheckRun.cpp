@@ -2,6 +2,8 @@
 
 #include "core/spelling/SpellEngine.h"
 
+#include <algorithm>
+
 namespace gw {
 
 namespace SpellText {
@@ -52,6 +54,11 @@ QString joinTokens(const QStringList &tokens)
     return text.trimmed();
 }
 
+bool splitsWord(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSpace() || isSeparator(c); });
+}
+
 } // namespace SpellText
 
 SpellCheckRun::SpellCheckRun(SpellingSession &session, Asker ask)
@@ -67,16 +74,21 @@ SpellCheckRun::Outcome SpellCheckRun::outcome() const
     return m_aborted ? Outcome::Aborted : Outcome::Complete;
 }
 
-std::optional<QString> SpellCheckRun::resolve(const QString &word)
+std::optional<QString> SpellCheckRun::resolve(const QString &word, Part part)
 {
     if (word.isEmpty() || m_aborted || m_ignored.contains(word))
         return std::nullopt;
-    if (const auto it = m_changeAll.constFind(word); it != m_changeAll.constEnd())
+    const bool puzzleWord = part == Part::OfPuzzleWord;
+    if (const auto it = m_changeAll.constFind(word);
+        it != m_changeAll.constEnd() && !(puzzleWord && SpellText::splitsWord(*it)))
         return *it;
     if (m_session.isAccepted(word))
         return std::nullopt;
     m_reported = true;
-    const Decision d = m_ask(word, m_session.suggestions(word));
+    QStringList suggestions = m_session.suggestions(word);
+    if (puzzleWord)
+        suggestions.removeIf([](const QString &s) { return SpellText::splitsWord(s); });
+    const Decision d = m_ask(word, suggestions);
     switch (d.kind) {
     case Decision::Kind::Change:
         return d.replacement;
@@ -115,7 +127,9 @@ std::optional<QString> SpellCheckRun::checkWord(const QString &word)
         while (end < n && word[end] != QLatin1Char(' ') && !SpellText::isSeparator(word[end]))
             ++end;
         const QString part = word.mid(i, end - i);
-        const auto replacement = resolve(part);
+        auto replacement = resolve(part, Part::OfPuzzleWord);
+        if (replacement && SpellText::splitsWord(*replacement))
+            replacement.reset(); // a puzzle word stays one entry
         if (replacement && *replacement != part) {
             result.append(*replacement);
             changed = true;
@@ -138,7 +152,7 @@ std::optional<QString> SpellCheckRun::checkClue(const QString &clue)
         if (m_aborted)
             break;
         const QString word = SpellText::wordOf(token);
-        const auto replacement = resolve(word);
+        const auto replacement = resolve(word, Part::OfClue);
         if (replacement) {
             token = *replacement;
             changed = true;

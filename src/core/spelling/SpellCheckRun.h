@@ -29,6 +29,11 @@ QStringList tokens(const QString &text);
 QString wordOf(const QString &token);
 // A clue rebuilt from its tokens: each followed by one blank, trimmed.
 QString joinTokens(const QStringList &tokens);
+// True when a text would stand for several words: it holds a blank or a
+// separator. In a puzzle word a blank separates the parts of a two-part
+// entry and a separator takes a square of its own, so such a suggestion
+// never replaces a part of a puzzle word.
+bool splitsWord(const QString &text);
 
 } // namespace SpellText
 
@@ -67,7 +72,10 @@ public:
     bool checkList(std::vector<Row> &rows);
 
     // A puzzle word: a replacement takes the place of the misspelt part
-    // alone, so blanks and hyphens stay as they were. Nothing when unchanged.
+    // alone, so blanks and hyphens stay as they were. Suggestions that would
+    // split the part ("S AFIRE" for "SAFIRE") are not offered, and a Change
+    // All answer that splits (given for a clue) is not applied to it.
+    // Nothing when unchanged.
     std::optional<QString> checkWord(const QString &word);
     // A clue: when any part is replaced the clue is rebuilt from its tokens
     // (blanks around each punctuation mark). Nothing when unchanged.
@@ -80,8 +88,10 @@ public:
     const std::optional<FileError> &addError() const { return m_addError; }
 
 private:
-    // The replacement chosen for a word, or nothing to keep it.
-    std::optional<QString> resolve(const QString &word);
+    // The replacement chosen for a word, or nothing to keep it; for a part
+    // of a puzzle word, never one that splits it.
+    enum class Part { OfPuzzleWord, OfClue };
+    std::optional<QString> resolve(const QString &word, Part part);
 
     SpellingSession &m_session;
     Asker m_ask;

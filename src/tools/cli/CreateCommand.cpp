@@ -218,7 +218,9 @@ int CreateCommand::execute(const QCommandLineParser &o, CommandContext &context)
     PuzzleFitter::generateFits(record, *shape, fit, slots);
     const FitSlots::Slot &chosen = slots[fitNumber - 1];
     if (chosen.placedCount == 0)
-        return fail(context, QStringLiteral("fit %1 is empty: no attempt placed a word there").arg(fitNumber));
+        return fail(context,
+            fitNumber == 1 ? QStringLiteral("fit 1 is empty: no attempt placed a word")
+                           : QStringLiteral("fit %1 is empty: the run found no other different fit").arg(fitNumber));
     PuzzleRecord saved;
     FitSlots::applyFit(chosen, saved, versionLabel(currentProgramVersion()));
 

@@ -79,6 +79,12 @@ void FitPictureView::setFit(const std::optional<PuzzleRecord> &fit)
     update();
 }
 
+void FitPictureView::setEmptyText(const QString &text)
+{
+    m_emptyText = text;
+    update();
+}
+
 void FitPictureView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -92,6 +98,10 @@ void FitPictureView::paintEvent(QPaintEvent *)
         painter.translate(std::max(0, (width() - columns * cell) / 2), std::max(0, (height() - rows * cell) / 2));
     }
     FitPicture::paint(painter, m_fit ? &*m_fit : nullptr, size(), m_enlarged, face);
+    if (!m_fit && !m_emptyText.isEmpty()) {
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_emptyText);
+    }
 }
 
 void FitPictureView::mousePressEvent(QMouseEvent *event)
@@ -143,7 +153,7 @@ EnlargedFitView::EnlargedFitView(const PuzzleRecord &fit, const QString &caption
         move(screen->availableGeometry().center() - rect().center());
 }
 
-FitChooser::FitChooser(PuzzleSession &session, FitSlots fits, int entries, QWidget *parent)
+FitChooser::FitChooser(PuzzleSession &session, FitSlots fits, int entries, int attempts, QWidget *parent)
     : QDialog(parent)
     , m_session(session)
     , m_fits(std::move(fits))
@@ -227,6 +237,9 @@ FitChooser::FitChooser(PuzzleSession &session, FitSlots fits, int entries, QWidg
         const bool filled = slots[k].placedCount > 0;
         m_pictures[std::size_t(k)]->setFit(filled ? std::optional(slots[k].record) : std::nullopt);
         m_labels[std::size_t(k)]->setVisible(filled);
+        // A run of several attempts keeps different fits only: a slot it
+        // left empty found no other one.
+        m_pictures[std::size_t(k)]->setEmptyText(!filled && attempts > 1 ? noOtherFitText() : QString());
         m_pictures[std::size_t(k)]->setCursor(filled ? Qt::PointingHandCursor : Qt::ArrowCursor);
         // Tab walks the fits: the one with the focus is selected.
         m_pictures[std::size_t(k)]->setFocusPolicy(filled ? Qt::StrongFocus : Qt::NoFocus);
@@ -234,12 +247,14 @@ FitChooser::FitChooser(PuzzleSession &session, FitSlots fits, int entries, QWidg
     WindowStateKeeper::keep(m_session.settings(), this).afterRestoring([this] { selectSlot(0); });
 }
 
-bool FitChooser::chooseAndSave(PuzzleSession &session, FitSlots fits, int entries, QWidget *parent)
+bool FitChooser::chooseAndSave(PuzzleSession &session, FitSlots fits, int entries, int attempts, QWidget *parent)
 {
-    FitChooser chooser(session, std::move(fits), entries, parent);
+    FitChooser chooser(session, std::move(fits), entries, attempts, parent);
     chooser.exec();
     return chooser.saved();
 }
+
+QString FitChooser::noOtherFitText() { return tr("No other fit found"); }
 
 QString FitChooser::slotName(int slot)
 {
@@ -273,8 +288,20 @@ void FitChooser::selectSlot(int slot)
     const FitSlots::Slot &fit = m_fits[slot];
     m_included->clear();
     m_excluded->clear();
-    for (int i = 1; i <= m_entries; ++i)
-        (fit.used[std::size_t(i - 1)] ? m_included : m_excluded)->addItem(fit.record.word(i));
+    for (int i = 1; i <= m_entries; ++i) {
+        if (fit.used[std::size_t(i - 1)]) {
+            m_included->addItem(fit.record.word(i));
+            continue;
+        }
+        // Every word left out is named, with why: a row with a clue and no
+        // word is named by its clue.
+        const QString word = fit.record.word(i);
+        auto *item = new QListWidgetItem(word.trimmed().isEmpty() ? tr("(no word) %1").arg(fit.record.clue(i)) : word);
+        item->setToolTip(word.trimmed().isEmpty()
+                ? tr("A clue without a word has no letters to place.")
+                : tr("This fit has no place where the word crosses the words placed."));
+        m_excluded->addItem(item);
+    }
     m_includedLabel->setText(countText(m_included->count(), tr(" Included Word"), tr(" Included Words")));
     m_excludedLabel->setText(countText(m_excluded->count(), tr(" Excluded Word"), tr(" Excluded Words")));
     m_save->setEnabled(true);
@@ -298,9 +325,14 @@ bool FitChooser::savePuzzle()
         return false;
     bool write = true;
     if (m_excluded->count() > 0) {
+        // The question names the words the puzzle would be saved without.
+        QStringList names;
+        for (int i = 0; i < m_excluded->count(); ++i)
+            names << m_excluded->item(i)->text();
         write = UiServices::show(this, tr("Warning"),
-                    tr("One or more words did not fit into the puzzle.  Save Puzzle anyway?"), MessageIcon::Warning,
-                    MessageButtons::YesNo)
+                    tr("One or more words did not fit into the puzzle.  Save Puzzle anyway?")
+                        + QStringLiteral("\r\n\r\n") + tr("Left out: %1.").arg(names.join(QStringLiteral(", "))),
+                    MessageIcon::Warning, MessageButtons::YesNo)
             == MessageAnswer::Yes;
     }
     if (!write)

@@ -30,6 +30,9 @@ public:
 
     void setFit(const std::optional<PuzzleRecord> &fit);
     bool isEmpty() const { return !m_fit.has_value(); }
+    // What the picture says while it shows no fit (nothing by default).
+    void setEmptyText(const QString &text);
+    QString emptyText() const { return m_emptyText; }
 
     // Sides in lines of the window's text.
     QSize sizeHint() const override;
@@ -49,6 +52,7 @@ protected:
 private:
     bool m_enlarged;
     std::optional<PuzzleRecord> m_fit;
+    QString m_emptyText;
 };
 
 // One fit at full size, captioned with its slot's name; changes nothing.
@@ -68,8 +72,10 @@ private:
 // The "Created Puzzle" window: the four fits of a run side by side, the
 // words the selected fit placed and those it left out, and Save Puzzle,
 // which saves the selected fit into the collection as the session's
-// puzzle. Empty slots cannot be selected. Nothing reaches the session
-// before the fit is written.
+// puzzle. The fits are different ones; when a run of several attempts
+// found fewer, each empty slot says "No other fit found" (after a single
+// attempt it stays blank). Empty slots cannot be selected. Nothing
+// reaches the session before the fit is written.
 class FitChooser : public QDialog
 {
     Q_OBJECT
@@ -77,13 +83,18 @@ class FitChooser : public QDialog
 public:
     static constexpr int SlotCount = 4;
 
-    // `entries`: the number of words the run fitted.
-    FitChooser(PuzzleSession &session, FitSlots fits, int entries, QWidget *parent = nullptr);
+    // `entries`: the number of words the run fitted; `attempts`: the
+    // attempts (or search steps) it made.
+    FitChooser(PuzzleSession &session, FitSlots fits, int entries, int attempts, QWidget *parent = nullptr);
 
     // Shows the chooser over the fits until the user saves or cancels; true
     // when a fit was saved into the collection (the session then holds it
     // as the current record, reselected in the rebuilt index).
-    static bool chooseAndSave(PuzzleSession &session, FitSlots fits, int entries, QWidget *parent = nullptr);
+    static bool chooseAndSave(
+        PuzzleSession &session, FitSlots fits, int entries, int attempts, QWidget *parent = nullptr);
+
+    // What an empty slot says after a run of several attempts.
+    static QString noOtherFitText();
 
     const FitSlots &fits() const { return m_fits; }
 

@@ -794,7 +794,7 @@ bool WordListEditor::create()
 
     FitRun run = CreationProgress::runFitting(
         m_session.settings(), input, shape, FitOptions::fromSettings(m_session.settings().settings, m_seed), this);
-    if (!FitChooser::chooseAndSave(m_session, std::move(run.fits), input.usedWordCount(), this))
+    if (!FitChooser::chooseAndSave(m_session, std::move(run.fits), input.usedWordCount(), run.result.attempts, this))
         return false;
     m_record = m_session.record();
     setModified(false);

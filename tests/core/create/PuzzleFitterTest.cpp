@@ -56,6 +56,11 @@ const QStringList kAnimals{QStringLiteral("ELEPHANT"), QStringLiteral("giraffe")
     QStringLiteral("OTTER"), QStringLiteral("ANT"), QStringLiteral("EAGLE"), QStringLiteral("SNAKE"),
     QStringLiteral("HORSE")};
 
+// Sixteen words in a diamond: most attempts of Classic make one and the
+// same fit there, since the shape leaves the first word one place to go.
+const QStringList kSixteen = kAnimals
+    + QStringList{QStringLiteral("CAT"), QStringLiteral("DOG"), QStringLiteral("OWL"), QStringLiteral("BEAR")};
+
 // A 13 x 13 square without its top-left 5 x 5 corner.
 ShapeRecord maskedTopLeft()
 {
@@ -94,6 +99,8 @@ TEST(PuzzleFitter, MatchesTheLiteralAlgorithm)
         {"masked top-left", kAnimals, masked, true, false},
         {"ring", kAnimals, ring(20, 8), true, false},
         {"one word", {QStringLiteral("SOLITARY")}, rectangle(15, 15), true, false},
+        {"diamond, the same fit again and again", kSixteen, test::diamond(15), false, false},
+        {"diamond shrunk", kSixteen, test::diamond(15), true, false},
     };
     for (const Case &c : cases) {
         for (std::uint64_t seed : {1u, 7u, 12345u}) {
@@ -333,12 +340,16 @@ TEST(PuzzleFitter, BothPlacementsMakeValidCrosswords)
                 options.placement = placement;
                 FitSlots slots;
                 PuzzleFitter::generateFits(puzzleOf(c.words, c.shape), c.shape, options, slots);
-                for (int i = 0; i < FitSlots::Count; ++i) {
+                // A run that finds fewer different fits than slots leaves
+                // the last ones empty.
+                EXPECT_GT(slots[0].placedCount, 0) << c.name;
+                for (int i = 0; i < slots.filled(); ++i) {
                     const std::string what = std::string(c.name) + (placement == FitPlacement::Dense ? " dense" : "")
                         + " seed " + std::to_string(seed) + " slot " + std::to_string(i);
-                    EXPECT_GT(slots[i].placedCount, 0) << what;
                     expectValidCrossword(slots[i].record, c.shrink ? nullptr : &c.shape, what);
                 }
+                for (int i = slots.filled(); i < FitSlots::Count; ++i)
+                    EXPECT_EQ(slots[i].placedCount, 0) << c.name << " slot " << i << " after an empty one";
             }
         }
     }
@@ -495,6 +506,144 @@ TEST(FitSlots, EqualCountsKeepTheEarlierFitHigher)
         EXPECT_EQ(slots[i].record.acrossCount(), order[i]) << i;
 }
 
+TEST(FitSlots, TheSameFitIsKeptOnce)
+{
+    PuzzleRecord fit;
+    fit.setGridWidth(5);
+    fit.setGridHeight(5);
+    for (int p = 1; p <= 2500; ++p)
+        fit.setCell(p, 0x20);
+    for (int c = 1; c <= 3; ++c)
+        fit.setCell(c, std::uint8_t("CAT"[c - 1]));
+    fit.setWord(1, QStringLiteral("CAT"));
+    fit.setStartCell(1, 1);
+    fit.setWordLength(1, 3);
+    fit.setAcross(1, true);
+    fit.setWordCount(1);
+    fit.setAcrossCount(1);
+    PuzzleRecord outsideShape = fit; // a square without a letter outside the shape
+    outsideShape.setCell(55, 0);
+    PuzzleRecord otherLetter = fit;
+    otherLetter.setCell(3, 'R');
+    PuzzleRecord otherStart = fit; // the same letters, another word placed
+    otherStart.setStartCell(1, 2);
+    PuzzleRecord otherWord = fit;
+    otherWord.setWord(1, QStringLiteral("cat"));
+    PuzzleRecord larger = fit;
+    larger.setGridHeight(6);
+    struct Case
+    {
+        const char *name;
+        const PuzzleRecord &record;
+        int slot; // where it goes after `fit`, -1 when it is left out
+    };
+    const Case cases[] = {
+        {"the same fit", fit, -1},
+        {"the same letters, another square outside the shape", outsideShape, -1},
+        {"another letter", otherLetter, 1},
+        {"another start", otherStart, 1},
+        {"another spelling of the word", otherWord, 1},
+        {"another size", larger, 1},
+    };
+    for (const Case &c : cases) {
+        FitSlots slots;
+        const auto offer
+            = [&](const PuzzleRecord &r) { return slots.offer(1, [&](FitSlots::Slot &s) { s.record = r; }); };
+        EXPECT_EQ(offer(fit), 0) << c.name;
+        EXPECT_EQ(offer(c.record), c.slot) << c.name;
+        EXPECT_EQ(slots.filled(), c.slot < 0 ? 1 : 2) << c.name;
+        EXPECT_EQ(slots[0].record, fit) << c.name << ": the first fit stays where it is";
+    }
+}
+
+// A fit as the user sees it: its size, its letters square by square ('.'
+// where a square holds none) and where each word went.
+std::string fitPicture(const PuzzleRecord &r)
+{
+    std::string out = std::to_string(r.gridWidth()) + "x" + std::to_string(r.gridHeight()) + "\n";
+    for (int row = 1; row <= r.gridHeight(); ++row) {
+        for (int column = 1; column <= r.gridWidth(); ++column) {
+            const std::uint8_t cell = r.cell((row - 1) * 50 + column);
+            out += cell == 0 || cell == ' ' ? '.' : char(cell);
+        }
+        out += '\n';
+    }
+    for (int i = 1; i <= r.wordCount(); ++i)
+        out += r.word(i).toStdString() + (r.across(i) ? " across at " : " down at ") + std::to_string(r.startCell(i))
+            + "\n";
+    return out;
+}
+
+// Runs where many attempts make one and the same fit: the slots hold
+// different fits, best first, the best being the first attempt that placed
+// the most words, and slots without another fit stay empty after them.
+TEST(PuzzleFitter, KeepsFourDifferentFits)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList words;
+        FitPlacement placement;
+        bool shrink;
+        int searchSteps; // 0: attempts
+    };
+    const Case cases[] = {
+        {"sixteen words", kSixteen, FitPlacement::Classic, false, 0},
+        {"twenty-two words", kForty.mid(10, 22), FitPlacement::Classic, false, 0},
+        {"sixteen words, shrunk", kSixteen, FitPlacement::Classic, true, 0},
+        {"dense", kSixteen, FitPlacement::Dense, false, 0},
+        {"search, shrunk", kSixteen, FitPlacement::Dense, true, 48},
+    };
+    const ShapeRecord shape = test::diamond(15);
+    bool repeated = false; // the Classic runs made the same fit twice
+    for (const Case &c : cases) {
+        for (const std::uint64_t seed : {1u, 2u, 3u}) {
+            const std::string what = std::string(c.name) + " seed " + std::to_string(seed);
+            FitOptions options;
+            options.attempts = 99;
+            options.seed = seed;
+            options.shrink = c.shrink;
+            options.placement = c.placement;
+            options.searchSteps = c.searchSteps;
+            FitSlots slots;
+            PuzzleFitter::generateFits(puzzleOf(c.words, shape), shape, options, slots);
+            ASSERT_GT(slots.filled(), 0) << what;
+            for (int i = 0; i < FitSlots::Count; ++i) {
+                if (i >= slots.filled()) {
+                    EXPECT_EQ(slots[i].placedCount, 0) << what << " slot " << i;
+                    continue;
+                }
+                if (i > 0) {
+                    EXPECT_LE(slots[i].placedCount, slots[i - 1].placedCount) << what << " slot " << i;
+                }
+                for (int k = 0; k < i; ++k)
+                    EXPECT_NE(fitPicture(slots[i].record), fitPicture(slots[k].record))
+                        << what << ": slots " << k << " and " << i << " hold the same fit";
+            }
+            if (c.placement != FitPlacement::Classic)
+                continue;
+            // Every attempt's fit, made the literal way: the best fit is the
+            // first with the most words.
+            std::vector<PuzzleRecord> every;
+            PuzzleRecord input = puzzleOf(c.words, shape);
+            FitSlots literal;
+            test::literalGenerateFits(input, shape, options, literal, &every);
+            const auto best = std::max_element(every.begin(), every.end(),
+                [](const PuzzleRecord &a, const PuzzleRecord &b) { return a.wordCount() < b.wordCount(); });
+            EXPECT_EQ(fitPicture(slots[0].record), fitPicture(*best)) << what;
+            EXPECT_TRUE(slots[0].record == *best) << what;
+            // The fixture is one that repeats: ranked by words alone, as
+            // many attempts as slots hold a fit twice.
+            std::vector<PuzzleRecord> ranked = every;
+            std::stable_sort(ranked.begin(), ranked.end(),
+                [](const PuzzleRecord &a, const PuzzleRecord &b) { return a.wordCount() > b.wordCount(); });
+            for (std::size_t i = 1; i < std::min<std::size_t>(ranked.size(), FitSlots::Count); ++i)
+                repeated = repeated || fitPicture(ranked[i]) == fitPicture(ranked[i - 1]);
+        }
+    }
+    EXPECT_TRUE(repeated) << "no case made the same fit twice among its best attempts";
+}
+
 // Collects the progress lines; asks for an abort when attempt `abortAt`
 // starts, so the run stops after that attempt.
 struct ScriptedProgress
@@ -522,9 +671,14 @@ TEST(PuzzleFitter, RunEndsEarlyAfterFourCompleteFits)
     const ShapeRecord shape = rectangle(9, 9);
     const auto result = PuzzleFitter::generateFits(
         puzzleOf({QStringLiteral("CAT"), QStringLiteral("ACT")}, shape), shape, options, slots, &progress.progress);
-    EXPECT_EQ(result.attempts, 4);
+    // Attempts 1 to 4 make only three different fits; the fifth makes the
+    // fourth.
+    EXPECT_EQ(result.attempts, 5);
     EXPECT_FALSE(result.aborted);
     EXPECT_EQ(slots[3].placedCount, 2);
+    for (int i = 0; i < FitSlots::Count; ++i)
+        for (int k = i + 1; k < FitSlots::Count; ++k)
+            EXPECT_FALSE(FitSlots::sameFit(slots[i].record, slots[k].record)) << i << " and " << k;
     EXPECT_EQ(progress.lines.front(), QStringLiteral("Creation Attempt #1|"));
     EXPECT_EQ(progress.lines.back(), QStringLiteral("Creation Attempt #99|Completed"));
     EXPECT_EQ(progress.finishedReports, 1);

@@ -22,7 +22,13 @@ public:
         QStringLiteral("cat"), QStringLiteral("dog")};
     QHash<QString, QStringList> table{{QStringLiteral("kepper"), {QStringLiteral("keeper")}},
         {QStringLiteral("knwon"), {QStringLiteral("known")}},
-        {QStringLiteral("bruther's"), {QStringLiteral("brother's")}}};
+        {QStringLiteral("bruther's"), {QStringLiteral("brother's")}},
+        // A dictionary's suggestions for a word in capitals may split it.
+        {QStringLiteral("SAFIRE"),
+            {QStringLiteral("S AFIRE"), QStringLiteral("SAPPHIRE"), QStringLiteral("SAF-IRE"),
+                QStringLiteral("SAFIRES")}},
+        {QStringLiteral("safire"), {QStringLiteral("s afire"), QStringLiteral("sapphire")}},
+        {QStringLiteral("ZAFIRE"), {QStringLiteral("Z AFIRE"), QStringLiteral("ZA FIRE")}}};
     bool accepts(const QString &word) override
     {
         const QString lower = word.toLower();
@@ -104,6 +110,38 @@ TEST(SpellCheckRun, WordReplacementKeepsItsBlanksAndHyphens)
     auto run = f.run();
     EXPECT_EQ(run.checkWord(QStringLiteral("WELL-KNWON")), QStringLiteral("WELL-KNOWN"));
     EXPECT_EQ(run.checkWord(QStringLiteral("NEW YORK")), std::nullopt) << "each part in capitals is accepted";
+}
+
+// A blank in a puzzle word separates two parts of one entry, and a hyphen
+// takes a square: a suggestion that splits a word is offered for clues only.
+TEST(SpellCheckRun, SuggestionsThatSplitAPuzzleWordAreOfferedForCluesOnly)
+{
+    Fixture f;
+    f.asker.answers = {{Kind::Change, QStringLiteral("SAPPHIRE")}, {Kind::Ignore, {}}, {Kind::Ignore, {}}};
+    auto run = f.run();
+    EXPECT_EQ(run.checkWord(QStringLiteral("SAFIRE")), QStringLiteral("SAPPHIRE"));
+    EXPECT_EQ(run.checkWord(QStringLiteral("ZAFIRE")), std::nullopt);
+    EXPECT_EQ(run.checkClue(QStringLiteral("the safire")), std::nullopt);
+    EXPECT_EQ(
+        f.asker.asked, (QStringList{QStringLiteral("SAFIRE"), QStringLiteral("ZAFIRE"), QStringLiteral("safire")}));
+    ASSERT_EQ(f.asker.offered.size(), 3);
+    EXPECT_EQ(f.asker.offered[0], (QStringList{QStringLiteral("SAPPHIRE"), QStringLiteral("SAFIRES")}));
+    EXPECT_EQ(f.asker.offered[1], QStringList()) << "only splitting suggestions: none for the word";
+    EXPECT_EQ(f.asker.offered[2], (QStringList{QStringLiteral("s afire"), QStringLiteral("sapphire")}))
+        << "a clue may take two words for one";
+}
+
+// Change All given in a clue is not carried into a puzzle word when it
+// splits it; the word is asked about on its own.
+TEST(SpellCheckRun, ASplittingChangeAllFromAClueIsNotWrittenIntoAWord)
+{
+    Fixture f;
+    f.asker.answers = {{Kind::ChangeAll, QStringLiteral("S AFIRE")}, {Kind::Ignore, {}}};
+    auto run = f.run();
+    EXPECT_EQ(run.checkClue(QStringLiteral("the SAFIRE")), QStringLiteral("the S AFIRE"));
+    EXPECT_EQ(run.checkWord(QStringLiteral("SAFIRE")), std::nullopt);
+    EXPECT_EQ(f.asker.asked, (QStringList{QStringLiteral("SAFIRE"), QStringLiteral("SAFIRE")}));
+    EXPECT_EQ(f.asker.offered[1], (QStringList{QStringLiteral("SAPPHIRE"), QStringLiteral("SAFIRES")}));
 }
 
 TEST(SpellCheckRun, IgnoreAllAndChangeAllAnswerLaterOccurrences)

@@ -95,7 +95,7 @@ protected:
 
     std::unique_ptr<FitChooser> chooser()
     {
-        auto c = std::make_unique<FitChooser>(*session, std::move(fits), session->record().usedWordCount());
+        auto c = std::make_unique<FitChooser>(*session, std::move(fits), session->record().usedWordCount(), attempts);
         c->show();
         return c;
     }
@@ -106,6 +106,7 @@ protected:
     std::unique_ptr<PuzzleSession> session;
     ShapeRecord fitShape;
     FitSlots fits;
+    int attempts = 99; // the attempts the run of `fits` made
 };
 
 TEST_F(CreationWindowsTest, AbortStopsTheRunWithinAnAttemptAndTheWindowClosesItself)
@@ -196,15 +197,51 @@ TEST_F(CreationWindowsTest, OneAttemptRunsWithoutTheWindowAndLeavesThreeBlankPic
     FitRun run = CreationProgress::runFitting(*config, session->record(), fitShape, options);
     EXPECT_GT(run.fits[0].placedCount, 0);
     fits = std::move(run.fits);
+    attempts = run.result.attempts;
 
     const auto c = chooser();
     EXPECT_TRUE(c->slotLabel(0)->isVisible());
     for (int k = 1; k < FitSlots::Count; ++k) {
         EXPECT_FALSE(c->slotLabel(k)->isVisible()) << k;
         EXPECT_TRUE(c->picture(k)->isEmpty()) << k;
+        EXPECT_EQ(c->picture(k)->emptyText(), QString()) << k << ": one attempt looks for no other fit";
     }
     c->selectSlot(2);
     EXPECT_EQ(c->selectedSlot(), 0) << "an empty slot cannot be selected";
+}
+
+// A word that fits its shape one way only: every attempt makes the same
+// fit, and the chooser offers it once.
+TEST_F(CreationWindowsTest, ARunWithFewerDifferentFitsShowsOnlyThose)
+{
+    enter({QStringLiteral("CAT")}, test::rectangle(3, 1));
+    FitOptions options;
+    options.attempts = 6;
+    options.seed = 4;
+    FitRun run = CreationProgress::runFitting(*config, session->record(), fitShape, options);
+    EXPECT_EQ(run.result.attempts, 6);
+    EXPECT_EQ(run.fits.filled(), 1);
+    fits = std::move(run.fits);
+    attempts = run.result.attempts;
+
+    const auto c = chooser();
+    int enlarged = 0;
+    c->setEnlargedRunner([&](EnlargedFitView &) { ++enlarged; });
+    EXPECT_EQ(c->slotLabel(0)->text(), QStringLiteral("Best Fit"));
+    EXPECT_TRUE(c->slotLabel(0)->isVisible());
+    EXPECT_FALSE(c->picture(0)->isEmpty());
+    for (int k = 1; k < FitSlots::Count; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(c->picture(k)->isEmpty());
+        EXPECT_EQ(c->picture(k)->emptyText(), QStringLiteral("No other fit found"));
+        EXPECT_FALSE(c->slotLabel(k)->isVisible());
+        EXPECT_EQ(c->picture(k)->focusPolicy(), Qt::NoFocus);
+        c->selectSlot(k);
+        EXPECT_EQ(c->selectedSlot(), 0) << "an empty slot cannot be chosen";
+        c->showEnlarged(k);
+    }
+    EXPECT_EQ(enlarged, 0) << "nothing to enlarge";
+    EXPECT_EQ(items(c->includedList()), QStringList{QStringLiteral("CAT")});
 }
 
 TEST_F(CreationWindowsTest, SelectingASlotFillsTheListsAndCountsFromThatFit)
@@ -254,8 +291,8 @@ TEST_F(CreationWindowsTest, ChoosingTheSecondFitSavesItIntoTheCollection)
     EXPECT_TRUE(c->savePuzzle());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Warning"));
-    EXPECT_EQ(
-        ui.messages[0].text, QStringLiteral("One or more words did not fit into the puzzle.  Save Puzzle anyway?"));
+    EXPECT_EQ(ui.messages[0].text,
+        QStringLiteral("One or more words did not fit into the puzzle.  Save Puzzle anyway?\r\n\r\nLeft out: ELM."));
     EXPECT_TRUE(c->saved());
     EXPECT_FALSE(c->isVisible());
 
@@ -271,6 +308,27 @@ TEST_F(CreationWindowsTest, ChoosingTheSecondFitSavesItIntoTheCollection)
     EXPECT_FALSE(saved.used(2));
     EXPECT_TRUE(saved.used(3));
     EXPECT_FALSE(saved.versionTag().isEmpty());
+}
+
+// Every entry a fit leaves out is named, with why, in the list and in the
+// question before saving: a two-part word and a row with only a clue too.
+TEST_F(CreationWindowsTest, TheWordsLeftOutAreNamedWithWhy)
+{
+    enter({QStringLiteral("OAK"), QString(), QStringLiteral("S AFIRE")}, test::rectangle(10, 10));
+    fakeFit(0, {1}, 'O');
+    const auto c = chooser();
+    ASSERT_EQ(c->selectedSlot(), 0);
+    EXPECT_EQ(items(c->excludedList()), (QStringList{QStringLiteral("(no word) Clue "), QStringLiteral("S AFIRE")}));
+    EXPECT_EQ(c->excludedLabel()->text(), QStringLiteral("2 Excluded Words"));
+    EXPECT_EQ(c->excludedList()->item(0)->toolTip(), QStringLiteral("A clue without a word has no letters to place."));
+    EXPECT_EQ(c->excludedList()->item(1)->toolTip(),
+        QStringLiteral("This fit has no place where the word crosses the words placed."));
+    ui.answers = {MessageAnswer::No};
+    EXPECT_FALSE(c->savePuzzle());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+        QStringLiteral("One or more words did not fit into the puzzle.  Save Puzzle anyway?\r\n\r\n"
+                       "Left out: (no word) Clue , S AFIRE."));
 }
 
 TEST_F(CreationWindowsTest, AnsweringNoKeepsTheChooserOpenAndTheCurrentRecordAsItWas)
