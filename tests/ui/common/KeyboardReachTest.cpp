@@ -116,7 +116,7 @@ TEST_F(KeyboardReachTest, EveryCommandOfEveryWindowHasAKeyOfItsOwn)
                 fits[0].record = session->record();
                 fits[0].placedCount = 1;
                 fits[0].used[0] = true;
-                return std::make_unique<FitChooser>(*session, std::move(fits), session->record().usedWordCount());
+                return std::make_unique<FitChooser>(*session, std::move(fits), session->record().usedWordCount(), 4);
             }},
         {"manual word addition", [&] { return std::make_unique<ManualWordAddition>(*session); }},
         {"template editor",
