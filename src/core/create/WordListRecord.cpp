@@ -224,8 +224,9 @@ WordListRecord::SaveResult WordListRecord::storeForSave(
                 record.setCell(cell, 0x20);
         });
     }
-    for (const auto &[entry, letters] : respelled) {
-        cellsOf(entry, [&](int k, int cell) { record.setCell(cell, std::uint8_t(letters[k])); });
+    for (const auto &respelling : respelled) {
+        const QByteArray &letters = respelling.second;
+        cellsOf(respelling.first, [&](int k, int cell) { record.setCell(cell, std::uint8_t(letters[k])); });
     }
 
     store(record, fields, ordered, shape);
