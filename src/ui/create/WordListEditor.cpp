@@ -675,6 +675,25 @@ void WordListEditor::deleteRows()
         doomed.insert(m_grid->currentRow());
     if (doomed.empty())
         return;
+    // Words of a created puzzle's grid leave it when the list is saved: ask
+    // first, naming them.
+    if (m_record.generated()) {
+        const std::vector<WordListRecord::Row> all = rows();
+        QStringList placed;
+        for (const int r : doomed) {
+            const WordListRecord::Row &row = all[std::size_t(r)];
+            if (row.used && row.entry >= 1 && row.entry <= m_record.usedWordCount())
+                placed << row.word.trimmed();
+        }
+        if (!placed.isEmpty()
+            && UiServices::show(this, tr("Delete"),
+                   tr("These words are placed in the puzzle's grid: %1.\r\nDeleting them takes them out of the grid "
+                      "when the list is saved. Delete them?")
+                       .arg(placed.join(QStringLiteral(", "))),
+                   MessageIcon::Question, MessageButtons::YesNo)
+                != MessageAnswer::Yes)
+            return;
+    }
     m_loading = true;
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
         m_grid->removeRow(*it);

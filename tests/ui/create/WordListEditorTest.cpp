@@ -660,6 +660,7 @@ TEST_F(WordListEditorTest, WhatASavedListHoldsDoesNotDependOnACancelledCreateOrA
         e->setFitSeed(3);
         e->grid()->setCurrentCell(0, 1);
         e->grid()->selectRow(0);
+        ui.answers = {MessageAnswer::Yes}; // delete the placed word
         e->deleteRows();
         ASSERT_EQ(words(*e), (QStringList{"COW", "BED", "OLD", "NEW"}));
         k.before(*e);
@@ -701,6 +702,13 @@ TEST_F(WordListEditorTest, DeletingAPlacedWordTakesItOutOfTheGridAndTheCounts)
         const auto e = open(QStringLiteral("Modify Existing Puzzle"));
         e->grid()->setCurrentCell(k.row, 1);
         e->grid()->selectRow(k.row);
+        // A placed word is deleted only once the user agrees.
+        e->deleteRows();
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_EQ(ui.messages.back().buttons, MessageButtons::YesNo);
+        EXPECT_TRUE(ui.messages.back().text.contains(QString::fromLatin1(k.word)));
+        EXPECT_EQ(e->rows().size(), 5u) << "No keeps the row";
+        ui.answers = {MessageAnswer::Yes};
         e->deleteRows();
         ASSERT_TRUE(e->save());
         const PuzzleRecord saved = stored()[0];
