@@ -12,9 +12,10 @@ namespace gw {
 WindowState::WindowState(PrefStore &store, QWidget *window)
     : m_store(store)
     , m_window(window)
-    , m_name(window->objectName())
 {
 }
+
+QString WindowState::name() const { return m_window->objectName(); }
 
 WindowState &WindowState::withToolbars(const QString &layoutName)
 {
@@ -34,7 +35,7 @@ WindowState &WindowState::placedBy(FormPlacement::Mode mode)
     return *this;
 }
 
-QString WindowState::operation(const QString &step) const { return m_name + QLatin1Char('.') + step; }
+QString WindowState::operation(const QString &step) const { return name() + QLatin1Char('.') + step; }
 
 FormPlacement::Input WindowState::placementInput() const
 {
@@ -75,7 +76,7 @@ bool WindowState::restore()
         if (!state.isEmpty())
             header->restoreState(state);
     }
-    const auto placed = m_store.adjustFormPos(m_name, placementInput());
+    const auto placed = m_store.adjustFormPos(name(), placementInput());
     m_window->setGeometry(placed.geometry);
     if (placed.maximized)
         m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
@@ -102,7 +103,7 @@ void WindowState::save()
         pos.dpiX = int(s->logicalDotsPerInchX());
         pos.dpiY = int(s->logicalDotsPerInchY());
     }
-    m_store.saveFormPos(m_name, pos);
+    m_store.saveFormPos(name(), pos);
 }
 
 } // namespace gw

@@ -44,10 +44,11 @@ public:
 
 private:
     QString operation(const QString &step) const;
+    // The window's object name, read when it is used.
+    QString name() const;
 
     PrefStore &m_store;
     QWidget *m_window;
-    QString m_name;
     QString m_toolbars;
     std::vector<std::pair<QHeaderView *, QString>> m_columns;
     FormPlacement::Mode m_mode = FormPlacement::Mode::CentreOnOwner;

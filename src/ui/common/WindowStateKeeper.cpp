@@ -1,7 +1,5 @@
 #include "ui/common/WindowStateKeeper.h"
 
-#include "ui/common/WindowState.h"
-
 #include <QEvent>
 #include <QWidget>
 
@@ -9,8 +7,8 @@ namespace gw {
 
 WindowStateKeeper::WindowStateKeeper(PrefStore &store, QWidget *window)
     : QObject(window)
-    , m_store(store)
     , m_window(window)
+    , m_state(store, window)
 {
     window->installEventFilter(this);
 }
@@ -22,19 +20,19 @@ WindowStateKeeper &WindowStateKeeper::keep(PrefStore &store, QWidget *window)
 
 WindowStateKeeper &WindowStateKeeper::withToolbars(const QString &layoutName)
 {
-    m_toolbars = layoutName;
+    m_state.withToolbars(layoutName);
     return *this;
 }
 
 WindowStateKeeper &WindowStateKeeper::withColumns(QHeaderView *header, const QString &gridName)
 {
-    m_columns.emplace_back(header, gridName);
+    m_state.withColumns(header, gridName);
     return *this;
 }
 
 WindowStateKeeper &WindowStateKeeper::placedBy(FormPlacement::Mode mode)
 {
-    m_mode = mode;
+    m_state.placedBy(mode);
     return *this;
 }
 
@@ -58,20 +56,9 @@ bool WindowStateKeeper::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::Show && !m_restored)
             restore();
         else if (event->type() == QEvent::Hide && m_restored)
-            save();
+            m_state.save();
     }
     return QObject::eventFilter(watched, event);
-}
-
-WindowState WindowStateKeeper::state() const
-{
-    WindowState state(m_store, m_window);
-    if (!m_toolbars.isEmpty())
-        state.withToolbars(m_toolbars);
-    for (const auto &[header, grid] : m_columns)
-        state.withColumns(header, grid);
-    state.placedBy(m_mode);
-    return state;
 }
 
 void WindowStateKeeper::restore()
@@ -79,11 +66,9 @@ void WindowStateKeeper::restore()
     m_restored = true;
     if (m_before)
         m_before();
-    state().restore();
+    m_state.restore();
     if (m_after)
         m_after();
 }
-
-void WindowStateKeeper::save() { state().save(); }
 
 } // namespace gw

@@ -1,21 +1,18 @@
 #pragma once
 
 #include "core/config/FormPlacement.h"
+#include "ui/common/WindowState.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <utility>
-#include <vector>
 
-class QHeaderView;
 class QWidget;
 
 namespace gw {
 
 class PrefStore;
-class WindowState;
 
 // Keeps a window's state between runs without the window's help: watching
 // the window's events, it restores the stored state (see WindowState) the
@@ -53,15 +50,10 @@ protected:
 private:
     WindowStateKeeper(PrefStore &store, QWidget *window);
 
-    WindowState state() const;
     void restore();
-    void save();
 
-    PrefStore &m_store;
     QWidget *m_window;
-    QString m_toolbars;
-    std::vector<std::pair<QHeaderView *, QString>> m_columns;
-    FormPlacement::Mode m_mode = FormPlacement::Mode::CentreOnOwner;
+    WindowState m_state;
     std::function<void()> m_before;
     std::function<void()> m_after;
     bool m_restored = false;
