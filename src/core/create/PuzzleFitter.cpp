@@ -233,6 +233,10 @@ private:
         bool across = false;
     };
     Place bestPlace(int j);
+    // Places the entries of `order` that are out where each scores best,
+    // pass after pass until a pass places nothing more; `placed(j, place)`
+    // follows each placement.
+    template <typename Placed> void placeWhileAnyFits(const std::vector<int> &order, Placed &&placed);
     void bestInDirection(int j, bool across, Place &best);
     void bestNearChanged(int j, bool across, Place &best);
     void offerPlace(int row, int column, int len, bool across, int crossings, Place &best);
@@ -391,10 +395,19 @@ void Attempt::placeDense()
         keyed.emplace_back(-std::abs(len - target) * 4 + m_random.uniform(8), j);
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::vector<int> order;
+    order.reserve(keyed.size());
+    for (const auto &entry : keyed)
+        order.push_back(entry.second);
     m_firstWord = true;
+    placeWhileAnyFits(order, [this](int, const Place &) { m_firstWord = false; });
+}
+
+template <typename Placed> void Attempt::placeWhileAnyFits(const std::vector<int> &order, Placed &&placed)
+{
     for (;;) {
         bool any = false;
-        for (const auto &[key, j] : keyed) {
+        for (const int j : order) {
             Entry &e = m_entries[std::size_t(j)];
             if (e.placed)
                 continue;
@@ -403,8 +416,8 @@ void Attempt::placeDense()
                 continue;
             write(j, place.start, place.across);
             e.placed = true;
+            placed(j, place);
             any = true;
-            m_firstWord = false;
         }
         if (!any)
             break;
@@ -959,23 +972,9 @@ bool Attempt::connectedWithout(const std::vector<int> &removed)
 void Attempt::refill(std::vector<int> &order)
 {
     m_nearChanged = true;
-    for (;;) {
-        bool any = false;
-        for (const int j : order) {
-            Entry &e = m_entries[std::size_t(j)];
-            if (e.placed)
-                continue;
-            const Place place = bestPlace(j);
-            if (place.score < 0)
-                continue;
-            write(j, place.start, place.across);
-            e.placed = true;
-            markChanged(place.start, e.wordLength, place.across);
-            any = true;
-        }
-        if (!any)
-            break;
-    }
+    placeWhileAnyFits(order, [this](int j, const Place &place) {
+        markChanged(place.start, m_entries[std::size_t(j)].wordLength, place.across);
+    });
     m_nearChanged = false;
 }
 
