@@ -480,12 +480,17 @@ void MainWindow::puzzleSelectionChanged()
 {
     const qint64 record = selectedRecord();
     m_session.setSelectedRecord(record);
-    if (record < 0) {
-        m_preview->showPuzzle(std::nullopt);
-    } else if (const auto puzzle = m_session.read(record)) {
-        m_preview->showPuzzle(*puzzle);
-    } else {
-        m_preview->showProblem(puzzle.error().message);
+    // The file is read again only for another puzzle, or after the index
+    // was rebuilt (the puzzle shown may have changed).
+    if (record != m_previewRecord) {
+        m_previewRecord = record;
+        if (record < 0) {
+            m_preview->showPuzzle(std::nullopt);
+        } else if (const auto puzzle = m_session.read(record)) {
+            m_preview->showPuzzle(*puzzle);
+        } else {
+            m_preview->showProblem(puzzle.error().message);
+        }
     }
     updateActions();
 }
@@ -505,6 +510,7 @@ void MainWindow::showIndex()
     // select (a saved puzzle is selected under its category and title).
     const qint64 remembered = m_session.reselection().pending ? -1 : m_session.selectedRecord();
     const PuzzleIndex &index = m_session.index();
+    m_previewRecord = NoPreview;
     {
         const QSignalBlocker a(m_categories);
         const QSignalBlocker b(m_puzzles);

@@ -194,6 +194,10 @@ private:
     QTreeWidget *m_categories = nullptr;
     QTreeWidget *m_puzzles = nullptr;
     PuzzlePreviewPane *m_preview = nullptr;
+    // The record the preview shows (-1: none selected), or NoPreview when it
+    // must be read again.
+    static constexpr qint64 NoPreview = -2;
+    qint64 m_previewRecord = NoPreview;
     QLabel *m_countPanel = nullptr;
     QLabel *m_filePanel = nullptr;
     QLineEdit *m_filter = nullptr;
